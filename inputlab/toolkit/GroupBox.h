@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Control.h"
+
+namespace ui {
+
+// A framed box with a caption that holds other controls.
+class GroupBox : public Control {
+public:
+    GroupBox(Control& parent, const std::string& name, const Rect& bounds, int fontPixels,
+             const std::string& caption);
+};
+
+} // namespace ui
