@@ -1,0 +1,7 @@
+#pragma once
+
+#include "trainer/Lab.h"
+
+// The whole exercise from the title screen to one of its two ends; never returns
+// normally (the ends leave through Console::Exit).
+[[noreturn]] void RunCommandLab(Lab& lab);
