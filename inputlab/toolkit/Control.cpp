@@ -25,12 +25,32 @@ Control::Control(QWidget* widget, const std::string& name, const Rect& bounds, i
     widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-void Control::show() { widget_->show(); }
+void Control::show() {
+    widget_->show();
+}
 
-void Control::hide() { widget_->hide(); }
+void Control::hide() {
+    widget_->hide();
+}
 
-bool Control::visible() const { return !widget_->isHidden(); }
+bool Control::visible() const {
+    return !widget_->isHidden();
+}
 
-void Control::setWidth(int pixels) { widget_->resize(pixels, widget_->height()); }
+void Control::setWidth(int pixels) {
+    widget_->resize(pixels, widget_->height());
+}
+
+void showAll(std::initializer_list<Control*> controls) {
+    for (Control* control : controls) {
+        control->show();
+    }
+}
+
+void hideAll(std::initializer_list<Control*> controls) {
+    for (Control* control : controls) {
+        control->hide();
+    }
+}
 
 } // namespace ui

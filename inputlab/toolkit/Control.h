@@ -2,6 +2,7 @@
 
 #include "Rect.h"
 
+#include <initializer_list>
 #include <string>
 
 class QWidget;
@@ -29,5 +30,8 @@ protected:
 private:
     QWidget* widget_;
 };
+
+void showAll(std::initializer_list<Control*> controls);
+void hideAll(std::initializer_list<Control*> controls);
 
 } // namespace ui

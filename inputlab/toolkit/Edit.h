@@ -19,4 +19,6 @@ private:
     QLineEdit* edit_;
 };
 
+void emptyAll(std::initializer_list<Edit*> edits);
+
 } // namespace ui

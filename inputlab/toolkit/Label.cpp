@@ -19,6 +19,8 @@ void Label::setText(const std::string& text) {
     label_->adjustSize();
 }
 
-void Label::setFocusControl(Edit& edit) { label_->setBuddy(edit.widget()); }
+void Label::setFocusControl(Edit& edit) {
+    label_->setBuddy(edit.widget());
+}
 
 } // namespace ui

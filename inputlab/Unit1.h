@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Examiner.h"
+#include "ExerciseData.h"
+#include "FirstScanRun.h"
+#include "SecondScanRun.h"
+#include "toolkit/Button.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Form.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/Label.h"
+#include "toolkit/StringGrid.h"
+
+namespace ui {
+class MessageBoxes;
+class RandomSource;
+} // namespace ui
+
+// The trainer's one window: the input layout, the five grids, the statistics and the task box.
+class TForm1 : public ui::Form {
+public:
+    // Shows the lab title box and the instruction box before the window is first shown.
+    TForm1(ui::MessageBoxes& boxes, ui::RandomSource& random);
+
+    ui::Edit Edit1;
+    ui::Edit Edit2;
+    ui::Button Button1;
+    ui::Label Label1;
+    ui::Label Label2;
+    ui::StringGrid StringGrid1;
+    ui::StringGrid StringGrid2;
+    ui::StringGrid StringGrid3;
+    ui::StringGrid StringGrid4;
+    ui::Label Label3;
+    ui::Label Label4;
+    ui::Label Label5;
+    ui::Label Label6;
+    ui::Button Button2;
+    ui::Button Button3;
+    ui::StringGrid StringGrid5;
+    ui::Label Label7;
+    ui::GroupBox GroupBox1;
+    ui::Label Label8;
+    ui::Label Label9;
+    ui::Label Label10;
+    ui::Label Label11;
+    ui::Label Label12;
+    ui::Label Label13;
+    ui::GroupBox GroupBox2;
+    ui::Label Label14;
+    ui::Edit Edit3;
+    ui::Label Label15;
+    ui::Label Label16;
+    ui::Edit Edit4;
+    ui::Edit Edit5;
+    ui::Label Label17;
+    ui::Edit Edit6;
+    ui::Label Label19;
+    ui::Edit Edit7;
+    ui::Button Button4;
+    ui::Label Label18;
+    ui::Label Label20;
+    ui::Label Label21;
+    ui::Label Label22;
+    ui::Edit Edit8;
+    ui::Label Label23;
+    ui::Edit Edit9;
+    ui::Label Label24;
+    ui::Edit Edit10;
+    ui::Label Label25;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    ExerciseData data;
+
+    void showErrorCount();
+
+private:
+    void showOpeningBoxes();
+    void startExercise();
+    void sizeGrids();
+
+    ui::RandomSource& random_;
+    Examiner examiner_;
+    FirstScanRun firstRun_;
+    SecondScanRun secondRun_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/MessageBoxes.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ShownBox {
+    ui::MessageBoxRequest request;
+    bool windowVisible; // whether any top-level window was visible when the box came up
+};
+
+// Records every box shown; Yes/No questions are answered by a responder given by the test.
+class ScriptedMessageBoxes : public ui::MessageBoxes {
+public:
+    using Responder = std::function<bool(const std::string& question)>;
+
+    ui::BoxAnswer show(const ui::MessageBoxRequest& request) override;
+
+    void setResponder(Responder responder) { responder_ = std::move(responder); }
+    const std::vector<ShownBox>& shown() const { return shown_; }
+    std::vector<std::string> shownTexts() const;
+    void forget() { shown_.clear(); }
+
+private:
+    Responder responder_;
+    std::vector<ShownBox> shown_;
+};

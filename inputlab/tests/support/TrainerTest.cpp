@@ -1,0 +1,22 @@
+#include "TrainerTest.h"
+
+#include <QWidget>
+
+TrainerTest::TrainerTest()
+    : form(std::make_unique<TForm1>(boxes, random)), student(form->widget()),
+      diligent(student, random, form->data) {
+    form->widget()->show();
+    boxes.forget();
+    boxes.setResponder(
+        [this](const std::string& question) { return diligent.rightYesNo(question); });
+}
+
+void TrainerTest::start(const std::vector<std::string>& oldRows, const std::string& name) {
+    for (const std::string& row : oldRows) {
+        random.queueBits(row);
+    }
+    student.type("Edit1", std::to_string(oldRows.size()));
+    student.type("Edit2", std::to_string(oldRows.front().size()));
+    student.type("Edit10", name);
+    student.click("Button1");
+}

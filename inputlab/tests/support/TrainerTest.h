@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DiligentStudent.h"
+#include "ScriptedMessageBoxes.h"
+#include "SequenceRandomSource.h"
+#include "Student.h"
+#include "Unit1.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// Form1 on screen (offscreen), with scripted boxes and a fixed random sequence. The opening
+// boxes are already forgotten; Yes/No questions get the right answer unless a test says else.
+class TrainerTest : public ::testing::Test {
+protected:
+    static constexpr char studentName[] = "Иванов Иван, ЦСК-41";
+
+    TrainerTest();
+
+    // START with the old line states drawn as given, one text of digits per line.
+    void start(const std::vector<std::string>& oldRows, const std::string& name = studentName);
+    ExerciseData& data() { return form->data; }
+
+    ScriptedMessageBoxes boxes;
+    SequenceRandomSource random;
+    std::unique_ptr<TForm1> form;
+    Student student;
+    DiligentStudent diligent;
+};

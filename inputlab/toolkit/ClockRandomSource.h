@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <random>
+
+namespace ui {
+
+// Seeded from the current time in whole seconds, so draws within one second repeat.
+class ClockRandomSource : public RandomSource {
+public:
+    ClockRandomSource();
+
+    void reseedFromClock() override;
+    int next() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace ui

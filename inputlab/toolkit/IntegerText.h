@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// A whole number is an optional + or - sign followed by decimal digits, nothing else (no blanks,
+// no hexadecimal), within the 32-bit signed range. An empty or blank text is not one.
+// Throws ConversionError for any other text.
+int toInteger(const std::string& text);
+
+} // namespace ui

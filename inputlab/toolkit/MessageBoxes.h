@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+enum class BoxKind {
+    Application, // caption is the application title
+    Plain,       // caption given by the caller
+    Error,       // the standard error box for a failure that escaped a handler
+};
+
+enum class BoxIcon { None, Question, Error };
+
+enum class BoxButtons { Ok, YesNo };
+
+enum class BoxAnswer { Ok, Yes, No };
+
+struct MessageBoxRequest {
+    BoxKind kind = BoxKind::Plain;
+    std::string caption;
+    std::string text;
+    BoxIcon icon = BoxIcon::None;
+    BoxButtons buttons = BoxButtons::Ok;
+};
+
+// Every modal message box of the program goes through here.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual BoxAnswer show(const MessageBoxRequest& request) = 0;
+};
+
+} // namespace ui
