@@ -112,13 +112,20 @@ void ScreenKit::DrawButton(int row, int column, std::string_view label) {
 }
 
 void ScreenKit::OpenPopup(int x1, int y1, int x2, int y2) {
-    popup_.emplace(console_);
+    // A second open keeps the first save, so the screen under both still comes back.
+    if (popup_) {
+        ++unpairedPopupCalls_;
+    } else {
+        popup_.emplace(console_);
+    }
     OpenFrame(x1, y1, x2, y2, kPopup);
 }
 
 void ScreenKit::ClosePopup() {
-    if (popup_) {
-        popup_->Restore(console_);
-        popup_.reset();
+    if (!popup_) {
+        ++unpairedPopupCalls_;
+        return;
     }
+    popup_->Restore(console_);
+    popup_.reset();
 }

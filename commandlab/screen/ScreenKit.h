@@ -35,6 +35,8 @@ public:
     void OpenPopup(int x1, int y1, int x2, int y2);
     void ClosePopup();
     bool PopupOpen() const { return popup_.has_value(); }
+    // Opens while one is open and closes with none open; always 0 in a sound program.
+    int UnpairedPopupCalls() const { return unpairedPopupCalls_; }
 
     struct FrameRect {
         int left = 0, top = 0, right = 0, bottom = 0;
@@ -50,4 +52,5 @@ private:
     Console& console_;
     FrameRect frame_;
     std::optional<ScreenSnapshot> popup_;
+    int unpairedPopupCalls_ = 0;
 };
