@@ -26,7 +26,7 @@ int BoxColumn(int box) {
 void OpenTitledBox(ScreenKit& kit, int x, int top, int bottom, std::uint8_t frame,
                    std::string_view title, std::uint8_t titleAttribute) {
     kit.OpenFrame(x, top, x + kBoxWidth - 1, bottom, frame);
-    kit.PutText(top, x + 5, "      ", titleAttribute);
+    kit.PutText(top, x + 5, "      "_cp866, titleAttribute);
     kit.PutText(top, x + 6, title, titleAttribute);
 }
 
@@ -43,7 +43,7 @@ void ShowNumberRow(Lab& lab, int row, int column, const CommandTable& commands, 
         lab.d.DigitsTyped = static_cast<Int>(digits.size());
         p += lab.d.DigitsTyped;
         if (f < kCommandFields) {
-            lab.kit.PutText(row, p, ",", commaAttribute);
+            lab.kit.PutText(row, p, ","_cp866, commaAttribute);
         }
     }
 }
