@@ -1,15 +1,12 @@
-#include "console/MemoryConsole.h"
+#include "console/terminal/TerminalConsole.h"
 #include "trainer/MainSequence.h"
 
-// Replaced by the terminal backend's entry point.
 int main() {
-    MemoryConsole console;
-    Lab lab(console);
     try {
+        TerminalConsole console;
+        Lab lab(console);
         RunCommandLab(lab);
-    } catch (const ProgramExit& e) {
-        return e.code;
-    } catch (const ScriptEnded&) {
-        return 1;
+    } catch (const ProgramExit& exit) {
+        return exit.code;
     }
 }

@@ -1,0 +1,89 @@
+#include "CellPainter.h"
+
+#include "TerminalColours.h"
+#include "screen/Cp866.h"
+
+#include <curses.h>
+#include <cwchar>
+#include <string>
+
+bool CellPainter::Fits() const {
+    return LINES >= kScreenRows && COLS >= kScreenColumns;
+}
+
+void CellPainter::Paint(const ScreenBytes& cells) {
+    if (!Fits()) {
+        if (!showingTooSmall_) {
+            ShowTooSmall();
+        }
+        return;
+    }
+    showingTooSmall_ = false;
+    if (repaintAll_) {
+        wclear(stdscr);
+    }
+    for (int row = 1; row <= kScreenRows; ++row) {
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const int at = TextScreen::Offset(row, column);
+            if (repaintAll_ || cells[at] != lastSent_[at] || cells[at + 1] != lastSent_[at + 1]) {
+                DrawCell(row, column, cells[at], cells[at + 1]);
+            }
+        }
+    }
+    lastSent_ = cells;
+    repaintAll_ = false;
+    wrefresh(stdscr);
+}
+
+void CellPainter::RepaintAll() {
+    repaintAll_ = true;
+    showingTooSmall_ = false;
+}
+
+void CellPainter::ShowTooSmall() {
+    const std::wstring request = L"Увеличьте окно терминала до 80x25";
+    const std::wstring now =
+        L"(сейчас " + std::to_wstring(COLS) + L"x" + std::to_wstring(LINES) + L")";
+    werase(stdscr);
+    wattrset(stdscr, A_NORMAL);
+    const int top = LINES / 2 - 1;
+    for (const std::wstring* line : {&request, &now}) {
+        const int length = static_cast<int>(line->size());
+        const int left = length < COLS ? (COLS - length) / 2 : 0;
+        mvwaddnwstr(stdscr, top + (line == &now), left, line->c_str(), COLS - left);
+    }
+    wrefresh(stdscr);
+    showingTooSmall_ = true;
+    // Whatever was on the terminal is gone; the model goes out whole once it fits.
+    repaintAll_ = true;
+}
+
+void CellPainter::DrawCell(int row, int column, std::uint8_t character, std::uint8_t attribute) {
+    const CellStyle style = StyleOf(attribute, colours_);
+    attr_t attributes = A_NORMAL;
+    if (style.bold) {
+        attributes |= A_BOLD;
+    }
+    if (style.blink) {
+        attributes |= A_BLINK;
+    }
+    if (style.reverse) {
+        attributes |= A_REVERSE;
+    }
+    const wchar_t glyph[] = {static_cast<wchar_t>(cp866::kToUnicode[character]), L'\0'};
+    cchar_t cell;
+    setcchar(&cell, glyph, attributes, PairFor(style.foreground, style.background), nullptr);
+    mvwadd_wch(stdscr, row - 1, column - 1, &cell);
+}
+
+short CellPainter::PairFor(short foreground, short background) {
+    if (colours_ < 8) {
+        return 0;
+    }
+    short& pair = pairs_[foreground * 8 + background];
+    if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+        init_pair(nextPair_, foreground, background);
+        pair = nextPair_++;
+    }
+    return pair;
+}

@@ -1,0 +1,34 @@
+// Shows the cell screen on the current curses screen: each cell as the Unicode glyph
+// of its CP866 code in its attribute's colours, sending only the cells that changed
+// since the last paint. A terminal smaller than 80x25 gets a request to enlarge it
+// instead, and the whole model is drawn again once it fits.
+#pragma once
+
+#include "screen/TextScreen.h"
+
+#include <array>
+
+class CellPainter {
+public:
+    // `terminalColours` as curses reports it (COLORS, 0 without colour).
+    explicit CellPainter(int terminalColours) : colours_(terminalColours) {}
+
+    void Paint(const ScreenBytes& cells);
+    // Whether the terminal is large enough to show the whole screen.
+    bool Fits() const;
+    // The next paint clears the terminal and sends every cell.
+    void RepaintAll();
+
+private:
+    void ShowTooSmall();
+    void DrawCell(int row, int column, std::uint8_t character, std::uint8_t attribute);
+    short PairFor(short foreground, short background);
+
+    int colours_;
+    ScreenBytes lastSent_{};
+    bool repaintAll_ = true;
+    bool showingTooSmall_ = false;
+    // Colour pairs are made on first use: an 8-colour terminal has only 64 of them.
+    std::array<short, 16 * 8> pairs_{};
+    short nextPair_ = 1;
+};

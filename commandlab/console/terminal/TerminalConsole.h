@@ -1,0 +1,55 @@
+// The console on a real terminal through ncursesw: the cell screen is shown before
+// every key read and every delay, keys arrive as a PC's ReadKey gave them, a tone is
+// the terminal's bell. Signals and the loss of the terminal end the program with the
+// terminal restored.
+#pragma once
+
+#include "CellPainter.h"
+#include "EmergencyRestore.h"
+#include "console/Console.h"
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+
+struct screen; // curses' SCREEN, kept out of this header
+
+class TerminalConsole : public Console {
+public:
+    // The program's own terminal on standard input and output. Without one it writes a
+    // line to standard error and leaves through ProgramExit{1}.
+    TerminalConsole();
+    // A terminal of terminfo type `terminalType` (nullptr: $TERM) on the given
+    // descriptors; tests and benchmarks use a pseudo-terminal.
+    TerminalConsole(int inputFd, int outputFd, const char* terminalType);
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    std::uint8_t ReadKey() override;
+    void Sound(unsigned hertz) override;
+    void NoSound() override;
+    void Delay(unsigned milliseconds) override;
+    void Randomize() override;
+    double Random() override;
+
+    // Sends the cells that changed since the last call.
+    void Flush();
+    // The next Flush clears the terminal and sends every cell.
+    void RepaintAll();
+
+private:
+    // Waits for the next key with a PC counterpart; resizes repaint on the way.
+    std::string WaitForKey();
+
+    EmergencyRestore restore_;
+    std::FILE* input_ = nullptr;
+    std::FILE* output_ = nullptr;
+    screen* screen_ = nullptr;
+    std::unique_ptr<CellPainter> painter_;
+    std::string pendingKeys_;
+    // Set when input has ended: nothing more is sent to a terminal that is gone.
+    bool terminalLost_ = false;
+    std::mt19937 random_;
+};
