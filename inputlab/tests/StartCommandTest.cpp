@@ -119,12 +119,7 @@ TEST_P(StartCommandTest, ReadsSizeAndNameAndSwitchesLayout) {
     EXPECT_EQ(data().columnCount, given.columnCount);
     if (given.errorText) {
         ASSERT_EQ(boxes.shown().size(), 1u);
-        const ui::MessageBoxRequest& box = boxes.shown().front().request;
-        EXPECT_EQ(box.kind, ui::BoxKind::Error);
-        EXPECT_EQ(box.caption, "Лабораторная работа");
-        EXPECT_EQ(box.text, *given.errorText);
-        EXPECT_EQ(box.icon, ui::BoxIcon::Error);
-        EXPECT_EQ(box.buttons, ui::BoxButtons::Ok);
+        EXPECT_EQ(boxes.shown().front().request, errorBox(*given.errorText));
     } else {
         EXPECT_TRUE(boxes.shown().empty());
     }

@@ -22,6 +22,8 @@ struct MessageBoxRequest {
     std::string text;
     BoxIcon icon = BoxIcon::None;
     BoxButtons buttons = BoxButtons::Ok;
+
+    bool operator==(const MessageBoxRequest&) const = default;
 };
 
 // Every modal message box of the program goes through here.

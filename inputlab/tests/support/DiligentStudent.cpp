@@ -73,7 +73,8 @@ std::string DiligentStudent::rightAnswer() const {
 
 void DiligentStudent::pressRight() {
     const int before = data_.step;
-    if (pollsThisPress()) {
+    // A poll queued for a question answered wrong is still waiting.
+    if (pollsThisPress() && random_.unused() == 0) {
         ASSERT_FALSE(polls_.empty()) << "the test queued too few polls";
         random_.queueBits(polls_.front());
         polls_.pop_front();
@@ -82,7 +83,7 @@ void DiligentStudent::pressRight() {
         student_.type(answerBox(), rightAnswer());
     }
     student_.click("Button3");
-    if ((before == 11 || before == 12) && data_.step == 6) {
+    if (before >= 10 && before <= 12 && data_.step == 6) {
         ++served_;
     }
 }

@@ -14,6 +14,23 @@ bool anyWindowVisible() {
 
 } // namespace
 
+void ui::PrintTo(const MessageBoxRequest& box, std::ostream* out) {
+    *out << "{kind " << static_cast<int>(box.kind) << ", caption \"" << box.caption << "\", text \""
+         << box.text << "\", icon " << static_cast<int>(box.icon) << ", buttons "
+         << static_cast<int>(box.buttons) << "}";
+}
+
+ui::MessageBoxRequest applicationBox(const std::string& text) {
+    return {.kind = ui::BoxKind::Application, .caption = "Лабораторная работа", .text = text};
+}
+
+ui::MessageBoxRequest errorBox(const std::string& text) {
+    return {.kind = ui::BoxKind::Error,
+            .caption = "Лабораторная работа",
+            .text = text,
+            .icon = ui::BoxIcon::Error};
+}
+
 ui::BoxAnswer ScriptedMessageBoxes::show(const ui::MessageBoxRequest& request) {
     shown_.push_back({request, anyWindowVisible()});
     if (request.buttons == ui::BoxButtons::Ok) {

@@ -3,8 +3,17 @@
 #include "toolkit/MessageBoxes.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace ui {
+void PrintTo(const MessageBoxRequest& box, std::ostream* out);
+}
+
+// The boxes whose caption is the application title.
+ui::MessageBoxRequest applicationBox(const std::string& text);
+ui::MessageBoxRequest errorBox(const std::string& text);
 
 struct ShownBox {
     ui::MessageBoxRequest request;
