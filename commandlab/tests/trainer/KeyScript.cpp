@@ -30,6 +30,12 @@ KeyScript& KeyScript::Then(const KeyScript& more) {
     return *this;
 }
 
+OpeningAnswers LargestNetwork() {
+    OpeningAnswers a;
+    a.NA = 16, a.MA = 8, a.KA = 8, a.MB = 8;
+    return a;
+}
+
 KeyScript TitleKey() {
     return KeyScript().Key(' ');
 }

@@ -33,6 +33,9 @@ struct OpeningAnswers {
     int requests = 1;
 };
 
+// 128 inputs and 64 outputs, no service sets.
+OpeningAnswers LargestNetwork();
+
 // Every entry valid and confirmed: the title key, the structure, the counts and
 // outputs with a "no" to every confirmation, the request count.
 KeyScript TitleKey();

@@ -1,9 +1,9 @@
 #include "trainer/LabDisplay.h"
-#include "trainer/LabTables.h"
 
 #include "ScreenText.h"
 #include "console/MemoryConsole.h"
 #include "screen/Cp866.h"
+#include "trainer/LabTables.h"
 
 #include <gtest/gtest.h>
 

@@ -24,16 +24,6 @@ struct ReaskCase {
     std::function<Int(const LabData&)> value;
 };
 
-OpeningAnswers SmallNetwork() {
-    return OpeningAnswers();
-} // 2, 2, 2, 2: four outputs
-
-OpeningAnswers FullNetwork() {
-    OpeningAnswers a;
-    a.NA = 16, a.MA = 8, a.KA = 8, a.MB = 8;
-    return a;
-}
-
 KeyScript ToSets(const OpeningAnswers& a) {
     return TitleKey().Then(StructureKeys(a));
 }
@@ -46,7 +36,7 @@ std::vector<ReaskCase> Cases() {
     const std::string_view count = "Введите число "_cp866;
     const std::string_view output = "Введите номер выхода КС, "_cp866;
     const std::string_view requests = " Введите число заявок в БЗ на формирование ППК "_cp866;
-    const OpeningAnswers small = SmallNetwork();
+    const OpeningAnswers small; // four outputs
     return {
         {"NA0", TitleKey(), 0, 16, 5, 24, na, 6, 43, [](auto& d) { return d.NA; }},
         {"NA17", TitleKey(), 17, 1, 5, 24, na, 6, 43, [](auto& d) { return d.NA; }},
@@ -67,7 +57,7 @@ std::vector<ReaskCase> Cases() {
          [](auto& d) { return d.SetOutput[1][1]; }},
         {"OutputAboveCount", ToSets(small).Number(1), 5, 4, 7, 12, output, 7, 65,
          [](auto& d) { return d.SetOutput[1][1]; }},
-        {"Output65Of64", ToSets(FullNetwork()).Number(0).Number(1), 65, 64, 7, 12, output, 7, 65,
+        {"Output65Of64", ToSets(LargestNetwork()).Number(0).Number(1), 65, 64, 7, 12, output, 7, 65,
          [](auto& d) { return d.SetOutput[2][1]; }},
         {"Requests0", ToSets(small).Then(ServiceSetKeys(small)), 0, 6, 10, 17, requests, 11, 40,
          [](auto& d) { return d.RequestCount; }},

@@ -14,8 +14,7 @@ using screen_text::CaretAt;
 using screen_text::TextAt;
 
 OpeningAnswers FullNetwork() {
-    OpeningAnswers a;
-    a.NA = 16, a.MA = 8, a.KA = 8, a.MB = 8;
+    OpeningAnswers a = LargestNetwork();
     a.outputs = {{{1, 64}, {5}, {}, {7, 7}, {64}, {3, 4}, {10, 11}}};
     a.requests = 6;
     return a;
