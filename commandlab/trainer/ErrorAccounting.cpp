@@ -2,6 +2,7 @@
 
 #include "console/Keys.h"
 #include "screen/Cp866.h"
+#include "trainer/Decimal.h"
 #include "trainer/ProgramEnd.h"
 
 #include <string>
@@ -45,7 +46,7 @@ void ReportWrongAnswer(Lab& lab, Int step) {
     lab.kit.PutText(1, 5, " НЕПРАВИЛЪНО !"_cp866, kAlarm);
     lab.kit.PutText(1, 60, " <Press Any Key> "_cp866, kAlarm);
     lab.kit.PutText(1, kDesktopTitleColumn, CountPhrase(lab.d.ErrorCount), kMenuBar);
-    lab.kit.PutText(1, 38, std::to_string(lab.d.ErrorCount), kAlarm);
+    PutDecimal(lab.kit, 1, 38, lab.d.ErrorCount, kAlarm);
 
     lab.con.Sound(kAlarmHertz);
     lab.con.Delay(kAlarmMilliseconds);
@@ -68,7 +69,7 @@ void ShowVerdict(Lab& lab) {
     lab.kit.OpenFrame(18, 8, 47, 13, kEndFrame);
     if (lab.d.ErrorCount != 0) {
         lab.kit.PutText(10, 23, " ЧИСЛО ОШИБОК- "_cp866, kEndText);
-        lab.kit.PutText(10, 38, std::to_string(lab.d.ErrorCount), kEndCount);
+        PutDecimal(lab.kit, 10, 38, lab.d.ErrorCount, kEndCount);
     } else {
         lab.kit.PutText(10, 23, " ОШИБОК НЕ БЫЛО !!! "_cp866, kEndBlinking);
     }

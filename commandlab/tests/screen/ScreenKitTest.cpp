@@ -221,11 +221,24 @@ TEST_F(ScreenKitTest, PopupRestoresScreenWindowAndCursor) {
     kit.ClosePopup();
 
     EXPECT_FALSE(kit.PopupOpen());
+    EXPECT_EQ(kit.UnpairedPopupCalls(), 0);
     EXPECT_EQ(Screen().Bytes(), before);
     EXPECT_EQ(console.WindMin(), (2 << 8) | 4);
     EXPECT_EQ(console.WindMax(), (19 << 8) | 69);
     EXPECT_EQ(console.WhereX(), 7);
     EXPECT_EQ(console.WhereY(), 4);
+}
+
+TEST_F(ScreenKitTest, UnpairedPopupCallsKeepTheFirstSaveAndAreCounted) {
+    FillWithPattern();
+    const ScreenBytes before = Screen().Bytes();
+    kit.ClosePopup();
+    EXPECT_EQ(Screen().Bytes(), before);
+    kit.OpenPopup(20, 5, 60, 15);
+    kit.OpenPopup(30, 8, 50, 12);
+    kit.ClosePopup();
+    EXPECT_EQ(Screen().Bytes(), before);
+    EXPECT_EQ(kit.UnpairedPopupCalls(), 2);
 }
 
 TEST_F(ScreenKitTest, ButtonHasShadowRightAndBelow) {
