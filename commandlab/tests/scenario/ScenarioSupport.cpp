@@ -1,0 +1,135 @@
+#include "ScenarioSupport.h"
+
+#include "console/Keys.h"
+
+std::string CellText(const TextScreen& screen, int row, int column, int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+        text.push_back(static_cast<char>(screen.Character(row, column + i)));
+    }
+    return text;
+}
+
+std::string Typed(int value) {
+    return std::to_string(value) + "\r";
+}
+
+std::string YesKeys() {
+    return key::Extended(key::scan::kLeft) + "\r";
+}
+std::string NoKeys() {
+    return key::Extended(key::scan::kRight) + "\r";
+}
+
+LabTest::LabTest() {
+    InitLabData(lab.d);
+}
+
+void LabTest::SetNetwork(Network n) {
+    LabData& d = lab.d;
+    d.NA = static_cast<Int>(n.NA);
+    d.MA = static_cast<Int>(n.MA);
+    d.KA = static_cast<Int>(n.KA);
+    d.MB = static_cast<Int>(n.MB);
+    d.InputCount = static_cast<Int>(n.NA * n.KA);
+    d.OutputCount = static_cast<Int>(n.MA * n.MB);
+}
+
+void LabTest::SetSets(int kind, std::initializer_list<int> outputs) {
+    int n = 0;
+    for (const int output : outputs) {
+        lab.d.SetOutput[kind][++n] = static_cast<Int>(output);
+    }
+    if (kind <= 6) {
+        lab.d.SetCount[kind] = static_cast<Int>(n);
+    }
+}
+
+void LabTest::SetFreeBuffers(std::initializer_list<int> buffers) {
+    lab.d.BufferState.Fill(0);
+    for (const int b : buffers) {
+        lab.d.BufferState[b] = 1;
+    }
+}
+
+int LabTest::Run(const std::function<void()>& program) {
+    try {
+        program();
+    } catch (const ProgramExit& e) {
+        return e.code;
+    } catch (const ScriptEnded&) {
+        return -1;
+    }
+    return -2;
+}
+
+void LabTest::Feed(std::vector<Piece> pieces) {
+    pieces_ = std::move(pieces);
+    nextPiece_ = 0;
+    con.SetRefill([this](MemoryConsole& console) {
+        if (nextPiece_ >= pieces_.size()) {
+            return false;
+        }
+        const Piece& piece = pieces_[nextPiece_++];
+        if (piece.check) {
+            piece.check(console.Screen());
+        }
+        console.AddKeys(piece.keys);
+        return true;
+    });
+}
+
+World WorldOf(const LabData& d) {
+    World w{{d.NA, d.MA, d.KA, d.MB}};
+    for (int kind = 1; kind <= 7; ++kind) {
+        for (int n = 1; n <= 8; ++n) {
+            w.setOutput[kind][n] = d.SetOutput[kind][n];
+        }
+    }
+    return w;
+}
+
+const std::vector<StepInfo>& StageSteps(int stage) {
+    static const std::array<std::vector<StepInfo>, 7> steps = {{
+        {},
+        {{1, true, 1}, {2, true, 1}},
+        {{1, false, 0}, {2, true, 0}},
+        {{1, true, 0}, {3, true, 1}, {4, true, 1}, {6, false, 0}, {7, false, 0}},
+        {{3, true, 0}, {4, true, 0}, {6, true, 1}, {7, true, 1}},
+        {{6, true, 0}, {7, true, 0}, {5, true, 1}},
+        {{5, true, 0}},
+    }};
+    return steps.at(stage);
+}
+
+namespace {
+
+struct StepPlace {
+    int s, o, a, b;
+};
+
+StepPlace PlaceOf(const World& w, const RequestPlan& r, int kind) {
+    const int s = kind == 3 || kind == 7 ? r.inputB : r.inputA;
+    const int o = w.setOutput[kind][r.set[kind == 7 ? 6 : kind]];
+    return {s, o, (s - 1) / w.net.NA + 1, (o - 1) / w.net.MB + 1};
+}
+
+} // namespace
+
+int LinkOf(const World& w, const RequestPlan& r, int kind) {
+    const StepPlace p = PlaceOf(w, r, kind);
+    return (p.a - 1) * w.net.MA + p.b;
+}
+
+std::vector<Fields> CommandsOf(const World& w, const RequestPlan& r) {
+    std::vector<Fields> commands;
+    for (const StepInfo& step : StageSteps(r.stage)) {
+        if (step.forms) {
+            const StepPlace p = PlaceOf(w, r, step.kind);
+            const int op = step.operation;
+            commands.push_back({1, op, p.a, p.s - (p.a - 1) * w.net.NA, p.b});
+            commands.push_back({1, op, w.net.KA + p.b, p.o - (p.b - 1) * w.net.MB, p.a});
+        }
+    }
+    return commands;
+}
