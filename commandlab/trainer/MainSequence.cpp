@@ -1,9 +1,9 @@
 #include "MainSequence.h"
 
 #include "trainer/Opening.h"
-#include "trainer/ProgramEnd.h"
+#include "trainer/PacketForming.h"
 
 void RunCommandLab(Lab& lab) {
     RunOpening(lab);
-    ClearScreenAndExit(lab);
+    RunPacketForming(lab);
 }
