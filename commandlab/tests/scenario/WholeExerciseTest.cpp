@@ -3,6 +3,7 @@
 #include "ScenarioSupport.h"
 #include "ScriptedStudent.h"
 #include "screen/Cp866.h"
+#include "trainer/MainSequence.h"
 #include "trainer/PacketForming.h"
 
 #include <chrono>
@@ -77,6 +78,18 @@ TEST_F(WholeExerciseTest, TenthWrongAnswerEndsInTheFailureScreen) {
     EXPECT_EQ(CellText(tenth, 1, 27, 25), phrase.replace(11, 2, "10"));
     // Only the prompt after the failure screen was still to come.
     EXPECT_EQ(student.asked.back(), Question::FinalPrompt);
+}
+
+TEST_F(WholeExerciseTest, FromTheTitleScreenThroughTheOpeningToTheVerdict) {
+    ScriptedStudent student(WorldOf(lab.d), plans_);
+    student.wrongAnswers = {{1, 1}, {9, 1}};
+    student.Attach(con);
+    EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
+    EXPECT_EQ(student.asked.front(), Question::Title);
+    EXPECT_EQ(lab.d.RequestCount, 6);
+    EXPECT_EQ(lab.d.ErrorCount, 2);
+    ASSERT_EQ(student.seen[Question::Verdict].size(), 1u);
+    EXPECT_EQ(CellText(student.seen[Question::Verdict][0], 10, 23, 16), " ЧИСЛО ОШИБОК- 2"_cp866);
 }
 
 // Six requests of ЭОВ 1..6 without wrong answers, for the record.
