@@ -105,6 +105,9 @@ TerminalConsole::TerminalConsole(int inputFd, int outputFd, const char* terminal
     curs_set(0);
     if (has_colors()) {
         start_color();
+        // Pair 0 stays the terminal's own colours: the resize request is shown in them,
+        // and resetting to them after each paint costs fewer bytes.
+        use_default_colors();
     }
     painter_ = std::make_unique<CellPainter>(has_colors() ? COLORS : 0);
     restore_.SetResetSequence(ResetSequence());

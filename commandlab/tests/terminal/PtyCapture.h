@@ -1,0 +1,45 @@
+// A pseudo-terminal for driving the terminal backend in tests and benchmarks: the
+// backend gets the terminal side, everything it sends is collected and counted, and
+// keys can be typed into it.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+class PtyCapture {
+public:
+    explicit PtyCapture(int rows = 25, int columns = 80);
+    ~PtyCapture();
+    PtyCapture(const PtyCapture&) = delete;
+    PtyCapture& operator=(const PtyCapture&) = delete;
+
+    // The terminal side, for the console under test.
+    int TerminalFd() const { return terminal_; }
+
+    // Bytes as a keyboard would send them.
+    void Type(std::string_view bytes);
+    // Closes the keyboard side: the terminal is gone.
+    void HangUp();
+
+    // Waits until the output has been quiet for a moment and returns what arrived since
+    // the last call.
+    std::string TakeOutput();
+    std::size_t BytesSent() const { return bytes_.load(); }
+    // Waits until the output has been quiet for a moment.
+    void WaitQuiet();
+
+private:
+    void Collect();
+
+    int keyboard_ = -1;
+    int terminal_ = -1;
+    int stopPipe_[2] = {-1, -1};
+    std::atomic<std::size_t> bytes_{0};
+    std::mutex mutex_;
+    std::string pending_;
+    std::thread collector_;
+};

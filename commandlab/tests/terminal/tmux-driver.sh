@@ -1,0 +1,119 @@
+# shellcheck shell=bash
+# Helpers for driving a program in a detached tmux pane and reading what it shows.
+# Source it from bash; every session gets a private server that is killed on exit.
+#
+# TMUX_WORK is a scratch directory for the case.
+#
+#   tmux_start 'command'        start the command in an 80x25 pane; its exit status
+#                               lands in $TMUX_STATUS_FILE
+#   tmux_keys key...            send keys (tmux key names: Enter, Left, C-c, ...)
+#   tmux_type text              send literal text
+#   tmux_row N                  row N of the pane (from 1)
+#   tmux_cell ROW COLUMN        one character of the pane (from 1)
+#   wait_for_row N text [column]  wait until row N holds text (at column, if given)
+#   wait_for_screen text        wait until the pane shows text anywhere
+#   wait_for_screen_without text  wait until it no longer does
+#   wait_for_exit               wait for the command to end; its status in EXIT_STATUS
+#   tmux_flag NAME              a tmux format of the pane (cursor_flag, alternate_on, ...)
+#   tmux_resize COLUMNS ROWS    resize the pane's window
+#   fail message                report, show the pane and stop
+
+export LC_ALL=C.UTF-8
+TMUX_WAIT_SECONDS=${TMUX_WAIT_SECONDS:-10}
+
+tmux_require() {
+    if ! command -v tmux >/dev/null 2>&1; then
+        echo "tmux is not installed; skipping" >&2
+        exit 77
+    fi
+}
+
+# Scratch space for the case's files, removed with the server at exit.
+TMUX_WORK=$(mktemp -d)
+TMUX_SOCKET="labtest-$$-$RANDOM"
+TMUX_STATUS_FILE="$TMUX_WORK/status"
+trap 'tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1; rm -rf "$TMUX_WORK"' EXIT
+
+tmux_start() {
+    tmux_require
+    cat >"$TMUX_WORK/tmux.conf" <<CONF
+set -g status off
+set -g default-terminal tmux-256color
+set -g escape-time 0
+CONF
+    # The pane stays open after the command so that its last screen can be read.
+    tmux -u -L "$TMUX_SOCKET" -f "$TMUX_WORK/tmux.conf" new-session -d -x 80 -y 25 -s lab \
+        "$1; echo \$? >'$TMUX_STATUS_FILE.tmp'; mv '$TMUX_STATUS_FILE.tmp' '$TMUX_STATUS_FILE'; exec sleep 600"
+}
+
+tmux_cmd() { tmux -u -L "$TMUX_SOCKET" "$@"; }
+
+tmux_keys() { tmux_cmd send-keys -t lab "$@"; }
+
+tmux_type() { tmux_cmd send-keys -t lab -l "$1"; }
+
+tmux_screen() { tmux_cmd capture-pane -p -t lab; }
+
+tmux_row() { tmux_screen | sed -n "$1p"; }
+
+tmux_cell() {
+    local line
+    line=$(tmux_row "$1")
+    printf '%s' "${line:$(($2 - 1)):1}"
+}
+
+# Polls until the condition (a command) holds or the wait runs out.
+wait_until() {
+    local deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+    while ! "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+row_holds() {
+    local line
+    line=$(tmux_row "$1")
+    if [ -n "${3:-}" ]; then
+        [ "${line:$(($3 - 1)):${#2}}" = "$2" ]
+    else
+        case "$line" in *"$2"*) return 0 ;; *) return 1 ;; esac
+    fi
+}
+
+screen_holds() { tmux_screen | grep -qF -- "$1"; }
+
+wait_for_row() {
+    wait_until row_holds "$@" || fail "row $1 never showed '$2'${3:+ at column $3}"
+}
+
+wait_for_screen() {
+    wait_until screen_holds "$1" || fail "the screen never showed '$1'"
+}
+
+screen_lacks() { ! screen_holds "$1"; }
+
+wait_for_screen_without() {
+    wait_until screen_lacks "$1" || fail "the screen kept showing '$1'"
+}
+
+wait_for_exit() {
+    wait_until test -f "$TMUX_STATUS_FILE" || fail "the program did not end"
+    # shellcheck disable=SC2034 # read by the cases
+    EXIT_STATUS=$(cat "$TMUX_STATUS_FILE")
+}
+
+tmux_flag() { tmux_cmd display-message -p -t lab "#{$1}"; }
+
+tmux_resize() { tmux_cmd resize-window -t lab -x "$1" -y "$2"; }
+
+fail() {
+    echo "FAIL: $1" >&2
+    if tmux_cmd has-session -t lab 2>/dev/null; then
+        echo "--- pane:" >&2
+        tmux_screen >&2
+    fi
+    exit 1
+}
