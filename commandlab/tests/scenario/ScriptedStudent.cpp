@@ -221,7 +221,9 @@ bool ScriptedStudent::Refill(MemoryConsole& console) {
     }
     asked.push_back(q);
     seen[q].push_back(s);
-    console.AddKeys(Answer(s, q));
+    const std::string keys = Answer(s, q);
+    typed += keys;
+    console.AddKeys(keys);
     return true;
 }
 

@@ -57,6 +57,7 @@ public:
     bool stopAtIssuing = false;
 
     int wrongGiven = 0;
+    std::string typed; // every key given, in order
     std::vector<Question> asked;
     std::map<Question, std::vector<TextScreen>> seen;
 
