@@ -158,33 +158,16 @@ Question ScriptedStudent::Recognise(const TextScreen& s) const {
         if (column == 43 && (row == 6 || row == 10 || row == 14 || row == 18)) {
             return Question::Structure;
         }
-        const std::pair<int, int> at{row, column};
-        if (at == std::pair{7, 50}) {
-            return Question::SetCount;
-        }
-        if (at == std::pair{7, 65}) {
-            return Question::SetOutput;
-        }
-        if (at == std::pair{11, 40}) {
-            return Question::RequestCount;
-        }
-        if (at == std::pair{4, 39}) {
-            return Question::RequestCell;
-        }
-        if (at == std::pair{4, 45}) {
-            return Question::CallStage;
-        }
-        if (at == std::pair{3, 25}) {
-            return Question::CalledSubscriber;
-        }
-        if (at == std::pair{3, 19}) {
-            return Question::SetNumber;
-        }
-        if (at == std::pair{4, 42}) {
-            return Question::Link;
-        }
-        if (at == std::pair{12, 40}) {
-            return Question::FirstFree;
+        // Questions asked at one fixed place.
+        static const std::map<std::pair<int, int>, Question> fixed = {
+            {{7, 50}, Question::SetCount},      {{7, 65}, Question::SetOutput},
+            {{11, 40}, Question::RequestCount}, {{4, 39}, Question::RequestCell},
+            {{4, 45}, Question::CallStage},     {{3, 25}, Question::CalledSubscriber},
+            {{3, 19}, Question::SetNumber},     {{4, 42}, Question::Link},
+            {{12, 40}, Question::FirstFree},
+        };
+        if (const auto it = fixed.find({row, column}); it != fixed.end()) {
+            return it->second;
         }
         if (row == 19 && (column - 10) % 13 == 0) {
             return Question::Length;
