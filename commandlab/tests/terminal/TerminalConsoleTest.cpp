@@ -21,45 +21,50 @@ namespace {
 // colours of their own.
 constexpr const char* kTerminalType = "xterm-256color";
 
+// Cells where curses' idea of the terminal differs from the console's cell screen.
+std::vector<std::string> MismatchesWith(const Console& console) {
+    std::vector<std::string> out;
+    for (int row = 1; row <= kScreenRows; ++row) {
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const std::uint8_t character = console.Screen().Character(row, column);
+            const std::uint8_t attribute = console.Screen().Attribute(row, column);
+            cchar_t cell;
+            wchar_t glyph[CCHARW_MAX + 1] = {};
+            attr_t attributes = 0;
+            short pair = 0;
+            mvwin_wch(curscr, row - 1, column - 1, &cell);
+            getcchar(&cell, glyph, &attributes, &pair, nullptr);
+            short foreground = 0, background = 0;
+            pair_content(pair, &foreground, &background);
+            const CellStyle want = StyleOf(attribute, COLORS);
+            const bool same = glyph[0] == static_cast<wchar_t>(cp866::kToUnicode[character]) &&
+                              foreground == want.foreground && background == want.background &&
+                              ((attributes & A_BOLD) != 0) == want.bold &&
+                              ((attributes & A_BLINK) != 0) == want.blink;
+            if (!same) {
+                out.push_back("(" + std::to_string(row) + "," + std::to_string(column) + ")");
+            }
+        }
+    }
+    return out;
+}
+
+void DrawTitleScreen(ScreenKit& kit) {
+    kit.DrawDesktop();
+    kit.OpenFrame(22, 7, 58, 19, 0x7F);
+    kit.PutText(9, 31, "Лабораторная работа"_cp866, 0x70);
+    kit.DrawButton(17, 37, "  OK  "_cp866);
+}
+
 class TerminalConsoleTest : public testing::Test {
 protected:
     PtyCapture pty;
     TerminalConsole console{pty.TerminalFd(), pty.TerminalFd(), kTerminalType};
     ScreenKit kit{console};
 
-    void DrawTitleScreen() {
-        kit.DrawDesktop();
-        kit.OpenFrame(22, 7, 58, 19, 0x7F);
-        kit.PutText(9, 31, "Лабораторная работа"_cp866, 0x70);
-        kit.DrawButton(17, 37, "  OK  "_cp866);
-    }
+    void DrawTitleScreen() { ::DrawTitleScreen(kit); }
 
-    // Cells where curses' idea of the terminal differs from the model.
-    std::vector<std::string> Mismatches() {
-        std::vector<std::string> out;
-        for (int row = 1; row <= kScreenRows; ++row) {
-            for (int column = 1; column <= kScreenColumns; ++column) {
-                const std::uint8_t character = console.Screen().Character(row, column);
-                const std::uint8_t attribute = console.Screen().Attribute(row, column);
-                cchar_t cell;
-                wchar_t glyph[CCHARW_MAX + 1] = {};
-                attr_t attributes = 0;
-                short pair = 0;
-                mvwin_wch(curscr, row - 1, column - 1, &cell);
-                getcchar(&cell, glyph, &attributes, &pair, nullptr);
-                short foreground = 0, background = 0;
-                pair_content(pair, &foreground, &background);
-                const CellStyle want = StyleOf(attribute, COLORS);
-                const bool same = glyph[0] == static_cast<wchar_t>(cp866::kToUnicode[character]) &&
-                                  foreground == want.foreground && background == want.background &&
-                                  ((attributes & A_BLINK) != 0) == want.blink;
-                if (!same) {
-                    out.push_back("(" + std::to_string(row) + "," + std::to_string(column) + ")");
-                }
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> Mismatches() { return MismatchesWith(console); }
 };
 
 TEST_F(TerminalConsoleTest, TerminalHoldsTheModelAfterRandomChanges) {
@@ -87,6 +92,20 @@ TEST_F(TerminalConsoleTest, TerminalHoldsTheModelAfterRandomChanges) {
         ASSERT_TRUE(wrong.empty()) << "round " << round << ": " << wrong.front();
         EXPECT_LT(pty.TakeOutput().size(), firstPaint) << "round " << round;
     }
+}
+
+// An 8-colour terminal has 64 colour pairs and shows bright colours as bold.
+TEST(TerminalConsoleOnEightColours, ShowsTheTrainerScreensWithBrightAsBold) {
+    PtyCapture pty;
+    TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), "xterm");
+    ScreenKit kit(console);
+    ASSERT_EQ(COLORS, 8);
+    DrawTitleScreen(kit);
+    kit.OpenPopup(20, 8, 60, 14);
+    kit.PutText(10, 24, "Номер"_cp866, 0x5E);
+    console.Screen().Put(11, 43, 3, 0x9E);
+    console.Flush();
+    EXPECT_TRUE(MismatchesWith(console).empty());
 }
 
 TEST_F(TerminalConsoleTest, EveryCodeShowsItsGlyph) {

@@ -87,19 +87,46 @@ ResizeBelowMinimumAndBack() {
     wait_for_screen "ВВОД СТРУКТУРНЫХ ПАРАМЕТРОВ КС"
 }
 
-CtrlCRestoresTheTerminal() {
-    local modes="$TMUX_WORK/modes"
-    # The wrapping shell outlives the Ctrl+C to record the status and the modes after.
-    tmux_start "trap : INT; stty -a >'$modes.before'; '$program'; s=\$?; stty -a >'$modes.after'; (exit \$s)"
+# Starts the program under a shell that outlives a Ctrl+C or a signal to the program
+# and records the terminal modes before and after it, and the program's process id.
+start_recording_modes() {
+    modes="$TMUX_WORK/modes"
+    tmux_start "trap : INT; stty -a >'$modes.before'; sh -c 'echo \$\$ >\"$TMUX_WORK/pid\"; exec \"$program\"'; s=\$?; stty -a >'$modes.after'; (exit \$s)"
     title_screen_shown
     [ "$(tmux_flag alternate_on)" = 1 ] || fail "the program does not use the alternate screen"
-    tmux_keys C-c
+}
+
+expect_ended_restored() {
     wait_for_exit
-    [ "$EXIT_STATUS" = 130 ] || fail "status $EXIT_STATUS after Ctrl+C, not 130"
+    [ "$EXIT_STATUS" = "$1" ] || fail "status $EXIT_STATUS, not $1"
     [ "$(tmux_flag alternate_on)" = 0 ] || fail "still on the alternate screen"
     [ "$(tmux_flag cursor_flag)" = 1 ] || fail "the cursor is still hidden"
-    diff "$modes.before" "$modes.after" >&2 ||
-        fail "the terminal modes changed"
+    diff "$modes.before" "$modes.after" >&2 || fail "the terminal modes changed"
+}
+
+CtrlCRestoresTheTerminal() {
+    start_recording_modes
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+SigtermRestoresTheTerminal() {
+    start_recording_modes
+    kill -TERM "$(cat "$TMUX_WORK/pid")"
+    expect_ended_restored 143
+}
+
+# Closing the pane takes the terminal away: end of input or a hang-up, whichever the
+# program notices first, ends it.
+LossOfTheTerminalEndsTheProgram() {
+    tmux_start "trap : HUP; '$program'"
+    title_screen_shown
+    tmux_cmd kill-pane -t lab
+    wait_for_exit
+    case "$EXIT_STATUS" in
+    1 | 129) ;;
+    *) fail "status $EXIT_STATUS after the terminal went away, not 1 or 129" ;;
+    esac
 }
 
 NotATerminal() {
