@@ -41,16 +41,17 @@ void CellPainter::RepaintAll() {
 }
 
 void CellPainter::ShowTooSmall() {
-    const std::wstring request = L"Увеличьте окно терминала до 80x25";
-    const std::wstring now =
-        L"(сейчас " + std::to_wstring(COLS) + L"x" + std::to_wstring(LINES) + L")";
+    const std::wstring lines[] = {
+        L"Увеличьте окно терминала до 80x25",
+        L"(сейчас " + std::to_wstring(COLS) + L"x" + std::to_wstring(LINES) + L")",
+    };
     werase(stdscr);
     wattrset(stdscr, A_NORMAL);
-    const int top = LINES / 2 - 1;
-    for (const std::wstring* line : {&request, &now}) {
-        const int length = static_cast<int>(line->size());
+    int row = LINES / 2 - 1;
+    for (const std::wstring& line : lines) {
+        const int length = static_cast<int>(line.size());
         const int left = length < COLS ? (COLS - length) / 2 : 0;
-        mvwaddnwstr(stdscr, top + (line == &now), left, line->c_str(), COLS - left);
+        mvwaddnwstr(stdscr, row++, left, line.c_str(), COLS - left);
     }
     wrefresh(stdscr);
     showingTooSmall_ = true;

@@ -29,6 +29,7 @@ private:
     bool repaintAll_ = true;
     bool showingTooSmall_ = false;
     // Colour pairs are made on first use: an 8-colour terminal has only 64 of them.
+    // Should they run out, further colours show in the terminal's own.
     std::array<short, 16 * 8> pairs_{};
     short nextPair_ = 1;
 };

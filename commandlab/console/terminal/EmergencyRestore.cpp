@@ -70,6 +70,10 @@ EmergencyRestore::EmergencyRestore(int terminalFd, int outputFd) {
     }
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         sigaction(kEndingSignals[i], &action, &previousActions[i]);
+        // A signal the starter chose to ignore (nohup) stays ignored.
+        if (previousActions[i].sa_handler == SIG_IGN) {
+            sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+        }
     }
 }
 
