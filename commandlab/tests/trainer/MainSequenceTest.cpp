@@ -1,29 +1,26 @@
 #include "trainer/MainSequence.h"
 
 #include "KeyScript.h"
+#include "ScreenText.h"
 #include "console/MemoryConsole.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(MainSequence, AfterTheRequestCountTheProgramEndsNormally) {
+using screen_text::TextAt;
+
+// Once the request count is in, the packet-forming program takes over and asks for
+// the first request-buffer cell.
+TEST(MainSequence, AfterTheRequestCountThePacketFormingProgramStarts) {
     MemoryConsole con;
     Lab lab(con);
     con.AddKeys(OpeningKeys(OpeningAnswers()).Text());
-    try {
-        RunCommandLab(lab);
-        FAIL() << "the exercise returned";
-    } catch (const ProgramExit& e) {
-        EXPECT_EQ(e.code, 0);
-    }
+    EXPECT_THROW(RunCommandLab(lab), ScriptEnded);
     EXPECT_EQ(con.KeysLeft(), 0u);
-    for (int row = 1; row <= kScreenRows; ++row) {
-        for (int column = 1; column <= kScreenColumns; ++column) {
-            ASSERT_EQ(con.Screen().Character(row, column), ' ') << row << ", " << column;
-            ASSERT_EQ(con.Screen().Attribute(row, column), 0x1E) << row << ", " << column;
-        }
-    }
+    EXPECT_TRUE(TextAt(con.Screen(), 2, 10, " ЗАПУCК ПРОГРАММЫ ФОРМИРОВАНИЯ ППК "_cp866, 0x1E));
+    EXPECT_TRUE(TextAt(con.Screen(), 3, 4, "Введите содержимое "_cp866, 0x1F));
+    EXPECT_EQ(lab.d.ErrorCount, 0);
 }
 
 } // namespace
