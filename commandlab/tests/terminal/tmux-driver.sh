@@ -32,7 +32,8 @@ tmux_require() {
 TMUX_WORK=$(mktemp -d)
 TMUX_SOCKET="labtest-$$-$RANDOM"
 TMUX_STATUS_FILE="$TMUX_WORK/status"
-trap 'tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1; rm -rf "$TMUX_WORK"' EXIT
+trap 'tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1
+      rm -rf "$TMUX_WORK" "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$TMUX_SOCKET"' EXIT
 
 tmux_start() {
     tmux_require
@@ -41,9 +42,10 @@ set -g status off
 set -g default-terminal tmux-256color
 set -g escape-time 0
 CONF
-    # The pane stays open after the command so that its last screen can be read.
+    # The pane stays open after the command so that its last screen can be read; the
+    # reader that holds it open ends with the terminal, so nothing outlives the pane.
     tmux -u -L "$TMUX_SOCKET" -f "$TMUX_WORK/tmux.conf" new-session -d -x 80 -y 25 -s lab \
-        "$1; echo \$? >'$TMUX_STATUS_FILE.tmp'; mv '$TMUX_STATUS_FILE.tmp' '$TMUX_STATUS_FILE'; exec sleep 600"
+        "$1; echo \$? >'$TMUX_STATUS_FILE.tmp'; mv '$TMUX_STATUS_FILE.tmp' '$TMUX_STATUS_FILE'; exec cat >/dev/null"
 }
 
 tmux_cmd() { tmux -u -L "$TMUX_SOCKET" "$@"; }
