@@ -34,7 +34,8 @@ bool EndScreenShown(const Console& console, bool failureEnd) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    MemoryConsole console(static_cast<std::uint32_t>(size));
+    // A fixed seed, so that a stream from the corpus replays the same exercise.
+    MemoryConsole console(1);
     console.AddKeys(std::string_view(reinterpret_cast<const char*>(data), size));
     Lab lab(console);
     try {
