@@ -2,6 +2,7 @@
 
 #include "console/Keys.h"
 #include "screen/Cp866.h"
+#include "trainer/CountWord.h"
 #include "trainer/Decimal.h"
 #include "trainer/ProgramEnd.h"
 
@@ -15,13 +16,8 @@ constexpr std::uint8_t kEndFrame = 0x1F, kEndText = 0x1E, kEndBlinking = 0x9E, k
 constexpr unsigned kAlarmHertz = 1500, kAlarmMilliseconds = 400;
 
 std::string_view CountPhrase(Int count) {
-    if (count == 1) {
-        return "    У Вас      ошибка    "_cp866;
-    }
-    if (count >= 2 && count <= 4) {
-        return "    У Вас      ошибки    "_cp866;
-    }
-    return "    У Вас      ошибок    "_cp866;
+    return ByCount(count, "    У Вас      ошибка    "_cp866, "    У Вас      ошибки    "_cp866,
+                   "    У Вас      ошибок    "_cp866);
 }
 
 void PutBlanks(Lab& lab, int column, int count) {

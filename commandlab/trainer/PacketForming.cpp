@@ -4,6 +4,7 @@
 #include "screen/Widgets.h"
 #include "trainer/BufferEntry.h"
 #include "trainer/CommandComposition.h"
+#include "trainer/CountWord.h"
 #include "trainer/Decimal.h"
 #include "trainer/IssueProgram.h"
 #include "trainer/LabDisplay.h"
@@ -16,13 +17,7 @@ constexpr std::uint8_t kPrompt = 0x1F, kValue = 0x1E;
 constexpr int kBoxStep = 13;
 
 std::string_view RequestWord(Int count) {
-    if (count == 1) {
-        return " заявка "_cp866;
-    }
-    if (count >= 2 && count <= 4) {
-        return " заявки "_cp866;
-    }
-    return " заявок "_cp866;
+    return ByCount(count, " заявка "_cp866, " заявки "_cp866, " заявок "_cp866);
 }
 
 void OpenPromptFrame(Lab& lab) {
