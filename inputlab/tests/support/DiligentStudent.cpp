@@ -72,7 +72,6 @@ std::string DiligentStudent::rightAnswer() const {
 }
 
 void DiligentStudent::pressRight() {
-    const int before = data_.step;
     // A poll queued for a question answered wrong is still waiting.
     if (pollsThisPress() && random_.unused() == 0) {
         ASSERT_FALSE(polls_.empty()) << "the test queued too few polls";
@@ -82,6 +81,11 @@ void DiligentStudent::pressRight() {
     if (!answerBox().isEmpty()) {
         student_.type(answerBox(), rightAnswer());
     }
+    press();
+}
+
+void DiligentStudent::press() {
+    const int before = data_.step;
     student_.click("Button3");
     if (before >= 10 && before <= 12 && data_.step == 6) {
         ++served_;

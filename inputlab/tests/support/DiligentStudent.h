@@ -23,6 +23,8 @@ public:
     QString answerBox() const;
     std::string rightAnswer() const;
 
+    // CONTINUE with whatever the boxes hold; keeps count of the requests served.
+    void press();
     void pressRight();
     void pressRightUntilStep(int step);
     void finishExercise();

@@ -21,9 +21,14 @@ void Student::type(const QString& edit, const std::string& text) {
     ASSERT_TRUE(box && box->isVisible() && !box->isReadOnly())
         << edit.toStdString() << " is not an edit box on screen";
     box->clear();
-    // keyClicks takes only Latin letters; names are typed in Cyrillic.
-    for (const QChar character : QString::fromStdString(text)) {
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    // keyClicks takes only Latin letters; names are typed in Cyrillic. One key per code point,
+    // since an edit drops half a surrogate pair.
+    const QString typed = QString::fromStdString(text);
+    for (qsizetype at = 0; at < typed.size();) {
+        const qsizetype length = typed[at].isHighSurrogate() && at + 1 < typed.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed.mid(at, length),
+                            Qt::NoModifier);
+        at += length;
     }
 }
 
