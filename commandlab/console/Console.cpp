@@ -30,9 +30,13 @@ void Console::ClrScr() {
     cursorRow_ = windowTop_;
 }
 
-int Console::WhereX() const { return cursorColumn_ - windowLeft_ + 1; }
+int Console::WhereX() const {
+    return cursorColumn_ - windowLeft_ + 1;
+}
 
-int Console::WhereY() const { return cursorRow_ - windowTop_ + 1; }
+int Console::WhereY() const {
+    return cursorRow_ - windowTop_ + 1;
+}
 
 void Console::GotoXY(int x, int y) {
     const int column = windowLeft_ + x - 1;

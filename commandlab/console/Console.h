@@ -4,10 +4,10 @@
 // here; backends supply keys, sound, time and randomness.
 #pragma once
 
+#include "screen/TextScreen.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "screen/TextScreen.h"
 
 // Thrown by Exit and caught by the program's entry point, so that the console is torn
 // down (and the terminal restored) on the way out.
@@ -61,8 +61,7 @@ private:
     void ScrollWindowUp();
 
     TextScreen screen_;
-    int windowLeft_ = 1, windowTop_ = 1, windowRight_ = kScreenColumns,
-        windowBottom_ = kScreenRows;
+    int windowLeft_ = 1, windowTop_ = 1, windowRight_ = kScreenColumns, windowBottom_ = kScreenRows;
     // Absolute screen position of the cursor, from 1.
     int cursorColumn_ = 1, cursorRow_ = 1;
 };

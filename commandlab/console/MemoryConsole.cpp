@@ -16,14 +16,22 @@ std::uint8_t MemoryConsole::ReadKey() {
     return k;
 }
 
-void MemoryConsole::Sound(unsigned hertz) { events_.push_back({SoundEvent::Kind::Sound, hertz}); }
+void MemoryConsole::Sound(unsigned hertz) {
+    events_.push_back({SoundEvent::Kind::Sound, hertz});
+}
 
-void MemoryConsole::NoSound() { events_.push_back({SoundEvent::Kind::NoSound, 0}); }
+void MemoryConsole::NoSound() {
+    events_.push_back({SoundEvent::Kind::NoSound, 0});
+}
 
 void MemoryConsole::Delay(unsigned milliseconds) {
     events_.push_back({SoundEvent::Kind::Delay, milliseconds});
 }
 
-void MemoryConsole::Randomize() { ++randomizeCalls_; }
+void MemoryConsole::Randomize() {
+    ++randomizeCalls_;
+}
 
-double MemoryConsole::Random() { return random_() / 4294967296.0; }
+double MemoryConsole::Random() {
+    return random_() / 4294967296.0;
+}

@@ -2,14 +2,14 @@
 // recorded, randomness is seeded by the test.
 #pragma once
 
+#include "Console.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <random>
 #include <string_view>
 #include <vector>
-
-#include "Console.h"
 
 // Thrown by ReadKey when the script has run out: the test's run of the program ends.
 struct ScriptEnded {};

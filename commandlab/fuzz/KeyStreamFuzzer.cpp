@@ -1,13 +1,13 @@
 // Feeds an arbitrary byte string as the student's keys to the whole program, from the
 // title screen on, and checks what must hold whatever is typed.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <cstdio>
-#include <string_view>
-
 #include "console/MemoryConsole.h"
 #include "trainer/MainSequence.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -22,8 +22,8 @@ bool EndScreenShown(const Console& console, bool failureEnd) {
     for (int row = 1; row <= kScreenRows; ++row) {
         for (int column = 1; column <= kScreenColumns; ++column) {
             const bool prompt = failureEnd && row == 15 && column >= 27 && column < 44;
-            if (!prompt && (screen.Character(row, column) != ' ' ||
-                            screen.Attribute(row, column) != 0x1E)) {
+            if (!prompt &&
+                (screen.Character(row, column) != ' ' || screen.Attribute(row, column) != 0x1E)) {
                 return false;
             }
         }

@@ -12,6 +12,7 @@
 namespace cp866 {
 
 // Glyph of every code as the PC text-mode font draws it (0x01..0x1F included).
+// clang-format off
 inline constexpr std::array<char32_t, 256> kToUnicode = {
     // 0x00..0x1F: blank and the PC pictograms
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -35,6 +36,7 @@ inline constexpr std::array<char32_t, 256> kToUnicode = {
     U'р', U'с', U'т', U'у', U'ф', U'х', U'ц', U'ч', U'ш', U'щ', U'ъ', U'ы', U'ь', U'э', U'ю', U'я',
     U'Ё', U'ё', U'Є', U'є', U'Ї', U'ї', U'Ў', U'ў', U'°', U'∙', U'·', U'√', U'№', U'¤', U'■', U'\u00A0',
 };
+// clang-format on
 
 inline constexpr int kNoCode = -1;
 
@@ -69,7 +71,10 @@ template <std::size_t N> struct Utf8Text {
 constexpr char32_t DecodeUtf8(auto const& text, std::size_t& i) {
     const unsigned char lead = text.at(i++);
     int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : 3;
-    char32_t c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+    char32_t c = extra == 0   ? lead
+                 : extra == 1 ? (lead & 0x1F)
+                 : extra == 2 ? (lead & 0x0F)
+                              : (lead & 0x07);
     if (lead >= 0x80 && (lead & 0xC0) == 0x80) {
         return U'\uFFFD';
     }

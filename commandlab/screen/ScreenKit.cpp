@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::uint8_t kTopLeft = 0xC9, kTopRight = 0xBB, kBottomLeft = 0xC8,
-                       kBottomRight = 0xBC, kHorizontal = 0xCD, kVertical = 0xBA;
+constexpr std::uint8_t kTopLeft = 0xC9, kTopRight = 0xBB, kBottomLeft = 0xC8, kBottomRight = 0xBC,
+                       kHorizontal = 0xCD, kVertical = 0xBA;
 constexpr std::uint8_t kCloseMark = 0xFE, kDesktopFill = 0xB0;
 constexpr std::uint8_t kButtonShadowRight = 0xDC, kButtonShadowBelow = 0xDF;
 
@@ -13,7 +13,9 @@ constexpr std::uint8_t kMenuBar = 0x70, kDesktop = 0x71, kTopic = 0x74, kButton 
                        kButtonShadow = 0x70, kPopup = 0x5F;
 
 // The close mark is green on the frame's background, light green on a bright frame.
-constexpr std::uint8_t CloseMarkAttribute(std::uint8_t frame) { return (frame & 0xF8) | 2; }
+constexpr std::uint8_t CloseMarkAttribute(std::uint8_t frame) {
+    return (frame & 0xF8) | 2;
+}
 
 } // namespace
 
@@ -98,8 +100,7 @@ void ScreenKit::CastShadow(int x1, int y1, int x2, int y2) {
 }
 
 void ScreenKit::ClearFrame(std::uint8_t attribute) {
-    ClearRectangle(frame_.left + 1, frame_.top + 1, frame_.right - 1, frame_.bottom - 1,
-                   attribute);
+    ClearRectangle(frame_.left + 1, frame_.top + 1, frame_.right - 1, frame_.bottom - 1, attribute);
 }
 
 void ScreenKit::DrawButton(int row, int column, std::string_view label) {

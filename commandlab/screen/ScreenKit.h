@@ -4,13 +4,13 @@
 // screen; the window services are used only to clear rectangles.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
 #include "console/Console.h"
 #include "screen/Cp866.h"
 #include "screen/ScreenSnapshot.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The title on the desktop's top row, also put back after a message has covered it.
 inline constexpr std::string_view kDesktopTitle = "Лабораторная работа No. 3"_cp866;

@@ -1,8 +1,8 @@
 #include "ScreenSnapshot.h"
 
 ScreenSnapshot::ScreenSnapshot(const Console& console)
-    : screen_(console.Screen().Bytes()), windMin_(console.WindMin()),
-      windMax_(console.WindMax()), cursorX_(console.WhereX()), cursorY_(console.WhereY()) {}
+    : screen_(console.Screen().Bytes()), windMin_(console.WindMin()), windMax_(console.WindMax()),
+      cursorX_(console.WhereX()), cursorY_(console.WhereY()) {}
 
 void ScreenSnapshot::Restore(Console& console) const {
     console.Screen().Bytes() = screen_;

@@ -2,9 +2,9 @@
 // cursor. The pop-up slot and the yes/no chooser each keep their own.
 #pragma once
 
-#include <cstdint>
-
 #include "console/Console.h"
+
+#include <cstdint>
 
 class ScreenSnapshot {
 public:

@@ -23,7 +23,9 @@ void TextScreen::PutAttribute(int row, int column, std::uint8_t attribute) {
     Store(Offset(row, column) + 1, attribute);
 }
 
-std::uint8_t TextScreen::Character(int row, int column) const { return Load(Offset(row, column)); }
+std::uint8_t TextScreen::Character(int row, int column) const {
+    return Load(Offset(row, column));
+}
 
 std::uint8_t TextScreen::Attribute(int row, int column) const {
     return Load(Offset(row, column) + 1);

@@ -1,9 +1,9 @@
 #include "Widgets.h"
 
-#include <limits>
-
 #include "console/Keys.h"
 #include "screen/ShortString.h"
+
+#include <limits>
 
 namespace {
 
@@ -15,15 +15,20 @@ constexpr std::uint8_t kLeftKey = 'K', kRightKey = 'M'; // the arrows' scan code
 
 constexpr unsigned kToneHertz = 4000, kToneMilliseconds = 100;
 
-bool IsDigit(std::uint8_t k) { return k >= '0' && k <= '9'; }
-bool IsBit(std::uint8_t k) { return k == '0' || k == '1'; }
+bool IsDigit(std::uint8_t k) {
+    return k >= '0' && k <= '9';
+}
+bool IsBit(std::uint8_t k) {
+    return k == '0' || k == '1';
+}
 
 std::int16_t DecimalValue(std::string_view digits) {
     long value = 0;
     for (const char c : digits) {
         value = value * 10 + (c - '0');
     }
-    return static_cast<std::int16_t>(std::min<long>(value, std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::min<long>(value, std::numeric_limits<std::int16_t>::max()));
 }
 
 // Low eight bits of the decimal value, without overflow on long texts.

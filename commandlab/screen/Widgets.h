@@ -3,12 +3,12 @@
 // Unfitting keys are ignored; range checks belong to the callers.
 #pragma once
 
+#include "screen/ScreenKit.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-#include "screen/ScreenKit.h"
 
 // Up to maxDigits digits ended with Enter; one digit more is kept, sounds the tone and
 // ends the entry at once. digitsTyped counts accepted minus erased digits and is never

@@ -7,27 +7,27 @@
 // rectangle and the pop-up save slot belong to the screen kit.
 #pragma once
 
-#include <cstdint>
-
 #include "screen/ShortString.h"
 #include "trainer/IndexedArray.h"
+
+#include <cstdint>
 
 using Int = std::int16_t;
 
 inline constexpr int kMaxRequests = 6;
-inline constexpr int kBufferCount = 10;    // БПК
-inline constexpr int kMaxCommands = 8;     // per packet
-inline constexpr int kCommandFields = 5;   // ПВ КО NПУУ Y X
-inline constexpr int kKindCount = 7;       // service-set kinds
-inline constexpr int kMaxSets = 8;         // per kind
-inline constexpr int kMaxDevices = 16;     // ПУУ
+inline constexpr int kBufferCount = 10;  // БПК
+inline constexpr int kMaxCommands = 8;   // per packet
+inline constexpr int kCommandFields = 5; // ПВ КО NПУУ Y X
+inline constexpr int kKindCount = 7;     // service-set kinds
+inline constexpr int kMaxSets = 8;       // per kind
+inline constexpr int kMaxDevices = 16;   // ПУУ
 inline constexpr int kErrorLimit = 10;
 
 // Command fields by position.
 namespace field {
-inline constexpr int kPending = 1; // ПВ
+inline constexpr int kPending = 1;   // ПВ
 inline constexpr int kOperation = 2; // КО
-inline constexpr int kDevice = 3; // NПУУ
+inline constexpr int kDevice = 3;    // NПУУ
 inline constexpr int kY = 4;
 inline constexpr int kX = 5;
 } // namespace field
@@ -85,7 +85,7 @@ struct LabData {
     ShortString<255> ErrorCountText;
     IndexedArray<Int, 1, kBufferCount> RequestField;
     IndexedArray<Int, 1, kBufferCount> RequestFieldCopy;
-    IndexedArray<Int, 1, 10> StepCountTable; // steps per call stage, elements 1..6
+    IndexedArray<Int, 1, 10> StepCountTable;        // steps per call stage, elements 1..6
     IndexedArray<Int, 1, kBufferCount> PendingList; // issuing: buffers holding a request
     IndexedArray<Int, 1, kBufferCount> PendingAtStart;
     IndexedArray<Int, 1, 6> SetCount; // kinds 1..6; kind 7 has as many as kind 6

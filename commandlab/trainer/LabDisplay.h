@@ -2,9 +2,9 @@
 // routines use LoopI, LoopJ, Answer and DigitsTyped as their own loop variables.
 #pragma once
 
-#include <cstdint>
-
 #include "trainer/Lab.h"
+
+#include <cstdint>
 
 void DrawRequestBoxes(Lab& lab);
 // The current request's values and the link line of step LoopI.

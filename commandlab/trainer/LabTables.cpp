@@ -53,7 +53,9 @@ std::size_t Slot(int index, int low, int high) {
 
 } // namespace
 
-std::string_view KindNames(int kind) { return kKindNames[Slot(kind, 1, 7)]; }
+std::string_view KindNames(int kind) {
+    return kKindNames[Slot(kind, 1, 7)];
+}
 
 std::int16_t StepKind(int step, int stage) {
     return kStepKind[Slot(step, 1, kMaxSteps)][Slot(stage, 1, kCallStages)];

@@ -2,11 +2,11 @@
 // stage does step by step, the labels of each step's link line, the yes/no labels.
 #pragma once
 
+#include "screen/Cp866.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "screen/Cp866.h"
 
 inline constexpr int kCallStages = 6; // ЭОВ 1..6
 inline constexpr int kMaxSteps = 5;
@@ -24,5 +24,4 @@ std::int16_t StepOperation(int step, int stage);
 std::string_view StepLabels(int stage, int step);
 
 // The two choices of the yes/no chooser.
-inline constexpr std::array<std::string_view, 2> YesNoLabels = {"< Да >"_cp866,
-                                                                "< Нет >"_cp866};
+inline constexpr std::array<std::string_view, 2> YesNoLabels = {"< Да >"_cp866, "< Нет >"_cp866};
