@@ -143,8 +143,14 @@ std::uint8_t TerminalConsole::ReadKey() {
 }
 
 std::string TerminalConsole::WaitForKey() {
+    // Keys that came while the screen could not be shown; they act once it is shown
+    // again, as the terminal may report the larger size only after keys typed after it.
+    std::string held;
     for (;;) {
         Flush();
+        if (!held.empty() && painter_->Fits()) {
+            return held;
+        }
         wint_t value = 0;
         errno = 0;
         const int status = wget_wch(stdscr, &value);
@@ -159,14 +165,7 @@ std::string TerminalConsole::WaitForKey() {
             painter_->RepaintAll();
             continue;
         }
-        // While the screen cannot be shown, keys would act on what nobody sees.
-        if (!painter_->Fits()) {
-            continue;
-        }
-        std::string bytes = DecodeKey({status == KEY_CODE_YES, static_cast<std::uint32_t>(value)});
-        if (!bytes.empty()) {
-            return bytes;
-        }
+        held += DecodeKey({status == KEY_CODE_YES, static_cast<std::uint32_t>(value)});
     }
 }
 

@@ -40,7 +40,8 @@ public:
     void RepaintAll();
 
 private:
-    // Waits for the next key with a PC counterpart; resizes repaint on the way.
+    // Waits for the next key with a PC counterpart (or the keys held while the window
+    // was too small, once it fits again); resizes repaint on the way.
     std::string WaitForKey();
 
     EmergencyRestore restore_;

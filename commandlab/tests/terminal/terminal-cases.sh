@@ -18,6 +18,12 @@ title_screen_shown() {
     row_holds 2 "$fill" 1 || fail "row 2 is not the ░ fill"
 }
 
+# A number as the program reads it: its digits, then Enter.
+answer() {
+    tmux_type "$1"
+    tmux_keys Enter
+}
+
 TitleScreen() {
     tmux_start "$program"
     title_screen_shown
@@ -34,44 +40,34 @@ StructureQuestions() {
     wait_for_row 6 " NA=" 38
     tmux_type 5
     tmux_keys BSpace
-    tmux_type 4
-    tmux_keys Enter
+    answer 4
     wait_for_row 10 " MA=" 38
     row_holds 6 "4" 43 || fail "NA does not show 4 after 5, Backspace, 4"
-    tmux_type 2
-    tmux_keys Enter
+    answer 2
     wait_for_row 14 " KA=" 38
-    tmux_type 3
-    tmux_keys Enter
+    answer 3
     wait_for_row 18 " MB=" 38
-    tmux_type 2
-    tmux_keys Enter
+    answer 2
     wait_for_row 7 "Введите число  КПН:" 30
-    tmux_type 1
-    tmux_keys Enter
+    answer 1
     wait_for_row 7 "Введите номер выхода КС, " 12
-    tmux_type 3
-    tmux_keys Enter
+    answer 3
     wait_for_screen "< Нет >"
     # Right then Left is back on "< Да >": the same set is asked again.
     tmux_keys Right Left Enter
     wait_for_screen_without "Есть ли ошибка"
     wait_for_row 7 "Введите номер выхода КС, " 12
-    tmux_type 3
-    tmux_keys Enter
+    answer 3
     wait_for_screen "< Нет >"
     tmux_keys Right Enter
     wait_for_row 7 "Введите число  КСГ:" 30
     for next in " КПВ" "ККПВ" " КПЗ" "ШК"; do
-        tmux_type 0
-        tmux_keys Enter
+        answer 0
         wait_for_row 7 "Введите число $next" 30
     done
-    tmux_type 0
-    tmux_keys Enter
+    answer 0
     wait_for_screen "Введите число заявок в БЗ на формирование ППК"
-    tmux_type 1
-    tmux_keys Enter
+    answer 1
     wait_for_screen "ЗАПУCК ПРОГРАММЫ ФОРМИРОВАНИЯ ППК"
 }
 
@@ -87,11 +83,42 @@ ResizeBelowMinimumAndBack() {
     wait_for_screen "ВВОД СТРУКТУРНЫХ ПАРАМЕТРОВ КС"
 }
 
-# Starts the program under a shell that outlives a Ctrl+C or a signal to the program
-# and records the terminal modes before and after it, and the program's process id.
-start_recording_modes() {
+# tmux tells the program of a new size a little after the resize, so keys typed at once
+# after enlarging may come while the window still seems too small; a key typed while it
+# is too small waits too. All act once the screen is shown again.
+KeysAroundAResize() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    tmux_resize 70 20
+    wait_for_screen "Увеличьте окно терминала до 80x25"
+    tmux_type 1
+    tmux_resize 80 25
+    tmux_keys 6 Enter
+    wait_for_row 10 " MA=" 38
+    row_holds 6 "16 " 43 || fail "NA does not show 16"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# Starts the program under a shell that outlives a Ctrl+C, a signal to the program or
+# the loss of the terminal, and records the terminal modes before and after it and the
+# program's process id. $1: redirections for the program.
+start_recorded() {
     modes="$TMUX_WORK/modes"
-    tmux_start "trap : INT; stty -a >'$modes.before'; sh -c 'echo \$\$ >\"$TMUX_WORK/pid\"; exec \"$program\"'; s=\$?; stty -a >'$modes.after'; (exit \$s)"
+    cat >"$TMUX_WORK/run" <<RUN
+trap : INT HUP
+stty -a >'$modes.before'
+sh -c 'echo \$\$ >"\$0"; exec "\$@"' '$TMUX_WORK/pid' '$program' ${1:-}
+s=\$?
+stty -a >'$modes.after'
+(exit \$s)
+RUN
+    tmux_start ". '$TMUX_WORK/run'"
+}
+
+start_recording_modes() {
+    start_recorded
     title_screen_shown
     [ "$(tmux_flag alternate_on)" = 1 ] || fail "the program does not use the alternate screen"
 }
@@ -99,13 +126,24 @@ start_recording_modes() {
 expect_ended_restored() {
     wait_for_exit
     [ "$EXIT_STATUS" = "$1" ] || fail "status $EXIT_STATUS, not $1"
-    [ "$(tmux_flag alternate_on)" = 0 ] || fail "still on the alternate screen"
-    [ "$(tmux_flag cursor_flag)" = 1 ] || fail "the cursor is still hidden"
+    [ "$(tmux_modes)" = "$(tmux_modes fresh)" ] ||
+        fail "terminal modes $(tmux_modes), not those of a fresh pane: $(tmux_modes fresh)"
     diff "$modes.before" "$modes.after" >&2 || fail "the terminal modes changed"
 }
 
 CtrlCRestoresTheTerminal() {
     start_recording_modes
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# Interrupted with a digit typed and the caret in the field.
+CtrlCDuringAnEdit() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    tmux_type 1
+    wait_for_row 6 "1♥" 43
     tmux_keys C-c
     expect_ended_restored 130
 }
@@ -116,17 +154,219 @@ SigtermRestoresTheTerminal() {
     expect_ended_restored 143
 }
 
+# Zombies aside: those are for the tmux server to reap.
+# shellcheck disable=SC2009 # the process states of a session, not names
+session_empty() { ! ps -o stat= -s "$1" | grep -qv '^Z'; }
+
 # Closing the pane takes the terminal away: end of input or a hang-up, whichever the
-# program notices first, ends it.
+# program notices first, ends it, and nothing started in the pane outlives it.
 LossOfTheTerminalEndsTheProgram() {
-    tmux_start "trap : HUP; '$program'"
-    title_screen_shown
-    tmux_cmd kill-pane -t lab
+    start_recording_modes
+    local pid session
+    pid=$(cat "$TMUX_WORK/pid")
+    session=$(tmux_flag pane_pid)
+    tmux_cmd kill-pane -t lab:main
     wait_for_exit
     case "$EXIT_STATUS" in
     1 | 129) ;;
     *) fail "status $EXIT_STATUS after the terminal went away, not 1 or 129" ;;
     esac
+    wait_until session_empty "$session" ||
+        fail "left in the pane's session: $(ps -o pid=,args= -s "$session")"
+    ! kill -0 "$pid" 2>/dev/null || fail "process $pid is still there"
+}
+
+# The exercise the whole-run cases play: one request of ЭОВ 6, whose only step joins the
+# calling subscriber to the one КПЗ set.
+NA=2 MA=2 KA=2 MB=2
+KPZ_OUTPUT=4 CALLER=3
+switch_a=$(((CALLER - 1) / NA + 1))
+switch_b=$(((KPZ_OUTPUT - 1) / MB + 1))
+LINK=$(((switch_a - 1) * MA + switch_b))
+# Fields: still to issue, operation, unit, Y, X.
+COMMANDS=("1 0 $switch_a $((CALLER - (switch_a - 1) * NA)) $switch_b"
+    "1 0 $((KA + switch_b)) $((KPZ_OUTPUT - (switch_b - 1) * MB)) $switch_a")
+
+# From the title screen through the opening and the request's composition to the
+# question of the first free БПК.
+reach_first_free_question() {
+    tmux_keys Space
+    local row label value kind
+    while read -r row label value; do
+        wait_for_row "$row" " $label=" 38
+        answer "$value"
+    done <<<"6 NA $NA
+10 MA $MA
+14 KA $KA
+18 MB $MB"
+    for kind in " КПН" " КСГ" " КПВ" "ККПВ"; do
+        wait_for_row 7 "Введите число $kind:" 30
+        answer 0
+    done
+    wait_for_row 7 "Введите число  КПЗ:" 30
+    answer 1
+    wait_for_row 7 "Введите номер выхода КС, " 12
+    answer "$KPZ_OUTPUT"
+    wait_for_screen "< Нет >"
+    tmux_keys Right Enter
+    wait_for_row 7 "Введите число ШК" 30
+    answer 0
+    wait_for_screen "Введите число заявок в БЗ на формирование ППК"
+    answer 1
+    wait_for_row 3 "Введите содержимое 1-й ячейки буфера запросов" 4
+    answer "$CALLER"
+    wait_for_row 4 "Номер этапа обслуживания вызова (ЭОВ)=" 6
+    answer 6
+    wait_for_row 3 "Номер  КПЗ =" 6
+    answer 1
+    wait_for_row 4 "Номер ПЛ-AБ для подключения  КПЗ =" 7
+    answer "$LINK"
+    wait_for_screen "Введите номер 1-ого БПК"
+}
+
+# Ten elements two columns apart: the БПК states (row 3) or the request field (row 4) of
+# the status frame.
+status_bits() { tmux_cells "$1" 55 10 2; }
+
+# The lowest free БПК of the states shown.
+first_free_buffer() {
+    local bits
+    bits=$(status_bits 3)
+    [[ $bits == *1* ]] || fail "no free БПК in '$bits'"
+    bits=${bits%%1*}
+    echo $((${#bits} + 1))
+}
+
+# BITS with element $2 (from 1) set to $3.
+with_bit() { printf '%s' "${1:0:$2-1}$3${1:$2}"; }
+
+# An instruction pop-up, taken away with a key.
+dismiss() {
+    wait_for_screen "$1"
+    tmux_keys Space
+    wait_for_screen_without "$1"
+}
+
+# Packet forming from the first free БПК on: the state edit, the length, the commands and
+# the request field edit.
+enter_packet() {
+    local buffer=$1 k field
+    answer "$buffer"
+    dismiss "Внесите изменения в массив состояний БПК"
+    tmux_type "$(with_bit "$(status_bits 3)" "$buffer" 0)"
+    wait_for_row 19 " ЭОВ:" 3
+    answer ${#COMMANDS[@]}
+    for ((k = 1; k <= ${#COMMANDS[@]}; k++)); do
+        dismiss "Введите ПК-$k,"
+        for field in ${COMMANDS[k - 1]}; do
+            answer "$field"
+        done
+    done
+    dismiss "Внесите изменения в поле заявок"
+    tmux_type "$(with_bit "$(status_bits 4)" "$buffer" 1)"
+}
+
+# The one start of the issuing program: every command issued, the request withdrawn, no
+# second start.
+issue_packet() {
+    local buffer=$1 k fields units=$((KA + MA))
+    wait_for_row 4 "В порядке просмотра поля заявок" 3
+    local field
+    field=$(tmux_cells 3 17 10 2)
+    [ "$field" = "$(with_bit 0000000000 "$buffer" 1)" ] || fail "request field $field"
+    answer "$buffer"
+    for ((k = 1; k <= ${#COMMANDS[@]}; k++)); do
+        read -ra fields <<<"${COMMANDS[k - 1]}"
+        wait_for_row 5 "выдачи ПК-$k" 26
+        tmux_keys Enter
+        wait_for_row 7 "выдачи ПК-$k" 24
+        tmux_keys Enter
+        wait_for_row 12 "Для отметки о выдаче" 7
+        answer 0
+        wait_for_row 12 "Для отметки о занятии" 4
+        tmux_type "$(with_bit "$(tmux_cells 5 47 $units 2)" "${fields[2]}" 0)"
+    done
+    wait_for_row 12 "Следует ли снять заявку" 5
+    tmux_keys Enter
+    wait_for_row 12 "Внесите соответствующие изменения" 5
+    tmux_type "$(with_bit "$(tmux_cells 7 52 10 2)" "$buffer" 0)"
+    wait_for_row 12 "Потребуется ли запуск" 5
+    tmux_keys Right Enter
+}
+
+# Title to verdict with no wrong answer on the real binary; the БПК come from the clock, so
+# the answers that depend on them are read off the screen.
+WholeExercise() {
+    start_recording_modes
+    reach_first_free_question
+    local buffer
+    buffer=$(first_free_buffer)
+    enter_packet "$buffer"
+    issue_packet "$buffer"
+    wait_for_row 10 " ОШИБОК НЕ БЫЛО !!! " 23
+    tmux_keys Space
+    expect_ended_restored 0
+}
+
+styled_screen_is() { [ "$(tmux_styled_screen)" = "$1" ]; }
+
+# The pop-up with a half-typed answer goes when the window is too small and comes back
+# cell for cell, colours included; the answer typed before is still there.
+ResizeDuringAPopUp() {
+    start_recording_modes
+    reach_first_free_question
+    local buffer shown
+    buffer=$(first_free_buffer)
+    tmux_type "$buffer"
+    wait_for_row 12 "$buffer♥" 40
+    shown=$(tmux_styled_screen)
+    tmux_resize 70 20
+    wait_for_screen "Увеличьте окно терминала до 80x25"
+    tmux_resize 80 25
+    if ! wait_until styled_screen_is "$shown"; then
+        diff <(echo "$shown") <(tmux_styled_screen) >&2
+        fail "the pop-up is not shown as it was"
+    fi
+    tmux_keys Enter
+    wait_for_screen "Внесите изменения в массив состояний БПК"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# One send of 1000 digits and Backspaces into the NA field: a digit, then pairs of a digit
+# and its Backspace, then the last digit. A lost, doubled or swapped key leaves other
+# digits in the field, or an empty field where Enter does nothing.
+BurstOfKeys() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    local keys=(1) i
+    for ((i = 0; i < 499; i++)); do
+        keys+=($((i % 10)) BSpace)
+    done
+    keys+=(6 Enter)
+    tmux_keys "${keys[@]}"
+    wait_for_row 10 " MA=" 38
+    row_holds 6 "16 " 43 || fail "NA does not show 16 after the burst"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# Without a terminal on one side the program refuses at once: one line on standard error,
+# nothing sent to the terminal on the other side, its modes as they were.
+refuses_with() {
+    start_recorded "$1 2>'$TMUX_WORK/err'"
+    expect_ended_restored 1
+    [ "$(wc -l <"$TMUX_WORK/err")" = 1 ] || fail "standard error is not one line: $(cat "$TMUX_WORK/err")"
+    grep -q commandlab "$TMUX_WORK/err" || fail "the line does not name commandlab"
+    [ -z "$(tmux_screen | tr -d ' \n')" ] || fail "something was written to the terminal"
+}
+
+InputNotATerminal() { refuses_with "</dev/null"; }
+
+OutputNotATerminal() {
+    refuses_with ">'$TMUX_WORK/out'"
+    [ ! -s "$TMUX_WORK/out" ] || fail "something was written to standard output"
 }
 
 NotATerminal() {

@@ -5,16 +5,22 @@
 # TMUX_WORK is a scratch directory for the case.
 #
 #   tmux_start 'command'        start the command in an 80x25 pane; its exit status
-#                               lands in $TMUX_STATUS_FILE
+#                               lands in $TMUX_STATUS_FILE. A second window holds a pane
+#                               that nothing has written to.
 #   tmux_keys key...            send keys (tmux key names: Enter, Left, C-c, ...)
 #   tmux_type text              send literal text
 #   tmux_row N                  row N of the pane (from 1)
 #   tmux_cell ROW COLUMN        one character of the pane (from 1)
+#   tmux_cells ROW COLUMN COUNT STEP  COUNT characters of row ROW, STEP columns apart
+#   tmux_styled_screen          the pane with its colours and attributes
 #   wait_for_row N text [column]  wait until row N holds text (at column, if given)
 #   wait_for_screen text        wait until the pane shows text anywhere
 #   wait_for_screen_without text  wait until it no longer does
+#   wait_until command...       poll until the command succeeds; false after the wait
 #   wait_for_exit               wait for the command to end; its status in EXIT_STATUS
 #   tmux_flag NAME              a tmux format of the pane (cursor_flag, alternate_on, ...)
+#   tmux_modes [fresh]          the terminal modes of the pane (or the untouched one) that
+#                               a program may change: screen, cursor, keypad, mouse, margins
 #   tmux_resize COLUMNS ROWS    resize the pane's window
 #   fail message                report, show the pane and stop
 
@@ -32,8 +38,21 @@ tmux_require() {
 TMUX_WORK=$(mktemp -d)
 TMUX_SOCKET="labtest-$$-$RANDOM"
 TMUX_STATUS_FILE="$TMUX_WORK/status"
-trap 'tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1
-      rm -rf "$TMUX_WORK" "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$TMUX_SOCKET"' EXIT
+# A pane's shell may still be writing its files for a moment after the server is gone.
+tmux_clean_up() {
+    tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$TMUX_SOCKET"
+    local tries=10
+    until rm -rf "$TMUX_WORK" 2>/dev/null; do
+        tries=$((tries - 1))
+        if [ "$tries" = 0 ]; then
+            rm -rf "$TMUX_WORK"
+            return
+        fi
+        sleep 0.1
+    done
+}
+trap tmux_clean_up EXIT
 
 tmux_start() {
     tmux_require
@@ -41,28 +60,37 @@ tmux_start() {
 set -g status off
 set -g default-terminal tmux-256color
 set -g escape-time 0
+set -g default-shell /bin/sh
 CONF
     # The pane stays open after the command so that its last screen can be read; the
     # reader that holds it open ends with the terminal, so nothing outlives the pane.
-    tmux -u -L "$TMUX_SOCKET" -f "$TMUX_WORK/tmux.conf" new-session -d -x 80 -y 25 -s lab \
+    tmux -u -L "$TMUX_SOCKET" -f "$TMUX_WORK/tmux.conf" new-session -d -x 80 -y 25 -s lab -n main \
         "$1; echo \$? >'$TMUX_STATUS_FILE.tmp'; mv '$TMUX_STATUS_FILE.tmp' '$TMUX_STATUS_FILE'; exec cat >/dev/null"
+    tmux_cmd new-window -d -t lab: -n fresh 'exec cat >/dev/null'
 }
 
 tmux_cmd() { tmux -u -L "$TMUX_SOCKET" "$@"; }
 
-tmux_keys() { tmux_cmd send-keys -t lab "$@"; }
+tmux_keys() { tmux_cmd send-keys -t lab:main "$@"; }
 
-tmux_type() { tmux_cmd send-keys -t lab -l "$1"; }
+tmux_type() { tmux_cmd send-keys -t lab:main -l "$1"; }
 
-tmux_screen() { tmux_cmd capture-pane -p -t lab; }
+tmux_screen() { tmux_cmd capture-pane -p -t lab:main; }
 
 tmux_row() { tmux_screen | sed -n "$1p"; }
 
-tmux_cell() {
-    local line
+tmux_cell() { tmux_cells "$1" "$2" 1 1; }
+
+# From one capture, so that the characters belong to the same screen.
+tmux_cells() {
+    local line i
     line=$(tmux_row "$1")
-    printf '%s' "${line:$(($2 - 1)):1}"
+    for ((i = 0; i < $3; i++)); do
+        printf '%s' "${line:$(($2 - 1 + i * $4)):1}"
+    done
 }
+
+tmux_styled_screen() { tmux_cmd capture-pane -p -e -t lab:main; }
 
 # Polls until the condition (a command) holds or the wait runs out.
 wait_until() {
@@ -107,9 +135,15 @@ wait_for_exit() {
     EXIT_STATUS=$(cat "$TMUX_STATUS_FILE")
 }
 
-tmux_flag() { tmux_cmd display-message -p -t lab "#{$1}"; }
+tmux_flag() { tmux_cmd display-message -p -t lab:main "#{$1}"; }
 
-tmux_resize() { tmux_cmd resize-window -t lab -x "$1" -y "$2"; }
+tmux_modes() {
+    tmux_cmd display-message -p -t "lab:${1:-main}" "#{alternate_on} #{cursor_flag} \
+#{insert_flag} #{keypad_cursor_flag} #{keypad_flag} #{mouse_any_flag} #{origin_flag} \
+#{wrap_flag} #{scroll_region_upper} #{scroll_region_lower}"
+}
+
+tmux_resize() { tmux_cmd resize-window -t lab:main -x "$1" -y "$2"; }
 
 fail() {
     echo "FAIL: $1" >&2
