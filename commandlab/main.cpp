@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <exception>
+
 #include "console/terminal/TerminalConsole.h"
 #include "trainer/MainSequence.h"
 
@@ -8,5 +11,9 @@ int main() {
         RunCommandLab(lab);
     } catch (const ProgramExit& exit) {
         return exit.code;
+    } catch (const std::exception& failure) {
+        // Caught here so that the console is destroyed and the terminal restored first.
+        std::fprintf(stderr, "commandlab: %s\n", failure.what());
+        return 1;
     }
 }
