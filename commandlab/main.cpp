@@ -1,8 +1,8 @@
-#include <cstdio>
-#include <exception>
-
 #include "console/terminal/TerminalConsole.h"
 #include "trainer/MainSequence.h"
+
+#include <cstdio>
+#include <exception>
 
 int main() {
     try {
