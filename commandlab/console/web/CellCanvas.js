@@ -55,6 +55,7 @@ class CellCanvas {
         this.cellHeight = 0;
         this.font = '';
         this.glyphWidening = 1;
+        this.shadePatterns = new Map();
     }
 
     // Sizes the canvas to the largest whole cell that fits `width` x `height` CSS pixels
@@ -65,6 +66,7 @@ class CellCanvas {
         const byHeight = Math.floor((height * ratio) / kRows / kCellAspect);
         this.cellWidth = Math.max(4, Math.min(byWidth, byHeight));
         this.cellHeight = Math.round(this.cellWidth * kCellAspect);
+        this.shadePatterns = new Map();
         this.canvas.width = this.cellWidth * kColumns;
         this.canvas.height = this.cellHeight * kRows;
         this.canvas.style.width = `${this.canvas.width / ratio}px`;
@@ -207,19 +209,31 @@ class CellCanvas {
     }
 
     // Dots on a grid of `unit` pixels: 1 in 4 for light, 2 in 4 for medium, 3 in 4 for
-    // dark, alternate rows shifted as in the PC font.
+    // dark, alternate rows shifted as in the PC font. The dots are a pattern fixed to the
+    // canvas, made once per colour and density, so that a screen of shade is one fill
+    // per cell and neighbouring cells continue each other's dots.
     drawShade(x, y, density) {
-        const unit = Math.max(1, Math.round(this.cellWidth / 8));
-        const context = this.context;
-        for (let row = 0; row * unit < this.cellHeight; ++row) {
-            for (let column = 0; column * unit < this.cellWidth; ++column) {
-                const phase = (column + (row % 2) * 2) % 4;
-                const lit = density === 2 ? (column + row) % 2 === 0 : density === 1 ? phase === 0 : phase !== 2;
-                if (lit) {
-                    context.fillRect(x + column * unit, y + row * unit, unit, unit);
+        const key = `${density} ${this.context.fillStyle}`;
+        if (!this.shadePatterns.has(key)) {
+            const unit = Math.max(1, Math.round(this.cellWidth / 8));
+            const tile = document.createElement('canvas');
+            tile.width = 4 * unit;
+            tile.height = 2 * unit;
+            const context = tile.getContext('2d');
+            context.fillStyle = this.context.fillStyle;
+            for (let row = 0; row < 2; ++row) {
+                for (let column = 0; column < 4; ++column) {
+                    const phase = (column + row * 2) % 4;
+                    const lit = density === 2 ? (column + row) % 2 === 0 : density === 1 ? phase === 0 : phase !== 2;
+                    if (lit) {
+                        context.fillRect(column * unit, row * unit, unit, unit);
+                    }
                 }
             }
+            this.shadePatterns.set(key, this.context.createPattern(tile, 'repeat'));
         }
+        this.context.fillStyle = this.shadePatterns.get(key);
+        this.context.fillRect(x, y, this.cellWidth, this.cellHeight);
     }
 
     drawHeart(x, y) {
