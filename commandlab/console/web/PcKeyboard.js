@@ -1,0 +1,87 @@
+// Keyboard events as a PC keyboard gave them: digits by the key's position (main row
+// and keypad, whatever the layout), Enter, Backspace, Esc, Tab, the extended keys by
+// their scan code, any other typed character as itself. Presses queue up until the
+// program reads them; the browser's own use of these keys (scrolling, going back) is
+// stopped. Touch screens get a row of buttons with the exercise's keys.
+
+const kScanCodes = {
+    ArrowUp: 72, ArrowLeft: 75, ArrowRight: 77, ArrowDown: 80,
+    Home: 71, End: 79, PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+};
+const kControlKeys = {Enter: 13, NumpadEnter: 13, Backspace: 8, Escape: 27, Tab: 9};
+
+class PcKeyboard {
+    // `extendedKey` is added to a scan code to tell it from a character.
+    constructor(extendedKey, onPress) {
+        this.extendedKey = extendedKey;
+        this.onPress = onPress;
+        this.queue = [];
+        this.waiter = null;
+        this.listener = (event) => this.keyDown(event);
+        window.addEventListener('keydown', this.listener, true);
+        for (const button of document.querySelectorAll('[data-key-code]')) {
+            button.addEventListener('pointerdown', (event) => {
+                event.preventDefault();
+                this.press(this.pressOf({code: button.dataset.keyCode, key: button.dataset.key}));
+            });
+        }
+    }
+
+    // What the program is handed for the key, or null for a key without a PC meaning.
+    pressOf({code, key}) {
+        const digit = /^(?:Digit|Numpad)([0-9])$/.exec(code);
+        // A keypad digit with Num Lock off is the arrow or editing key it carries.
+        if (digit && (code.startsWith('Digit') || /^[0-9]$/.test(key))) {
+            return digit[1].charCodeAt(0);
+        }
+        if (code in kControlKeys) {
+            return kControlKeys[code];
+        }
+        if (key in kScanCodes) {
+            return this.extendedKey + kScanCodes[key];
+        }
+        const characters = [...key];
+        return characters.length === 1 ? characters[0].codePointAt(0) : null;
+    }
+
+    keyDown(event) {
+        if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) {
+            return;
+        }
+        const pressed = this.pressOf(event);
+        if (pressed === null) {
+            return;
+        }
+        event.preventDefault();
+        this.press(pressed);
+    }
+
+    press(pressed) {
+        if (pressed === null) {
+            return;
+        }
+        this.onPress();
+        if (this.waiter) {
+            const waiter = this.waiter;
+            this.waiter = null;
+            waiter(pressed);
+        } else {
+            this.queue.push(pressed);
+        }
+    }
+
+    // Calls `resume` with the next press: at once when one is waiting.
+    next(resume) {
+        if (this.queue.length > 0) {
+            resume(this.queue.shift());
+        } else {
+            this.waiter = resume;
+        }
+    }
+
+    stop() {
+        window.removeEventListener('keydown', this.listener, true);
+        this.waiter = null;
+    }
+}

@@ -1,0 +1,16 @@
+#include "WebKeys.h"
+
+#include "Cp866.h"
+#include "Keys.h"
+
+std::string PcKeyBytes(std::int32_t pressed) {
+    if (pressed >= kExtendedKey) {
+        return key::Extended(static_cast<std::uint8_t>(pressed - kExtendedKey));
+    }
+    const int code =
+        pressed < 0 ? cp866::kNoCode : cp866::FromUnicode(static_cast<char32_t>(pressed));
+    if (code == cp866::kNoCode) {
+        return {};
+    }
+    return std::string(1, static_cast<char>(code));
+}

@@ -1,0 +1,87 @@
+// Debian's chromium, headless, driven over the DevTools protocol, and the site served
+// on the loopback by the test itself.
+import {createServer} from 'node:http';
+import {accessSync, constants, mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {delimiter, dirname, extname, join, normalize, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+
+// The site as scripts/build-web leaves it, or the folder in LABS_SITE.
+export const siteDir = resolve(process.env.LABS_SITE ?? join(here, '../../../build-web/site'));
+
+// CHROMIUM names the browser; otherwise the first chromium on PATH.
+export function chromiumPath() {
+    if (process.env.CHROMIUM) {
+        return process.env.CHROMIUM;
+    }
+    for (const dir of (process.env.PATH ?? '').split(delimiter)) {
+        for (const name of ['chromium', 'chromium-browser']) {
+            const candidate = join(dir, name);
+            try {
+                accessSync(candidate, constants.X_OK);
+                return candidate;
+            } catch {
+                // not here
+            }
+        }
+    }
+    throw new Error('no chromium on PATH (install Debian\'s chromium or set CHROMIUM)');
+}
+
+// A fresh profile each time; the sandbox needs a non-root user, so only root goes without.
+export async function startBrowser() {
+    const profile = mkdtempSync(join(tmpdir(), 'labs-chromium-'));
+    const args = [
+        '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+        '--disable-sync', '--no-first-run', `--user-data-dir=${profile}`,
+    ];
+    if (process.getuid && process.getuid() === 0) {
+        args.push('--no-sandbox');
+    }
+    const browser = await puppeteer.launch({
+        executablePath: chromiumPath(), headless: true, args,
+        defaultViewport: {width: 1280, height: 800, deviceScaleFactor: 1},
+    });
+    return {
+        browser,
+        async close() {
+            await browser.close();
+            rmSync(profile, {recursive: true, force: true});
+        },
+    };
+}
+
+const kTypes = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+    '.wasm': 'application/wasm',
+};
+
+// Serves `root` read-only on 127.0.0.1 at a free port.
+export async function serveSite(root = siteDir) {
+    const server = createServer((request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://loopback').pathname);
+        let file = normalize(join(root, path));
+        if (!file.startsWith(root)) {
+            response.writeHead(403).end();
+            return;
+        }
+        try {
+            if (statSync(file).isDirectory()) {
+                file = join(file, 'index.html');
+            }
+            const body = readFileSync(file);
+            response.writeHead(200, {'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream'});
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    return {
+        origin: `http://127.0.0.1:${server.address().port}`,
+        close: () => new Promise((done) => server.close(done)),
+    };
+}
