@@ -1,7 +1,7 @@
 // Feeds an arbitrary byte string as the student's keys to the whole program, from the
 // title screen on, and checks what must hold whatever is typed.
-#include "console/MemoryConsole.h"
-#include "trainer/MainSequence.h"
+#include "MainSequence.h"
+#include "MemoryConsole.h"
 
 #include <cstddef>
 #include <cstdint>

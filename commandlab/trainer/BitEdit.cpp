@@ -1,7 +1,7 @@
 #include "BitEdit.h"
 
-#include "screen/Widgets.h"
-#include "trainer/Decimal.h"
+#include "Decimal.h"
+#include "Widgets.h"
 
 #include <span>
 

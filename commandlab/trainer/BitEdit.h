@@ -3,7 +3,7 @@
 // base + 2i, and edited element by element from the copy taken before the change.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 #include "BufferEntry.h"
 
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "trainer/BitEdit.h"
-#include "trainer/CommandEntry.h"
-#include "trainer/Decimal.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/KeyPause.h"
+#include "BitEdit.h"
+#include "CommandEntry.h"
+#include "Cp866.h"
+#include "Decimal.h"
+#include "ErrorAccounting.h"
+#include "KeyPause.h"
+#include "Widgets.h"
 
 #include <string_view>
 

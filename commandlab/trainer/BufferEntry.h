@@ -3,7 +3,7 @@
 // field edit.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 // For request CurrentRequest, whose packet is composed; moves PacketColumn to the next
 // request's box.

@@ -3,7 +3,7 @@
 // nothing had to wait.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 // Buffer CurrentBuffer, whose box starts at PacketColumn.
 void IssueFromBuffer(Lab& lab);

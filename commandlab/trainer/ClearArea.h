@@ -1,7 +1,7 @@
 // Blanks a rectangle of the screen through the console's text window.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 #include <cstdint>
 

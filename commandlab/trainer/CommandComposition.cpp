@@ -1,10 +1,10 @@
 #include "CommandComposition.h"
 
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/LabDisplay.h"
-#include "trainer/LabTables.h"
+#include "Cp866.h"
+#include "ErrorAccounting.h"
+#include "LabDisplay.h"
+#include "LabTables.h"
+#include "Widgets.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // ПЛ-АБ link it is connected through, and the step's commands join the packet.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 // Whether every kind the stage's steps use has at least one set (the ШК-Б side counts
 // as the ШК-А side). A stage without them could never be answered.

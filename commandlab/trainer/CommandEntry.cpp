@@ -1,11 +1,11 @@
 #include "CommandEntry.h"
 
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "trainer/Decimal.h"
-#include "trainer/EnterWord.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/KeyPause.h"
+#include "Cp866.h"
+#include "Decimal.h"
+#include "EnterWord.h"
+#include "ErrorAccounting.h"
+#include "KeyPause.h"
+#include "Widgets.h"
 
 #include <string>
 

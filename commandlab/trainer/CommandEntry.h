@@ -2,7 +2,7 @@
 // typed command must match one not yet typed.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 // Commands 1..CommandCount of Packet into the box at PacketColumn. Reorders Packet.
 void EnterCommands(Lab& lab);

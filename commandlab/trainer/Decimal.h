@@ -2,7 +2,7 @@
 // ASCII and so the same bytes in CP866.
 #pragma once
 
-#include "screen/ScreenKit.h"
+#include "ScreenKit.h"
 
 #include <string>
 

@@ -2,6 +2,6 @@
 // command row, as a reminder of how each field is closed.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 void ShowEnterWord(Lab& lab, int column);

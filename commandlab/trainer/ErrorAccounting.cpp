@@ -1,10 +1,10 @@
 #include "ErrorAccounting.h"
 
-#include "console/Keys.h"
-#include "screen/Cp866.h"
-#include "trainer/CountWord.h"
-#include "trainer/Decimal.h"
-#include "trainer/ProgramEnd.h"
+#include "CountWord.h"
+#include "Cp866.h"
+#include "Decimal.h"
+#include "Keys.h"
+#include "ProgramEnd.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Also the two ends of the exercise.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 // Counts and reports the wrong answer of question `step` (1..14) and returns, so that
 // the caller asks the same question again; the tenth wrong answer ends the program.

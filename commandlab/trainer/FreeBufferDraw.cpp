@@ -1,4 +1,4 @@
-#include "trainer/OpeningSteps.h"
+#include "OpeningSteps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "trainer/LabData.h"
+#include "LabData.h"
 
 void InitLabData(LabData& d) {
     for (auto& kind : d.SetOutput) {

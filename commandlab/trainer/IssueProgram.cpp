@@ -1,14 +1,14 @@
 #include "IssueProgram.h"
 
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "trainer/BitEdit.h"
-#include "trainer/BufferIssue.h"
-#include "trainer/ClearArea.h"
-#include "trainer/Decimal.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/LabDisplay.h"
-#include "trainer/YesNoQuestion.h"
+#include "BitEdit.h"
+#include "BufferIssue.h"
+#include "ClearArea.h"
+#include "Cp866.h"
+#include "Decimal.h"
+#include "ErrorAccounting.h"
+#include "LabDisplay.h"
+#include "Widgets.h"
+#include "YesNoQuestion.h"
 
 #include <string>
 

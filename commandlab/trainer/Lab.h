@@ -2,9 +2,9 @@
 // into it, and the lab record.
 #pragma once
 
-#include "console/Console.h"
-#include "screen/ScreenKit.h"
-#include "trainer/LabData.h"
+#include "Console.h"
+#include "LabData.h"
+#include "ScreenKit.h"
 
 struct Lab {
     explicit Lab(Console& console) : con(console), kit(console) {}

@@ -7,8 +7,8 @@
 // rectangle and the pop-up save slot belong to the screen kit.
 #pragma once
 
-#include "screen/ShortString.h"
-#include "trainer/IndexedArray.h"
+#include "IndexedArray.h"
+#include "ShortString.h"
 
 #include <cstdint>
 

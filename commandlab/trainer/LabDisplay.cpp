@@ -1,8 +1,8 @@
 #include "LabDisplay.h"
 
-#include "screen/Cp866.h"
-#include "trainer/Decimal.h"
-#include "trainer/LabTables.h"
+#include "Cp866.h"
+#include "Decimal.h"
+#include "LabTables.h"
 
 #include <string_view>
 

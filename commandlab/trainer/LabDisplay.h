@@ -2,7 +2,7 @@
 // routines use LoopI, LoopJ, Answer and DigitsTyped as their own loop variables.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 #include <cstdint>
 

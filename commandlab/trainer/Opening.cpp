@@ -1,6 +1,6 @@
 #include "Opening.h"
 
-#include "trainer/OpeningSteps.h"
+#include "OpeningSteps.h"
 
 void RunOpening(Lab& lab) {
     lab.con.ClrScr();

@@ -2,6 +2,6 @@
 // sets, the random choice of free packet buffers and the request count.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 void RunOpening(Lab& lab);

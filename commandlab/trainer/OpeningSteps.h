@@ -1,7 +1,7 @@
 // The steps of the opening, in the order RunOpening takes them.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 // The title frame; waits for any key.
 void ShowTitleScreen(Lab& lab);

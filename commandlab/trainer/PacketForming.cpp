@@ -1,13 +1,13 @@
 #include "PacketForming.h"
 
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "trainer/BufferEntry.h"
-#include "trainer/CommandComposition.h"
-#include "trainer/CountWord.h"
-#include "trainer/Decimal.h"
-#include "trainer/IssueProgram.h"
-#include "trainer/LabDisplay.h"
+#include "BufferEntry.h"
+#include "CommandComposition.h"
+#include "CountWord.h"
+#include "Cp866.h"
+#include "Decimal.h"
+#include "IssueProgram.h"
+#include "LabDisplay.h"
+#include "Widgets.h"
 
 #include <string>
 

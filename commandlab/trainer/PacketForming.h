@@ -3,7 +3,7 @@
 // and then places and types the packet; the command-issuing program follows.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 // The whole program for RequestCount requests, then the issuing program; never returns.
 [[noreturn]] void RunPacketForming(Lab& lab);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 // The whole screen becomes blanks in yellow on blue, the cursor goes to (1, 1).
 void ClearToFinalScreen(Lab& lab);

@@ -1,6 +1,6 @@
 #include "RangedNumber.h"
 
-#include "screen/Widgets.h"
+#include "Widgets.h"
 
 Int AskNumberInRange(Lab& lab, const std::function<void()>& drawQuestion, int row, int column,
                      int maxDigits, int low, int high) {

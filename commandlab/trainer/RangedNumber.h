@@ -2,7 +2,7 @@
 // and are never counted as errors.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "trainer/Decimal.h"
-#include "trainer/LabTables.h"
-#include "trainer/OpeningSteps.h"
-#include "trainer/RangedNumber.h"
+#include "Cp866.h"
+#include "Decimal.h"
+#include "LabTables.h"
+#include "OpeningSteps.h"
+#include "RangedNumber.h"
+#include "Widgets.h"
 
 #include <string_view>
 

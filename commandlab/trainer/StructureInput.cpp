@@ -1,6 +1,6 @@
-#include "screen/Cp866.h"
-#include "trainer/OpeningSteps.h"
-#include "trainer/RangedNumber.h"
+#include "Cp866.h"
+#include "OpeningSteps.h"
+#include "RangedNumber.h"
 
 #include <array>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "screen/Cp866.h"
-#include "trainer/OpeningSteps.h"
+#include "Cp866.h"
+#include "OpeningSteps.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "YesNoQuestion.h"
 
-#include "screen/Widgets.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/LabTables.h"
+#include "ErrorAccounting.h"
+#include "LabTables.h"
+#include "Widgets.h"
 
 namespace {
 constexpr char kYes = 'y', kNo = 'n';

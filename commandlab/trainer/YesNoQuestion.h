@@ -1,7 +1,7 @@
 // The yes/no questions of the issuing program, asked until the right choice is made.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "Lab.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "console/Keys.h"
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "support/CellText.h"
-#include "trainer/ErrorAccounting.h"
+#include "CellText.h"
+#include "Cp866.h"
+#include "ErrorAccounting.h"
+#include "Keys.h"
+#include "MemoryConsole.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "console/Keys.h"
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "support/CellText.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/LabTables.h"
+#include "CellText.h"
+#include "Cp866.h"
+#include "ErrorAccounting.h"
+#include "Keys.h"
+#include "LabTables.h"
+#include "MemoryConsole.h"
+#include "Widgets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "support/CellText.h"
+#include "CellText.h"
+#include "Cp866.h"
+#include "MemoryConsole.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Placing a composed packet: the first free buffer, the state edit, the length, the
 // typed commands and the request field edit.
-#include "trainer/BufferEntry.h"
+#include "BufferEntry.h"
 
+#include "Cp866.h"
+#include "PacketForming.h"
 #include "ScenarioSupport.h"
 #include "ScriptedStudent.h"
-#include "screen/Cp866.h"
-#include "trainer/PacketForming.h"
 
 #include <string>
 

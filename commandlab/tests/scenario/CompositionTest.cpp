@@ -1,7 +1,7 @@
 // The request questions and the composition of a request's commands.
+#include "Cp866.h"
+#include "PacketForming.h"
 #include "ScenarioSupport.h"
-#include "screen/Cp866.h"
-#include "trainer/PacketForming.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,10 @@
 // The command-issuing program on packets set up directly.
-#include "trainer/IssueProgram.h"
+#include "IssueProgram.h"
 
+#include "Cp866.h"
+#include "Keys.h"
 #include "ScenarioSupport.h"
 #include "ScriptedStudent.h"
-#include "console/Keys.h"
-#include "screen/Cp866.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // bytes (to compare with "..."_cp866) and their attributes.
 #pragma once
 
-#include "screen/TextScreen.h"
+#include "TextScreen.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "trainer/LabData.h"
+#include "LabData.h"
 
 #include <gtest/gtest.h>
 

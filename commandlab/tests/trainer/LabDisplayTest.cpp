@@ -1,9 +1,9 @@
-#include "trainer/LabDisplay.h"
+#include "LabDisplay.h"
 
+#include "Cp866.h"
+#include "LabTables.h"
+#include "MemoryConsole.h"
 #include "ScreenText.h"
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "trainer/LabTables.h"
 
 #include <gtest/gtest.h>
 

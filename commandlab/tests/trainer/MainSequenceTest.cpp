@@ -1,8 +1,8 @@
-#include "trainer/MainSequence.h"
+#include "MainSequence.h"
 
 #include "KeyScript.h"
+#include "MemoryConsole.h"
 #include "ScreenText.h"
-#include "console/MemoryConsole.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "Cp866.h"
 #include "KeyScript.h"
+#include "Opening.h"
 #include "ScreenText.h"
 #include "ScriptedLab.h"
-#include "screen/Cp866.h"
-#include "trainer/Opening.h"
 
 #include <functional>
 #include <gtest/gtest.h>

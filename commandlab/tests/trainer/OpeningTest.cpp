@@ -1,9 +1,9 @@
-#include "trainer/Opening.h"
+#include "Opening.h"
 
+#include "Cp866.h"
 #include "KeyScript.h"
 #include "ScreenText.h"
 #include "ScriptedLab.h"
-#include "screen/Cp866.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,8 +1,8 @@
-#include "console/Keys.h"
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "support/CellText.h"
+#include "CellText.h"
+#include "Cp866.h"
+#include "Keys.h"
+#include "MemoryConsole.h"
+#include "Widgets.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "screen/Cp866.h"
+#include "Cp866.h"
 
 #include <gtest/gtest.h>
 #include <set>

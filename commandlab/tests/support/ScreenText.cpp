@@ -1,6 +1,6 @@
 #include "ScreenText.h"
 
-#include "screen/Cp866.h"
+#include "Cp866.h"
 
 #include <cstdio>
 

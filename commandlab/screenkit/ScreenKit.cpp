@@ -1,6 +1,6 @@
 #include "ScreenKit.h"
 
-#include "screen/Cp866.h"
+#include "Cp866.h"
 
 namespace {
 

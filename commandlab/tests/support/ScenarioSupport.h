@@ -2,8 +2,8 @@
 // up directly, so that one program can be run on its own.
 #pragma once
 
-#include "console/MemoryConsole.h"
-#include "trainer/Lab.h"
+#include "Lab.h"
+#include "MemoryConsole.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "Widgets.h"
 
-#include "console/Keys.h"
-#include "screen/ShortString.h"
+#include "Keys.h"
+#include "ShortString.h"
 
 #include <limits>
 

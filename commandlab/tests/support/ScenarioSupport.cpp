@@ -1,6 +1,6 @@
 #include "ScenarioSupport.h"
 
-#include "console/Keys.h"
+#include "Keys.h"
 
 std::string CellText(const TextScreen& screen, int row, int column, int length) {
     std::string text;

@@ -1,6 +1,6 @@
 #include "KeyScript.h"
 
-#include "console/Keys.h"
+#include "Keys.h"
 
 KeyScript& KeyScript::Key(char k) {
     keys_ += k;

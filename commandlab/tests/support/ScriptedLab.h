@@ -3,8 +3,8 @@
 #pragma once
 
 #include "KeyScript.h"
-#include "console/MemoryConsole.h"
-#include "trainer/Lab.h"
+#include "Lab.h"
+#include "MemoryConsole.h"
 
 #include <cstdint>
 

@@ -4,9 +4,9 @@
 // screen; the window services are used only to clear rectangles.
 #pragma once
 
-#include "console/Console.h"
-#include "screen/Cp866.h"
-#include "screen/ScreenSnapshot.h"
+#include "Console.h"
+#include "Cp866.h"
+#include "ScreenSnapshot.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "screen/TextScreen.h"
+#include "TextScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "screen/ScreenKit.h"
+#include "ScreenKit.h"
 
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "support/CellText.h"
+#include "CellText.h"
+#include "Cp866.h"
+#include "MemoryConsole.h"
 
 #include <gtest/gtest.h>
 
