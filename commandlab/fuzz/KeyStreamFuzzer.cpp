@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (exit.code != 0) {
             Violation("the program ended with a non-zero status");
         }
-        if (!EndScreenShown(console, lab.d.ErrorCount == kErrorLimit)) {
+        if (!EndScreenShown(console, lab.data.ErrorCount == kErrorLimit)) {
             Violation("the program ended without one of its end screens");
         }
     }
-    if (lab.d.ErrorCount < 0 || lab.d.ErrorCount > kErrorLimit) {
+    if (lab.data.ErrorCount < 0 || lab.data.ErrorCount > kErrorLimit) {
         Violation("error count outside 0..10");
     }
     if (lab.kit.UnpairedPopupCalls() != 0) {

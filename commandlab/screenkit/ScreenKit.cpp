@@ -9,8 +9,8 @@ constexpr std::uint8_t kTopLeft = 0xC9, kTopRight = 0xBB, kBottomLeft = 0xC8, kB
 constexpr std::uint8_t kCloseMark = 0xFE, kDesktopFill = 0xB0;
 constexpr std::uint8_t kButtonShadowRight = 0xDC, kButtonShadowBelow = 0xDF;
 
-constexpr std::uint8_t kMenuBar = 0x70, kDesktop = 0x71, kTopic = 0x74, kButton = 0x2F,
-                       kButtonShadow = 0x70, kPopup = 0x5F;
+constexpr std::uint8_t kDesktop = 0x71, kTopic = 0x74, kButton = 0x2F, kButtonShadow = 0x70,
+                       kPopup = 0x5F;
 
 // The close mark is green on the frame's background, light green on a bright frame.
 constexpr std::uint8_t CloseMarkAttribute(std::uint8_t frame) {
@@ -28,15 +28,15 @@ void ScreenKit::PutText(int row, int column, std::string_view text, std::uint8_t
 
 void ScreenKit::DrawDesktop() {
     for (int column = 1; column <= kScreenColumns; ++column) {
-        Screen().Put(1, column, ' ', kMenuBar);
-        Screen().Put(kScreenRows, column, ' ', kMenuBar);
+        Screen().Put(1, column, ' ', kMenuBarAttribute);
+        Screen().Put(kScreenRows, column, ' ', kMenuBarAttribute);
     }
     for (int row = 2; row < kScreenRows; ++row) {
         for (int column = 1; column <= kScreenColumns; ++column) {
             Screen().Put(row, column, kDesktopFill, kDesktop);
         }
     }
-    PutText(1, kDesktopTitleColumn, kDesktopTitle, kMenuBar);
+    PutText(1, kDesktopTitleColumn, kDesktopTitle, kMenuBarAttribute);
     PutText(25, 3, "Программная организация процессов"_cp866, kTopic);
     PutText(25, 37, "формирования и выдачи периферийных команд."_cp866, kTopic);
 }

@@ -15,6 +15,8 @@
 // The title on the desktop's top row, also put back after a message has covered it.
 inline constexpr std::string_view kDesktopTitle = "Лабораторная работа No. 3"_cp866;
 inline constexpr int kDesktopTitleColumn = 27;
+// The desktop's top and bottom rows, black on light grey.
+inline constexpr std::uint8_t kMenuBarAttribute = 0x70;
 
 class ScreenKit {
 public:

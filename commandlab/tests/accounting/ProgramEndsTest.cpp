@@ -76,7 +76,7 @@ protected:
 // Row 10 inside the verdict frame (columns 19..46): a text at column 23 and, when
 // there were errors, the count at column 38.
 struct VerdictCase {
-    Int errors;
+    std::int16_t errors;
     std::string_view text;
     std::uint8_t textAttribute;
     std::string count;
@@ -90,7 +90,7 @@ TEST_F(ProgramEndsTest, VerdictShowsTheErrorCountOrItsAbsence) {
         SCOPED_TRACE(c.errors);
         SetUp();
         atWait.clear();
-        lab.d.ErrorCount = c.errors;
+        lab.data.ErrorCount = c.errors;
         AnswerWaitsWith({"x"});
         EXPECT_EQ(ExitCodeOf(ShowVerdict), 0);
 
@@ -113,7 +113,7 @@ TEST_F(ProgramEndsTest, VerdictShowsTheErrorCountOrItsAbsence) {
 }
 
 TEST_F(ProgramEndsTest, ErrorLimitShowsTheFailureThenThePrompt) {
-    lab.d.ErrorCount = 10;
+    lab.data.ErrorCount = 10;
     AnswerWaitsWith({"x", "y"});
     EXPECT_EQ(ExitCodeOf(ShowErrorLimit), 0);
 
@@ -135,11 +135,11 @@ TEST_F(ProgramEndsTest, ErrorLimitShowsTheFailureThenThePrompt) {
 }
 
 TEST_F(ProgramEndsTest, TenthWrongAnswerReportsThenEndsWithTheFailureScreen) {
-    lab.d.ErrorCount = 9;
+    lab.data.ErrorCount = 9;
     AnswerWaitsWith({"a", "b", "c"});
     EXPECT_EQ(ExitCodeOf([](Lab& l) { ReportWrongAnswer(l, 14); }), 0);
 
-    EXPECT_EQ(lab.d.ErrorCount, 10);
+    EXPECT_EQ(lab.data.ErrorCount, 10);
     ASSERT_EQ(atWait.size(), 3u);
     EXPECT_EQ(CellText(atWait[0], 1, 38, 39), "10");
     ExpectSameApartFromRow(atWait[1], DesktopWithFrame(64), 10);

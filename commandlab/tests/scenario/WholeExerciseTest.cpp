@@ -9,24 +9,24 @@ namespace {
 using WholeExerciseTest = SixRequestExercise;
 
 TEST_F(WholeExerciseTest, NoWrongAnswerEndsWithNoErrors) {
-    ScriptedStudent student(WorldOf(lab.d), plans_);
+    ScriptedStudent student(WorldOf(lab.data), plans_);
     EXPECT_EQ(Play(student), 0);
     ASSERT_EQ(student.seen[Question::Verdict].size(), 1u);
     const TextScreen& verdict = student.seen[Question::Verdict][0];
     EXPECT_EQ(CellText(verdict, 10, 23, 20), " ОШИБОК НЕ БЫЛО !!! "_cp866);
     EXPECT_EQ(verdict.Attribute(10, 23), 0x9E);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
-    EXPECT_GT(lab.d.IssueRun, 1); // five units for six packets: some commands wait
+    EXPECT_EQ(lab.data.ErrorCount, 0);
+    EXPECT_GT(lab.data.IssueRun, 1); // five units for six packets: some commands wait
     EXPECT_TRUE(student.seen[Question::Banner].empty());
 }
 
 TEST_F(WholeExerciseTest, NineWrongAnswersOverSeveralStepsEndWithTheirCount) {
-    ScriptedStudent student(WorldOf(lab.d), plans_);
+    ScriptedStudent student(WorldOf(lab.data), plans_);
     student.wrongAnswers = {{1, 1}, {2, 1},  {3, 1},  {5, 1}, {6, 1},
                             {8, 1}, {11, 1}, {13, 1}, {14, 1}};
     EXPECT_EQ(Play(student), 0);
     EXPECT_EQ(student.wrongGiven, 9);
-    EXPECT_EQ(lab.d.ErrorCount, 9);
+    EXPECT_EQ(lab.data.ErrorCount, 9);
     ASSERT_EQ(student.seen[Question::Verdict].size(), 1u);
     const TextScreen& verdict = student.seen[Question::Verdict][0];
     EXPECT_EQ(CellText(verdict, 10, 23, 16), " ЧИСЛО ОШИБОК- 9"_cp866);
@@ -34,11 +34,11 @@ TEST_F(WholeExerciseTest, NineWrongAnswersOverSeveralStepsEndWithTheirCount) {
 }
 
 TEST_F(WholeExerciseTest, TenthWrongAnswerEndsInTheFailureScreen) {
-    ScriptedStudent student(WorldOf(lab.d), plans_);
+    ScriptedStudent student(WorldOf(lab.data), plans_);
     student.wrongAnswers = {{1, 2}, {2, 1}, {4, 1}, {5, 2}, {7, 1}, {9, 1}, {10, 1}, {12, 1}};
     EXPECT_EQ(Play(student), 0);
     EXPECT_EQ(student.wrongGiven, 10);
-    EXPECT_EQ(lab.d.ErrorCount, 10);
+    EXPECT_EQ(lab.data.ErrorCount, 10);
     EXPECT_TRUE(student.seen[Question::Verdict].empty());
     ASSERT_EQ(student.seen[Question::Failure].size(), 1u);
     const TextScreen& tenth = student.seen[Question::Banner].back();
@@ -51,13 +51,13 @@ TEST_F(WholeExerciseTest, TenthWrongAnswerEndsInTheFailureScreen) {
 }
 
 TEST_F(WholeExerciseTest, FromTheTitleScreenThroughTheOpeningToTheVerdict) {
-    ScriptedStudent student(WorldOf(lab.d), plans_);
+    ScriptedStudent student(WorldOf(lab.data), plans_);
     student.wrongAnswers = {{1, 1}, {9, 1}};
     student.Attach(con);
     EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
     EXPECT_EQ(student.asked.front(), Question::Title);
-    EXPECT_EQ(lab.d.RequestCount, 6);
-    EXPECT_EQ(lab.d.ErrorCount, 2);
+    EXPECT_EQ(lab.data.RequestCount, 6);
+    EXPECT_EQ(lab.data.ErrorCount, 2);
     ASSERT_EQ(student.seen[Question::Verdict].size(), 1u);
     EXPECT_EQ(CellText(student.seen[Question::Verdict][0], 10, 23, 16), " ЧИСЛО ОШИБОК- 2"_cp866);
 }

@@ -22,33 +22,33 @@ std::string NoKeys() {
 }
 
 LabTest::LabTest() {
-    InitLabData(lab.d);
+    InitLabData(lab.data);
 }
 
 void LabTest::SetNetwork(Network n) {
-    LabData& d = lab.d;
-    d.NA = static_cast<Int>(n.NA);
-    d.MA = static_cast<Int>(n.MA);
-    d.KA = static_cast<Int>(n.KA);
-    d.MB = static_cast<Int>(n.MB);
-    d.InputCount = static_cast<Int>(n.NA * n.KA);
-    d.OutputCount = static_cast<Int>(n.MA * n.MB);
+    LabData& d = lab.data;
+    d.NA = static_cast<std::int16_t>(n.NA);
+    d.MA = static_cast<std::int16_t>(n.MA);
+    d.KA = static_cast<std::int16_t>(n.KA);
+    d.MB = static_cast<std::int16_t>(n.MB);
+    d.InputCount = static_cast<std::int16_t>(n.NA * n.KA);
+    d.OutputCount = static_cast<std::int16_t>(n.MA * n.MB);
 }
 
 void LabTest::SetSets(int kind, std::initializer_list<int> outputs) {
     int n = 0;
     for (const int output : outputs) {
-        lab.d.SetOutput[kind][++n] = static_cast<Int>(output);
+        lab.data.SetOutput[kind][++n] = static_cast<std::int16_t>(output);
     }
     if (kind <= 6) {
-        lab.d.SetCount[kind] = static_cast<Int>(n);
+        lab.data.SetCount[kind] = static_cast<std::int16_t>(n);
     }
 }
 
 void LabTest::SetFreeBuffers(std::initializer_list<int> buffers) {
-    lab.d.BufferState.Fill(0);
+    lab.data.BufferState.Fill(0);
     for (const int b : buffers) {
-        lab.d.BufferState[b] = 1;
+        lab.data.BufferState[b] = 1;
     }
 }
 

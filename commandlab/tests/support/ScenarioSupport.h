@@ -2,7 +2,7 @@
 // up directly, so that one program can be run on its own.
 #pragma once
 
-#include "Lab.h"
+#include "LabData.h"
 #include "MemoryConsole.h"
 
 #include <array>

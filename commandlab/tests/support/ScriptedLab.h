@@ -3,7 +3,7 @@
 #pragma once
 
 #include "KeyScript.h"
-#include "Lab.h"
+#include "LabData.h"
 #include "MemoryConsole.h"
 
 #include <cstdint>

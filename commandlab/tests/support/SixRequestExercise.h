@@ -21,7 +21,7 @@ protected:
         SetSets(6, {3, 5});
         SetSets(7, {6, 1});
         SetFreeBuffers({1, 3, 4, 6, 8, 9});
-        lab.d.RequestCount = 6;
+        lab.data.RequestCount = 6;
         RequestPlan fourth{2, 4, 5};
         fourth.set = {0, 1, 1, 2, 2, 1, 2, 2};
         plans_ = {{6, 1}, {8, 2}, {1, 3, 7}, fourth, {3, 5, 4}, {5, 6}};

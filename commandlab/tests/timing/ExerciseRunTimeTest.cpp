@@ -13,13 +13,13 @@ using ExerciseRunTimeTest = SixRequestExercise;
 // Six requests of ЭОВ 1..6 without wrong answers, for the record: the student's keys
 // are replayed on a fresh lab so that only the program is timed.
 TEST_F(ExerciseRunTimeTest, SixRequestExerciseRunTime) {
-    const LabData start = lab.d;
-    ScriptedStudent student(WorldOf(lab.d), plans_);
+    const LabData start = lab.data;
+    ScriptedStudent student(WorldOf(lab.data), plans_);
     ASSERT_EQ(Play(student), 0);
 
     MemoryConsole replayConsole;
     Lab replay(replayConsole);
-    replay.d = start;
+    replay.data = start;
     replayConsole.AddKeys(student.typed);
 
     const auto wallStart = std::chrono::steady_clock::now();
