@@ -24,7 +24,7 @@ public:
     constexpr std::size_t Length() const { return length_; }
     constexpr bool Empty() const { return length_ == 0; }
 
-    // Character i, counted from 1 as in the length-prefixed original.
+    // Character i, counted from 1 (the first character follows the length).
     constexpr char operator[](std::size_t i) const { return chars_[i - 1]; }
 
     // Appending to a full string keeps it as it is, like an over-long assignment.

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr std::uint8_t kCaret = 3; // the PC heart
-constexpr std::uint8_t kCaretAttribute = 0x9E;
 constexpr std::uint8_t kTypedAttribute = 0x1E;
 constexpr std::uint8_t kChooserFrame = 0x0F, kChoiceOn = 0x7E, kChoiceOff = 0x0E;
-constexpr std::uint8_t kLeftKey = 'K', kRightKey = 'M'; // the arrows' scan codes
+// ReadKey gives an arrow as 0 and then its scan code; the 0 is an unfitting key and
+// ignored, the scan code moves.
+constexpr std::uint8_t kLeftKey = key::scan::kLeft, kRightKey = key::scan::kRight;
 
 constexpr unsigned kToneHertz = 4000, kToneMilliseconds = 100;
 

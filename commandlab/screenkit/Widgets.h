@@ -10,6 +10,11 @@
 #include <span>
 #include <string_view>
 
+// The caret where ReadNumber waits for the next digit: the PC heart, blinking yellow
+// on blue.
+inline constexpr std::uint8_t kCaret = 3;
+inline constexpr std::uint8_t kCaretAttribute = 0x9E;
+
 // Up to maxDigits digits ended with Enter; one digit more is kept, sounds the tone and
 // ends the entry at once. digitsTyped counts accepted minus erased digits and is never
 // reset here.

@@ -70,8 +70,8 @@ TEST_F(AskYesNoTest, DrawsItsBoxAndMarksTheCurrentChoice) {
     const std::string script = "MK" + kEnter;
     std::size_t next = 0;
     console.SetRefill([&](MemoryConsole& c) {
-        seen.push_back({CellText(c.Screen(), 14, 25, 54), CellText(c.Screen(), 15, 25, 54),
-                        CellAttributes(c.Screen(), 15, 25, 54)});
+        seen.push_back({CellText(c.Screen(), 14, 25, 30), CellText(c.Screen(), 15, 25, 30),
+                        CellAttributes(c.Screen(), 15, 25, 30)});
         c.AddKeys(script.substr(next++, 1));
         return true;
     });

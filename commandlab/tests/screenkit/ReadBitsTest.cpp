@@ -46,8 +46,9 @@ TEST_P(ReadBitsTest, ReturnsBitMovesLoopIAndLeavesTheRow) {
     EXPECT_EQ(ReadBits(kit, kRow, 2 * loopI + kBase, 0, kAttribute, loopI, kShown), c.bit);
     EXPECT_EQ(console.KeysLeft(), 0u) << "the entry ended early";
     EXPECT_EQ(loopI, c.loopIAfter);
-    EXPECT_EQ(CellText(console.Screen(), kRow, kFirst, kLast), c.row);
-    EXPECT_EQ(CellAttributes(console.Screen(), kRow, kFirst, kLast), Repeated(kAttribute, 11));
+    EXPECT_EQ(CellText(console.Screen(), kRow, kFirst, kLast - kFirst + 1), c.row);
+    EXPECT_EQ(CellAttributes(console.Screen(), kRow, kFirst, kLast - kFirst + 1),
+              Repeated(kAttribute, 11));
     EXPECT_EQ(console.Events(), kTone);
 }
 
@@ -81,8 +82,8 @@ TEST(ReadBitsCaret, CaretShowsTheBitOfLoopIAndFollowsTheStepBack) {
     const std::string script = kBack + "0";
     std::size_t next = 0;
     console.SetRefill([&](MemoryConsole& c) {
-        rows.push_back(CellText(c.Screen(), kRow, kFirst, kLast));
-        attributes.push_back(CellAttributes(c.Screen(), kRow, kFirst, kLast));
+        rows.push_back(CellText(c.Screen(), kRow, kFirst, kLast - kFirst + 1));
+        attributes.push_back(CellAttributes(c.Screen(), kRow, kFirst, kLast - kFirst + 1));
         c.AddKeys(script.substr(next++, 1));
         return true;
     });
@@ -97,7 +98,7 @@ TEST(ReadBitsCaret, CaretShowsTheBitOfLoopIAndFollowsTheStepBack) {
     auto caretOnThree = Repeated(kAttribute, 11);
     caretOnThree[4] = 0x9E;
     EXPECT_EQ(attributes[1], caretOnThree);
-    EXPECT_EQ(CellText(console.Screen(), kRow, kFirst, kLast), "    0 1    ");
+    EXPECT_EQ(CellText(console.Screen(), kRow, kFirst, kLast - kFirst + 1), "    0 1    ");
 }
 
 // The caller's loop: the bit goes to the index LoopI has after the call.

@@ -50,8 +50,9 @@ TEST_P(ReadNumberTest, ReturnsValueCountsDigitsAndLeavesTheDigits) {
     EXPECT_EQ(console.KeysLeft(), 0u) << "the entry ended early";
     EXPECT_EQ(digitsTyped, 7 + c.digitsAdded);
     const int width = static_cast<int>(c.shown.size());
-    EXPECT_EQ(CellText(console.Screen(), kRow, kColumn, kColumn + width - 1), c.shown);
-    EXPECT_EQ(CellAttributes(console.Screen(), kRow, kColumn, kColumn + width - 1),
+    EXPECT_EQ(CellText(console.Screen(), kRow, kColumn, kColumn + width - 1 - kColumn + 1),
+              c.shown);
+    EXPECT_EQ(CellAttributes(console.Screen(), kRow, kColumn, kColumn + width - 1 - kColumn + 1),
               Repeated(0x1E, width));
     // The field is not cleared beforehand: the cells around it keep the desktop.
     EXPECT_EQ(console.Screen().Attribute(kRow, kColumn - 1), 0x71);
@@ -112,7 +113,7 @@ TEST(ReadNumberCaret, CaretIsAHeartInBlinkingYellowOnBlue) {
         EXPECT_EQ(attribute, 0x9E);
     }
     // The caret is gone after the entry, the erased cell is blank.
-    EXPECT_EQ(CellText(console.Screen(), kRow, kColumn, kColumn + 1), "2 ");
+    EXPECT_EQ(CellText(console.Screen(), kRow, kColumn, kColumn + 1 - kColumn + 1), "2 ");
 }
 
 TEST(ReadNumberCounter, DigitsTypedAddsUpOverSeveralEntries) {

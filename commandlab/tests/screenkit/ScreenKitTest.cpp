@@ -28,8 +28,8 @@ protected:
 
 TEST_F(ScreenKitTest, PutTextWritesConsecutiveCells) {
     kit.PutText(4, 10, "Да!"_cp866, 0x1E);
-    EXPECT_EQ(CellText(Screen(), 4, 10, 12), "Да!"_cp866);
-    EXPECT_EQ(CellAttributes(Screen(), 4, 10, 12), Repeated(0x1E, 3));
+    EXPECT_EQ(CellText(Screen(), 4, 10, 3), "Да!"_cp866);
+    EXPECT_EQ(CellAttributes(Screen(), 4, 10, 3), Repeated(0x1E, 3));
     EXPECT_EQ(Screen().Attribute(4, 13), 0);
 }
 
@@ -72,18 +72,18 @@ TEST_F(ScreenKitTest, TitleFrameHasCornersEdgesAndCloseBox) {
     const std::string inside = edge + std::string(35, ' ') + edge;
     const char line = "═"_cp866[0];
 
-    EXPECT_EQ(CellText(Screen(), 7, 22, 58),
+    EXPECT_EQ(CellText(Screen(), 7, 22, 37),
               std::string("╔═[■]"_cp866) + std::string(31, line) + std::string("╗"_cp866));
-    EXPECT_EQ(CellText(Screen(), 19, 22, 58),
+    EXPECT_EQ(CellText(Screen(), 19, 22, 37),
               std::string("╚"_cp866) + std::string(35, line) + std::string("╝"_cp866));
     for (int row = 8; row <= 18; ++row) {
-        EXPECT_EQ(CellText(Screen(), row, 22, 58), inside) << row;
-        EXPECT_EQ(CellAttributes(Screen(), row, 22, 58), Repeated(0x7F, 37)) << row;
+        EXPECT_EQ(CellText(Screen(), row, 22, 37), inside) << row;
+        EXPECT_EQ(CellAttributes(Screen(), row, 22, 37), Repeated(0x7F, 37)) << row;
     }
     auto top = Repeated(0x7F, 37);
     top[3] = 0x7A; // the ■ of the close box, at column 25
-    EXPECT_EQ(CellAttributes(Screen(), 7, 22, 58), top);
-    EXPECT_EQ(CellAttributes(Screen(), 19, 22, 58), Repeated(0x7F, 37));
+    EXPECT_EQ(CellAttributes(Screen(), 7, 22, 37), top);
+    EXPECT_EQ(CellAttributes(Screen(), 19, 22, 37), Repeated(0x7F, 37));
 }
 
 TEST_F(ScreenKitTest, CloseMarkIsGreenOnTheFrameBackground) {
@@ -93,7 +93,7 @@ TEST_F(ScreenKitTest, CloseMarkIsGreenOnTheFrameBackground) {
                  {0x0F, 0x0A}, {0x70, 0x72}, {0xF7, 0xF2}, {0x9E, 0x9A}};
     for (const auto& c : cases) {
         kit.OpenFrame(10, 5, 30, 9, c.frame);
-        EXPECT_EQ(CellText(Screen(), 5, 12, 14), "[■]"_cp866);
+        EXPECT_EQ(CellText(Screen(), 5, 12, 3), "[■]"_cp866);
         EXPECT_EQ(Screen().Attribute(5, 12), c.frame);
         EXPECT_EQ(Screen().Attribute(5, 13), c.mark) << std::hex << int{c.frame};
         EXPECT_EQ(Screen().Attribute(5, 14), c.frame);
@@ -208,7 +208,7 @@ TEST_F(ScreenKitTest, PopupRestoresScreenWindowAndCursor) {
 
     kit.OpenPopup(20, 5, 60, 15);
     EXPECT_TRUE(kit.PopupOpen());
-    EXPECT_EQ(CellText(Screen(), 5, 20, 24), "╔═[■]"_cp866);
+    EXPECT_EQ(CellText(Screen(), 5, 20, 5), "╔═[■]"_cp866);
     EXPECT_EQ(Screen().Attribute(5, 20), 0x5F);
     EXPECT_EQ(Screen().Attribute(10, 40), 0x5F);
     EXPECT_EQ(Screen().Attribute(5, 23), 0x5A);
@@ -245,15 +245,15 @@ TEST_F(ScreenKitTest, ButtonHasShadowRightAndBelow) {
     kit.DrawDesktop();
     kit.OpenFrame(22, 7, 58, 19, 0x7F);
     kit.DrawButton(17, 37, "  OK  "_cp866);
-    EXPECT_EQ(CellText(Screen(), 17, 36, 44), " " + std::string("  OK  ") + "\xDC ");
+    EXPECT_EQ(CellText(Screen(), 17, 36, 9), " " + std::string("  OK  ") + "\xDC ");
     auto row17 = Repeated(0x7F, 9);
     std::fill(row17.begin() + 1, row17.begin() + 7, 0x2F);
     row17[7] = 0x70;
-    EXPECT_EQ(CellAttributes(Screen(), 17, 36, 44), row17);
-    EXPECT_EQ(CellText(Screen(), 18, 36, 44), "  ▀▀▀▀▀▀ "_cp866);
+    EXPECT_EQ(CellAttributes(Screen(), 17, 36, 9), row17);
+    EXPECT_EQ(CellText(Screen(), 18, 36, 9), "  ▀▀▀▀▀▀ "_cp866);
     auto row18 = Repeated(0x7F, 9);
     std::fill(row18.begin() + 2, row18.begin() + 8, 0x70);
-    EXPECT_EQ(CellAttributes(Screen(), 18, 36, 44), row18);
+    EXPECT_EQ(CellAttributes(Screen(), 18, 36, 9), row18);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ KeyScript& KeyScript::Number(int value) {
 }
 
 KeyScript& KeyScript::Yes() {
+    keys_ += key::Extended(key::scan::kLeft);
     return Enter();
 }
 

@@ -13,9 +13,9 @@ public:
     KeyScript& Enter();
     // The digits of `value`, then Enter.
     KeyScript& Number(int value);
-    // The chooser starts on its first choice, "< Да >".
+    // The chooser's arrow keys (as extended keys) to "< Да >" or "< Нет >", then Enter,
+    // whatever the current choice.
     KeyScript& Yes();
-    // Right arrow (as the extended key) to "< Нет >", then Enter.
     KeyScript& No();
     KeyScript& Then(const KeyScript& more);
 

@@ -1,24 +1,16 @@
 #include "ScenarioSupport.h"
 
-#include "Keys.h"
-
-std::string CellText(const TextScreen& screen, int row, int column, int length) {
-    std::string text;
-    for (int i = 0; i < length; ++i) {
-        text.push_back(static_cast<char>(screen.Character(row, column + i)));
-    }
-    return text;
-}
+#include "KeyScript.h"
 
 std::string Typed(int value) {
     return std::to_string(value) + "\r";
 }
 
 std::string YesKeys() {
-    return key::Extended(key::scan::kLeft) + "\r";
+    return KeyScript().Yes().Text();
 }
 std::string NoKeys() {
-    return key::Extended(key::scan::kRight) + "\r";
+    return KeyScript().No().Text();
 }
 
 LabTest::LabTest() {

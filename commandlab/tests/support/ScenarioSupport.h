@@ -2,6 +2,7 @@
 // up directly, so that one program can be run on its own.
 #pragma once
 
+#include "CellText.h"
 #include "LabData.h"
 #include "MemoryConsole.h"
 
@@ -12,8 +13,6 @@
 #include <string>
 #include <vector>
 
-// CP866 bytes of `length` cells from (row, column).
-std::string CellText(const TextScreen& screen, int row, int column, int length);
 // The digits of a number typed with Enter.
 std::string Typed(int value);
 // The keys that pick yes or no in the chooser, whatever its current choice.

@@ -1,18 +1,12 @@
 #include "ScreenText.h"
 
+#include "CellText.h"
 #include "Cp866.h"
+#include "Widgets.h"
 
 #include <cstdio>
 
 namespace screen_text {
-
-std::string Cells(const TextScreen& screen, int row, int column, int length) {
-    std::string text;
-    for (int i = 0; i < length; ++i) {
-        text += static_cast<char>(screen.Character(row, column + i));
-    }
-    return text;
-}
 
 std::string Utf8(std::string_view cp866) {
     std::string out;
@@ -35,7 +29,7 @@ std::string Utf8(std::string_view cp866) {
 ::testing::AssertionResult TextAt(const TextScreen& screen, int row, int column,
                                   std::string_view text, std::optional<std::uint8_t> attribute) {
     const int length = static_cast<int>(text.size());
-    const std::string found = Cells(screen, row, column, length);
+    const std::string found = CellText(screen, row, column, length);
     if (found != text) {
         return ::testing::AssertionFailure()
                << "at (" << row << ", " << column << ") found \"" << Utf8(found)
@@ -57,7 +51,6 @@ std::string Utf8(std::string_view cp866) {
 }
 
 ::testing::AssertionResult CaretAt(const TextScreen& screen, int row, int column) {
-    constexpr std::uint8_t kCaret = 3, kCaretAttribute = 0x9E;
     return TextAt(screen, row, column, std::string(1, static_cast<char>(kCaret)), kCaretAttribute);
 }
 

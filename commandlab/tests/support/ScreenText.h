@@ -12,9 +12,6 @@
 
 namespace screen_text {
 
-// Characters of `length` cells from (row, column), as CP866 bytes.
-std::string Cells(const TextScreen& screen, int row, int column, int length);
-
 // CP866 bytes as readable UTF-8, for failure messages.
 std::string Utf8(std::string_view cp866);
 

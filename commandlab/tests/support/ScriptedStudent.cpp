@@ -2,14 +2,13 @@
 
 #include "Cp866.h"
 #include "Keys.h"
+#include "Widgets.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace {
-
-constexpr std::uint8_t kCaretAttribute = 0x9E;
 
 struct Cell {
     int row, column;
