@@ -1,5 +1,5 @@
-#include "console/terminal/TerminalConsole.h"
-#include "trainer/MainSequence.h"
+#include "MainSequence.h"
+#include "TerminalConsole.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,8 +1,8 @@
 // Bytes sent and CPU time of the terminal backend painting into a pseudo-terminal.
+#include "Cp866.h"
 #include "PtyCapture.h"
-#include "console/terminal/TerminalConsole.h"
-#include "screen/Cp866.h"
-#include "screen/ScreenKit.h"
+#include "ScreenKit.h"
+#include "TerminalConsole.h"
 
 #include <benchmark/benchmark.h>
 

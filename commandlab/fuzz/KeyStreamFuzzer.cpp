@@ -1,7 +1,7 @@
 // Feeds an arbitrary byte string as the student's keys to the whole program, from the
 // title screen on, and checks what must hold whatever is typed.
-#include "console/MemoryConsole.h"
-#include "trainer/MainSequence.h"
+#include "MainSequence.h"
+#include "MemoryConsole.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (exit.code != 0) {
             Violation("the program ended with a non-zero status");
         }
-        if (!EndScreenShown(console, lab.d.ErrorCount == kErrorLimit)) {
+        if (!EndScreenShown(console, lab.data.ErrorCount == kErrorLimit)) {
             Violation("the program ended without one of its end screens");
         }
     }
-    if (lab.d.ErrorCount < 0 || lab.d.ErrorCount > kErrorLimit) {
+    if (lab.data.ErrorCount < 0 || lab.data.ErrorCount > kErrorLimit) {
         Violation("error count outside 0..10");
     }
     if (lab.kit.UnpairedPopupCalls() != 0) {

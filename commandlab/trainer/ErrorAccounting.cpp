@@ -1,27 +1,25 @@
 #include "ErrorAccounting.h"
 
-#include "console/Keys.h"
-#include "screen/Cp866.h"
-#include "trainer/CountWord.h"
-#include "trainer/Decimal.h"
-#include "trainer/ProgramEnd.h"
+#include "Cp866.h"
+#include "Keys.h"
+#include "LabDisplay.h"
 
 #include <string>
 
 namespace {
 
-constexpr std::uint8_t kMenuBar = 0x70, kAlarm = 0xF4;
+constexpr std::uint8_t kAlarm = 0xF4;
 constexpr std::uint8_t kEndFrame = 0x1F, kEndText = 0x1E, kEndBlinking = 0x9E, kEndCount = 0x9F,
                        kEndPrompt = 0x8F;
 constexpr unsigned kAlarmHertz = 1500, kAlarmMilliseconds = 400;
 
-std::string_view CountPhrase(Int count) {
+std::string_view CountPhrase(std::int16_t count) {
     return ByCount(count, "    У Вас      ошибка    "_cp866, "    У Вас      ошибки    "_cp866,
                    "    У Вас      ошибок    "_cp866);
 }
 
 void PutBlanks(Lab& lab, int column, int count) {
-    lab.kit.PutText(1, column, std::string(count, ' '), kMenuBar);
+    lab.kit.PutText(1, column, std::string(count, ' '), kMenuBarAttribute);
 }
 
 // One key press. An extended key is taken whole, so that its scan code does not also
@@ -32,17 +30,31 @@ void WaitForKeyPress(Lab& lab) {
     }
 }
 
+// The whole screen becomes blanks in yellow on blue, the cursor goes to (1, 1).
+void ClearToFinalScreen(Lab& lab) {
+    constexpr std::uint8_t kFinalScreen = 0x1E;
+    lab.con.TextAttr = kFinalScreen;
+    lab.con.Window(1, 1, kScreenColumns, kScreenRows);
+    lab.con.ClrScr();
+}
+
+// Both ends of the exercise leave a blank yellow-on-blue screen and exit with 0.
+[[noreturn]] void ClearScreenAndExit(Lab& lab) {
+    ClearToFinalScreen(lab);
+    lab.con.Exit(0);
+}
+
 } // namespace
 
-void ReportWrongAnswer(Lab& lab, Int step) {
-    lab.d.ErrorStep = step;
+void ReportWrongAnswer(Lab& lab, std::int16_t step) {
+    lab.data.ErrorStep = step;
     PutBlanks(lab, 3, 14);
-    ++lab.d.ErrorCount;
+    ++lab.data.ErrorCount;
     PutBlanks(lab, 67, 13);
     lab.kit.PutText(1, 5, " НЕПРАВИЛЪНО !"_cp866, kAlarm);
     lab.kit.PutText(1, 60, " <Press Any Key> "_cp866, kAlarm);
-    lab.kit.PutText(1, kDesktopTitleColumn, CountPhrase(lab.d.ErrorCount), kMenuBar);
-    PutDecimal(lab.kit, 1, 38, lab.d.ErrorCount, kAlarm);
+    lab.kit.PutText(1, kDesktopTitleColumn, CountPhrase(lab.data.ErrorCount), kMenuBarAttribute);
+    PutDecimal(lab.kit, 1, 38, lab.data.ErrorCount, kAlarm);
 
     lab.con.Sound(kAlarmHertz);
     lab.con.Delay(kAlarmMilliseconds);
@@ -50,12 +62,12 @@ void ReportWrongAnswer(Lab& lab, Int step) {
     // Only the 0 of an extended key is taken: the repeated question reads its scan code.
     lab.con.ReadKey();
 
-    lab.kit.PutText(1, kDesktopTitleColumn, kDesktopTitle, kMenuBar);
+    lab.kit.PutText(1, kDesktopTitleColumn, kDesktopTitle, kMenuBarAttribute);
     PutBlanks(lab, 5, 14);
     PutBlanks(lab, 60, 17);
     PutBlanks(lab, 3, 9);
     PutBlanks(lab, 67, 11);
-    if (lab.d.ErrorCount >= kErrorLimit) {
+    if (lab.data.ErrorCount >= kErrorLimit) {
         ShowErrorLimit(lab);
     }
 }
@@ -63,9 +75,9 @@ void ReportWrongAnswer(Lab& lab, Int step) {
 void ShowVerdict(Lab& lab) {
     lab.kit.DrawDesktop();
     lab.kit.OpenFrame(18, 8, 47, 13, kEndFrame);
-    if (lab.d.ErrorCount != 0) {
+    if (lab.data.ErrorCount != 0) {
         lab.kit.PutText(10, 23, " ЧИСЛО ОШИБОК- "_cp866, kEndText);
-        PutDecimal(lab.kit, 10, 38, lab.d.ErrorCount, kEndCount);
+        PutDecimal(lab.kit, 10, 38, lab.data.ErrorCount, kEndCount);
     } else {
         lab.kit.PutText(10, 23, " ОШИБОК НЕ БЫЛО !!! "_cp866, kEndBlinking);
     }

@@ -7,12 +7,12 @@
 // rectangle and the pop-up save slot belong to the screen kit.
 #pragma once
 
-#include "screen/ShortString.h"
-#include "trainer/IndexedArray.h"
+#include "Console.h"
+#include "IndexedArray.h"
+#include "ScreenKit.h"
+#include "ShortString.h"
 
 #include <cstdint>
-
-using Int = std::int16_t;
 
 inline constexpr int kMaxRequests = 6;
 inline constexpr int kBufferCount = 10;  // БПК
@@ -23,6 +23,16 @@ inline constexpr int kMaxSets = 8;       // per kind
 inline constexpr int kMaxDevices = 16;   // ПУУ
 inline constexpr int kErrorLimit = 10;
 
+// Service-set kinds 1..7: КПН, КСГ, КПВ, ККПВ, КПЗ and the two sides of one ШК set.
+namespace set_kind {
+inline constexpr int kShkA = 6;
+inline constexpr int kShkB = 7;
+// The Б side of a ШК set has no count of its own: it has as many sets as the А side.
+constexpr int Counted(int k) {
+    return k == kShkB ? kShkA : k;
+}
+} // namespace set_kind
+
 // Command fields by position.
 namespace field {
 inline constexpr int kPending = 1;   // ПВ
@@ -32,50 +42,50 @@ inline constexpr int kY = 4;
 inline constexpr int kX = 5;
 } // namespace field
 
-using Command = IndexedArray<Int, 1, kCommandFields>;
+using Command = IndexedArray<std::int16_t, 1, kCommandFields>;
 // [field][command]
-using CommandTable = IndexedArray<IndexedArray<Int, 1, kMaxCommands>, 1, kCommandFields>;
+using CommandTable = IndexedArray<IndexedArray<std::int16_t, 1, kMaxCommands>, 1, kCommandFields>;
 
 struct LabData {
-    Int SetIndex = 0;
-    Int RequestColumn = 0;
-    Int DigitsTyped = 0;
-    Int PacketColumn = 0;
-    Int EntryColumn = 0;
-    Int ClearFrom = 0;
-    Int StepCount = 0;
-    Int CommandCount = 0;
-    Int StepInput = 0;
-    Int ErrorStep = 0;
-    Int NA = 0, MA = 0, KA = 0, MB = 0;
-    Int RequestCount = 0;
-    Int SwitchA = 0;
-    Int SetNumber = 0;
-    Int Unmatched = 0;     // commands not yet matched while the student types them
-    Int CommandDevice = 0; // issuing: the unit (NПУУ) of the current command
-    Int SwitchB = 0;
-    Int CurrentBuffer = 0; // the buffer chosen for the packet; issuing: the one viewed
-    Int LinkAB = 0;
-    Int InputCount = 0;
-    Int PendingCount = 0; // issuing: buffers holding a request
+    std::int16_t SetIndex = 0;
+    std::int16_t RequestColumn = 0;
+    std::int16_t DigitsTyped = 0;
+    std::int16_t PacketColumn = 0;
+    std::int16_t EntryColumn = 0;
+    std::int16_t ClearFrom = 0;
+    std::int16_t StepCount = 0;
+    std::int16_t CommandCount = 0;
+    std::int16_t StepInput = 0;
+    std::int16_t ErrorStep = 0;
+    std::int16_t NA = 0, MA = 0, KA = 0, MB = 0;
+    std::int16_t RequestCount = 0;
+    std::int16_t SwitchA = 0;
+    std::int16_t SetNumber = 0;
+    std::int16_t Unmatched = 0;     // commands not yet matched while the student types them
+    std::int16_t CommandDevice = 0; // issuing: the unit (NПУУ) of the current command
+    std::int16_t SwitchB = 0;
+    std::int16_t CurrentBuffer = 0; // the buffer chosen for the packet; issuing: the one viewed
+    std::int16_t LinkAB = 0;
+    std::int16_t InputCount = 0;
+    std::int16_t PendingCount = 0; // issuing: buffers holding a request
     // The element index that ReadBits edits and may step back; callers loop on it.
-    Int LoopI = 0;
-    Int LoopJ = 0;
-    Int Answer = 0;
-    Int LinkRowBase = 0;
-    Int StepOutput = 0;
-    Int IssueRun = 0;
-    Int OutputCount = 0;
-    Int DeviceCount = 0; // issuing: KA + MA
-    Int NameLength = 0;
-    Int ErrorCount = 0;
-    Int CurrentKind = 0;
-    Int PoolSize = 0; // the random draw of buffer states
-    Int CurrentRequest = 0;
-    Int InputA = 0, CallStage = 0, InputB = 0;
-    Int BitSource = 0; // 1 BufferStateCopy, 2 RequestFieldCopy, 3 DeviceStateCopy
-    Int FirstFree = 0;
-    Int CommandNo = 0;
+    std::int16_t LoopI = 0;
+    std::int16_t LoopJ = 0;
+    std::int16_t Answer = 0;
+    std::int16_t LinkRowBase = 0;
+    std::int16_t StepOutput = 0;
+    std::int16_t IssueRun = 0;
+    std::int16_t OutputCount = 0;
+    std::int16_t DeviceCount = 0; // issuing: KA + MA
+    std::int16_t NameLength = 0;
+    std::int16_t ErrorCount = 0;
+    std::int16_t CurrentKind = 0;
+    std::int16_t PoolSize = 0; // the random draw of buffer states
+    std::int16_t CurrentRequest = 0;
+    std::int16_t InputA = 0, CallStage = 0, InputB = 0;
+    std::int16_t BitSource = 0; // 1 BufferStateCopy, 2 RequestFieldCopy, 3 DeviceStateCopy
+    std::int16_t FirstFree = 0;
+    std::int16_t CommandNo = 0;
     ShortString<5> EnterWord;
     ShortString<1> ExpectedAnswer;
     ShortString<1> ExpectedIssue;
@@ -83,30 +93,40 @@ struct LabData {
     ShortString<255> NumberText;
     double OutputReal = 0, RandomValue = 0;
     ShortString<255> ErrorCountText;
-    IndexedArray<Int, 1, kBufferCount> RequestField;
-    IndexedArray<Int, 1, kBufferCount> RequestFieldCopy;
-    IndexedArray<Int, 1, 10> StepCountTable;        // steps per call stage, elements 1..6
-    IndexedArray<Int, 1, kBufferCount> PendingList; // issuing: buffers holding a request
-    IndexedArray<Int, 1, kBufferCount> PendingAtStart;
-    IndexedArray<Int, 1, 6> SetCount; // kinds 1..6; kind 7 has as many as kind 6
-    IndexedArray<Int, 1, kMaxRequests> RequestBufferNo;
-    IndexedArray<Int, 1, kMaxRequests> RequestLength;
-    IndexedArray<Int, 1, kMaxRequests> RequestInput;
-    IndexedArray<Int, 1, kMaxRequests> RequestStage;
-    IndexedArray<Int, 1, kBufferCount> PacketLength;
-    IndexedArray<Int, 1, kBufferCount> BufferState; // 1 free, 0 busy
-    IndexedArray<Int, 1, kBufferCount> BufferStateCopy;
-    IndexedArray<Int, 1, kMaxDevices> DeviceState; // 1 free, 0 busy
-    IndexedArray<Int, 1, kMaxDevices> Scratch;
-    IndexedArray<Int, 1, kMaxDevices> DeviceStateCopy;
-    IndexedArray<Int, 1, kBufferCount> PacketPending;
+    IndexedArray<std::int16_t, 1, kBufferCount> RequestField;
+    IndexedArray<std::int16_t, 1, kBufferCount> RequestFieldCopy;
+    IndexedArray<std::int16_t, 1, 10> StepCountTable;        // steps per call stage, elements 1..6
+    IndexedArray<std::int16_t, 1, kBufferCount> PendingList; // issuing: buffers holding a request
+    IndexedArray<std::int16_t, 1, kBufferCount> PendingAtStart;
+    IndexedArray<std::int16_t, 1, 6> SetCount; // kinds 1..6; kind 7 has as many as kind 6
+    IndexedArray<std::int16_t, 1, kMaxRequests> RequestBufferNo;
+    IndexedArray<std::int16_t, 1, kMaxRequests> RequestLength;
+    IndexedArray<std::int16_t, 1, kMaxRequests> RequestInput;
+    IndexedArray<std::int16_t, 1, kMaxRequests> RequestStage;
+    IndexedArray<std::int16_t, 1, kBufferCount> PacketLength;
+    IndexedArray<std::int16_t, 1, kBufferCount> BufferState; // 1 free, 0 busy
+    IndexedArray<std::int16_t, 1, kBufferCount> BufferStateCopy;
+    IndexedArray<std::int16_t, 1, kMaxDevices> DeviceState; // 1 free, 0 busy
+    IndexedArray<std::int16_t, 1, kMaxDevices> Scratch;
+    IndexedArray<std::int16_t, 1, kMaxDevices> DeviceStateCopy;
+    IndexedArray<std::int16_t, 1, kBufferCount> PacketPending;
     // [buffer][field][command]
     IndexedArray<CommandTable, 1, kBufferCount> PacketStore;
     CommandTable Packet;
-    IndexedArray<Int, 1, kKindCount> KindInput;
+    IndexedArray<std::int16_t, 1, kKindCount> KindInput;
     // [kind][set]: the network output the set is connected to
-    IndexedArray<IndexedArray<Int, 1, kMaxSets>, 1, kKindCount> SetOutput;
+    IndexedArray<IndexedArray<std::int16_t, 1, kMaxSets>, 1, kKindCount> SetOutput;
 };
 
 // Starting values; called once, after the title screen and before the structure.
-void InitLabData(LabData& d);
+void InitLabData(LabData& data);
+
+// Everything one run of the exercise works on: the console, the screen kit drawing
+// into it, and the record.
+struct Lab {
+    explicit Lab(Console& console) : con(console), kit(console) {}
+
+    Console& con;
+    ScreenKit kit;
+    LabData data;
+};

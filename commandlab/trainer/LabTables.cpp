@@ -1,6 +1,6 @@
 #include "LabTables.h"
 
-#include "trainer/IndexedArray.h"
+#include "IndexedArray.h"
 
 namespace {
 

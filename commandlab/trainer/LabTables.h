@@ -2,7 +2,7 @@
 // stage does step by step, the labels of each step's link line, the yes/no labels.
 #pragma once
 
-#include "screen/Cp866.h"
+#include "Cp866.h"
 
 #include <array>
 #include <cstdint>

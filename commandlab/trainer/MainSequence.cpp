@@ -1,7 +1,7 @@
 #include "MainSequence.h"
 
-#include "trainer/Opening.h"
-#include "trainer/PacketForming.h"
+#include "Opening.h"
+#include "PacketForming.h"
 
 void RunCommandLab(Lab& lab) {
     RunOpening(lab);

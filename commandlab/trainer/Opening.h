@@ -1,7 +1,8 @@
 // The opening of the exercise: the title screen, the network structure, the service
-// sets, the random choice of free packet buffers and the request count.
+// sets, the random choice of free packet buffers and the request count. Out-of-range
+// entries are asked again silently and never counted.
 #pragma once
 
-#include "trainer/Lab.h"
+#include "LabData.h"
 
 void RunOpening(Lab& lab);

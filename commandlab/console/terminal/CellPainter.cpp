@@ -1,7 +1,7 @@
 #include "CellPainter.h"
 
+#include "Cp866.h"
 #include "TerminalColours.h"
-#include "screen/Cp866.h"
 
 #include <curses.h>
 #include <cwchar>

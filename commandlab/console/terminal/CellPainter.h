@@ -4,7 +4,7 @@
 // instead, and the whole model is drawn again once it fits.
 #pragma once
 
-#include "screen/TextScreen.h"
+#include "TextScreen.h"
 
 #include <array>
 

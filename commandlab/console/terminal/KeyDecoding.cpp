@@ -1,7 +1,7 @@
 #include "KeyDecoding.h"
 
-#include "console/Keys.h"
-#include "screen/Cp866.h"
+#include "Cp866.h"
+#include "Keys.h"
 
 #include <array>
 #include <curses.h>

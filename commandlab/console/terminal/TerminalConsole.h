@@ -5,8 +5,8 @@
 #pragma once
 
 #include "CellPainter.h"
+#include "Console.h"
 #include "EmergencyRestore.h"
-#include "console/Console.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "console/Keys.h"
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "support/CellText.h"
-#include "trainer/ErrorAccounting.h"
+#include "CellText.h"
+#include "Cp866.h"
+#include "ErrorAccounting.h"
+#include "Keys.h"
+#include "MemoryConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ protected:
 // Row 10 inside the verdict frame (columns 19..46): a text at column 23 and, when
 // there were errors, the count at column 38.
 struct VerdictCase {
-    Int errors;
+    std::int16_t errors;
     std::string_view text;
     std::uint8_t textAttribute;
     std::string count;
@@ -90,21 +90,21 @@ TEST_F(ProgramEndsTest, VerdictShowsTheErrorCountOrItsAbsence) {
         SCOPED_TRACE(c.errors);
         SetUp();
         atWait.clear();
-        lab.d.ErrorCount = c.errors;
+        lab.data.ErrorCount = c.errors;
         AnswerWaitsWith({"x"});
         EXPECT_EQ(ExitCodeOf(ShowVerdict), 0);
 
         ASSERT_EQ(atWait.size(), 1u);
         const TextScreen expected = DesktopWithFrame(47);
         ExpectSameApartFromRow(atWait[0], expected, 10);
-        std::string row = CellText(expected, 10, 18, 47);
-        auto attributes = CellAttributes(expected, 10, 18, 47);
+        std::string row = CellText(expected, 10, 18, 30);
+        auto attributes = CellAttributes(expected, 10, 18, 30);
         row.replace(5, c.text.size(), c.text);
         std::fill_n(attributes.begin() + 5, c.text.size(), c.textAttribute);
         row.replace(20, c.count.size(), c.count);
         std::fill_n(attributes.begin() + 20, c.count.size(), 0x9F);
-        EXPECT_EQ(CellText(atWait[0], 10, 18, 47), row);
-        EXPECT_EQ(CellAttributes(atWait[0], 10, 18, 47), attributes);
+        EXPECT_EQ(CellText(atWait[0], 10, 18, 30), row);
+        EXPECT_EQ(CellAttributes(atWait[0], 10, 18, 30), attributes);
 
         ExpectBlankFinalScreen(console.Screen(), 0);
         EXPECT_EQ(console.WhereX(), 1);
@@ -113,19 +113,19 @@ TEST_F(ProgramEndsTest, VerdictShowsTheErrorCountOrItsAbsence) {
 }
 
 TEST_F(ProgramEndsTest, ErrorLimitShowsTheFailureThenThePrompt) {
-    lab.d.ErrorCount = 10;
+    lab.data.ErrorCount = 10;
     AnswerWaitsWith({"x", "y"});
     EXPECT_EQ(ExitCodeOf(ShowErrorLimit), 0);
 
     ASSERT_EQ(atWait.size(), 2u);
     ExpectSameApartFromRow(atWait[0], DesktopWithFrame(64), 10);
     const std::string edge{"║"_cp866};
-    EXPECT_EQ(CellText(atWait[0], 10, 18, 64),
+    EXPECT_EQ(CellText(atWait[0], 10, 18, 47),
               edge + "  " + std::string("ВЫ НИЧЕГО НЕ ЗНАЕТЕ !!! ОСВОБОДИТЕ МЕСТО"_cp866) + "   " +
                   edge);
     auto attributes = Repeated(0x1F, 47);
     std::fill(attributes.begin() + 3, attributes.begin() + 43, 0x9E);
-    EXPECT_EQ(CellAttributes(atWait[0], 10, 18, 64), attributes);
+    EXPECT_EQ(CellAttributes(atWait[0], 10, 18, 47), attributes);
 
     ExpectBlankFinalScreen(atWait[1], 15);
     EXPECT_EQ(cursorAtWait[1], std::make_pair(1, 16));
@@ -135,13 +135,13 @@ TEST_F(ProgramEndsTest, ErrorLimitShowsTheFailureThenThePrompt) {
 }
 
 TEST_F(ProgramEndsTest, TenthWrongAnswerReportsThenEndsWithTheFailureScreen) {
-    lab.d.ErrorCount = 9;
+    lab.data.ErrorCount = 9;
     AnswerWaitsWith({"a", "b", "c"});
     EXPECT_EQ(ExitCodeOf([](Lab& l) { ReportWrongAnswer(l, 14); }), 0);
 
-    EXPECT_EQ(lab.d.ErrorCount, 10);
+    EXPECT_EQ(lab.data.ErrorCount, 10);
     ASSERT_EQ(atWait.size(), 3u);
-    EXPECT_EQ(CellText(atWait[0], 1, 38, 39), "10");
+    EXPECT_EQ(CellText(atWait[0], 1, 38, 2), "10");
     ExpectSameApartFromRow(atWait[1], DesktopWithFrame(64), 10);
     ExpectBlankFinalScreen(atWait[2], 15);
     ExpectBlankFinalScreen(console.Screen(), 15);

@@ -1,10 +1,10 @@
-#include "console/Keys.h"
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "screen/Widgets.h"
-#include "support/CellText.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/LabTables.h"
+#include "CellText.h"
+#include "Cp866.h"
+#include "ErrorAccounting.h"
+#include "Keys.h"
+#include "LabTables.h"
+#include "MemoryConsole.h"
+#include "Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
 
     // Runs the report; at its key wait keeps the screen and the tones, then gives
     // `keys`. A later wait ends the script.
-    void Report(const std::string& keys, Int step = 1) {
+    void Report(const std::string& keys, std::int16_t step = 1) {
         console.SetRefill([this, keys, seen = false](MemoryConsole& c) mutable {
             if (seen) {
                 return false;
@@ -50,7 +50,7 @@ protected:
 };
 
 struct BannerCase {
-    Int countBefore;
+    std::int16_t countBefore;
     std::string_view phrase;
     std::string number;
 };
@@ -64,13 +64,13 @@ class BannerTest : public WrongAnswerReportTest,
 
 TEST_P(BannerTest, RowOneShowsTheCountWithTheRightWordEnding) {
     const BannerCase& c = GetParam();
-    lab.d.ErrorCount = c.countBefore;
+    lab.data.ErrorCount = c.countBefore;
     try {
         Report("x");
     } catch (const ScriptEnded&) {
         // The tenth goes on to the failure screen, whose key wait ends the script.
     }
-    EXPECT_EQ(lab.d.ErrorCount, c.countBefore + 1);
+    EXPECT_EQ(lab.data.ErrorCount, c.countBefore + 1);
 
     std::string phrase{c.phrase};
     phrase.replace(11, c.number.size(), c.number); // column 38
@@ -107,10 +107,10 @@ TEST_F(WrongAnswerReportTest, ToneSoundsBeforeTheKeyWait) {
 }
 
 TEST_F(WrongAnswerReportTest, AfterTheKeyOnlyRowOneChangedAndItIsTheDesktopsAgain) {
-    lab.d.ErrorCount = 3;
+    lab.data.ErrorCount = 3;
     Report("x", 6);
-    EXPECT_EQ(lab.d.ErrorCount, 4);
-    EXPECT_EQ(lab.d.ErrorStep, 6);
+    EXPECT_EQ(lab.data.ErrorCount, 4);
+    EXPECT_EQ(lab.data.ErrorStep, 6);
     EXPECT_EQ(CellText(console.Screen(), 1, 1, 80), desktopTopRow);
     EXPECT_EQ(CellAttributes(console.Screen(), 1, 1, 80), Repeated(0x70, 80));
     EXPECT_TRUE(std::equal(console.Screen().Bytes().begin() + 160, console.Screen().Bytes().end(),
@@ -146,8 +146,8 @@ TEST_F(WrongAnswerReportTest, RightArrowLeavesItsScanCodeForTheRepeatedBitEdit) 
 TEST_F(WrongAnswerReportTest, CountGoesUpByOneEachTimeAndTheTitleComesBack) {
     console.AddKeys("abcdefghi");
     for (int n = 1; n <= 9; ++n) {
-        ReportWrongAnswer(lab, static_cast<Int>(n));
-        EXPECT_EQ(lab.d.ErrorCount, n);
+        ReportWrongAnswer(lab, static_cast<std::int16_t>(n));
+        EXPECT_EQ(lab.data.ErrorCount, n);
         EXPECT_EQ(CellText(console.Screen(), 1, 1, 80), desktopTopRow);
     }
     EXPECT_EQ(console.Events().size(), 9 * kAlarm.size());

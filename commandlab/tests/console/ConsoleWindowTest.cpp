@@ -1,6 +1,6 @@
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "support/CellText.h"
+#include "CellText.h"
+#include "Cp866.h"
+#include "MemoryConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +100,8 @@ TEST(ConsoleWriteLine, WritesInTheTextAttributeAndEndsTheLine) {
     console.TextAttr = 0x8F;
     console.GotoXY(27, 15);
     console.WriteLine("НАЖМИТЕ < ENTER >"_cp866);
-    EXPECT_EQ(CellText(console.Screen(), 15, 27, 43), "НАЖМИТЕ < ENTER >"_cp866);
-    EXPECT_EQ(CellAttributes(console.Screen(), 15, 27, 43), Repeated(0x8F, 17));
+    EXPECT_EQ(CellText(console.Screen(), 15, 27, 17), "НАЖМИТЕ < ENTER >"_cp866);
+    EXPECT_EQ(CellAttributes(console.Screen(), 15, 27, 17), Repeated(0x8F, 17));
     EXPECT_EQ(console.Screen().Attribute(15, 44), 0);
     EXPECT_EQ(console.WhereX(), 1);
     EXPECT_EQ(console.WhereY(), 16);
@@ -122,8 +122,8 @@ TEST(ConsoleWriteLine, LongTextWrapsAtTheWindowEdge) {
     console.Window(10, 5, 14, 8);
     console.TextAttr = 0x1F;
     console.WriteLine("abcdefg");
-    EXPECT_EQ(CellText(console.Screen(), 5, 10, 14), "abcde");
-    EXPECT_EQ(CellText(console.Screen(), 6, 10, 11), "fg");
+    EXPECT_EQ(CellText(console.Screen(), 5, 10, 5), "abcde");
+    EXPECT_EQ(CellText(console.Screen(), 6, 10, 2), "fg");
     EXPECT_EQ(console.Screen().Character(5, 15), 0);
     EXPECT_EQ(console.WhereX(), 1);
     EXPECT_EQ(console.WhereY(), 3);
@@ -138,12 +138,12 @@ TEST(ConsoleWriteLine, LastRowScrollsTheWindowUp) {
     console.WriteLine("two");
     console.WriteLine("six");
     // The cursor was on the last row: the window scrolled, the text outside did not.
-    EXPECT_EQ(CellText(console.Screen(), 5, 9, 15), "#two###");
-    EXPECT_EQ(CellText(console.Screen(), 6, 9, 15), "#six###");
-    EXPECT_EQ(CellText(console.Screen(), 7, 9, 15), "#     #");
-    EXPECT_EQ(CellAttributes(console.Screen(), 7, 10, 14), Repeated(0x1F, 5));
-    EXPECT_EQ(CellText(console.Screen(), 4, 10, 14), "#####");
-    EXPECT_EQ(CellText(console.Screen(), 8, 10, 14), "#####");
+    EXPECT_EQ(CellText(console.Screen(), 5, 9, 7), "#two###");
+    EXPECT_EQ(CellText(console.Screen(), 6, 9, 7), "#six###");
+    EXPECT_EQ(CellText(console.Screen(), 7, 9, 7), "#     #");
+    EXPECT_EQ(CellAttributes(console.Screen(), 7, 10, 5), Repeated(0x1F, 5));
+    EXPECT_EQ(CellText(console.Screen(), 4, 10, 5), "#####");
+    EXPECT_EQ(CellText(console.Screen(), 8, 10, 5), "#####");
     EXPECT_EQ(console.WhereX(), 1);
     EXPECT_EQ(console.WhereY(), 3);
 }

@@ -1,6 +1,6 @@
-#include "console/MemoryConsole.h"
+#include "MemoryConsole.h"
 
-#include "console/Keys.h"
+#include "Keys.h"
 
 #include <gtest/gtest.h>
 

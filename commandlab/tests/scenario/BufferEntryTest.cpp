@@ -1,11 +1,11 @@
 // Placing a composed packet: the first free buffer, the state edit, the length, the
 // typed commands and the request field edit.
-#include "trainer/BufferEntry.h"
+#include "BufferEntry.h"
 
+#include "Cp866.h"
+#include "PacketForming.h"
 #include "ScenarioSupport.h"
 #include "ScriptedStudent.h"
-#include "screen/Cp866.h"
-#include "trainer/PacketForming.h"
 
 #include <string>
 
@@ -27,18 +27,19 @@ class BufferEntryTest : public LabTest {
 protected:
     void SetUp() override {
         SetNetwork({4, 3, 2, 2});
-        lab.d.RequestCount = 1;
+        lab.data.RequestCount = 1;
         SetUpPacketForming(lab);
-        lab.d.CurrentRequest = 1;
+        lab.data.CurrentRequest = 1;
         SetFreeBuffers({2, 4, 5, 7, 8, 10});
         LoadPacket(kPacket);
     }
 
     void LoadPacket(const std::vector<Fields>& commands) {
-        lab.d.CommandCount = static_cast<Int>(commands.size());
+        lab.data.CommandCount = static_cast<std::int16_t>(commands.size());
         for (std::size_t c = 0; c < commands.size(); ++c) {
             for (int f = 1; f <= 5; ++f) {
-                lab.d.Packet[f][static_cast<int>(c) + 1] = static_cast<Int>(commands[c][f - 1]);
+                lab.data.Packet[f][static_cast<int>(c) + 1] =
+                    static_cast<std::int16_t>(commands[c][f - 1]);
             }
         }
     }
@@ -76,10 +77,10 @@ TEST_F(BufferEntryTest, FirstFreeIsTheLowestFreeBufferAndAWrongOneIsAskedAgainIn
          }},
     });
     EXPECT_EQ(Enter(), -1); // the script ends at the instruction
-    EXPECT_EQ(lab.d.ErrorCount, 1);
-    EXPECT_EQ(lab.d.ErrorStep, 2);
-    EXPECT_EQ(lab.d.CurrentBuffer, 3);
-    EXPECT_EQ(lab.d.BufferState[3], 0);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorStep, 2);
+    EXPECT_EQ(lab.data.CurrentBuffer, 3);
+    EXPECT_EQ(lab.data.BufferState[3], 0);
     EXPECT_EQ(CellText(Screen(), 12, 21, 40), "Внесите изменения в массив состояний БПК"_cp866);
 }
 
@@ -91,15 +92,15 @@ TEST_F(BufferEntryTest, UnchangedStateEditIsWrongAndTheBufferStaysBusy) {
         {"0001101101",
          [this](const TextScreen& s) {
              EXPECT_EQ(CellText(s, 3, 55, 19), "0 1 0 1 1 0 1 1 0 1");
-             EXPECT_EQ(lab.d.BufferState[2], 0);
+             EXPECT_EQ(lab.data.BufferState[2], 0);
          }},
     });
     EXPECT_EQ(Enter(), -1); // at the length question
-    EXPECT_EQ(lab.d.ErrorCount, 1);
-    EXPECT_EQ(lab.d.ErrorStep, 3);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorStep, 3);
     EXPECT_EQ(CellText(Screen(), 3, 55, 19), "0 0 0 1 1 0 1 1 0 1");
     EXPECT_EQ(CellText(Screen(), 16, 11, 1), "2");
-    EXPECT_EQ(lab.d.PacketLength[2], 4);
+    EXPECT_EQ(lab.data.PacketLength[2], 4);
 }
 
 TEST_F(BufferEntryTest, SteppingBackInsideAnEditReentersFromThereAndEndsAtTheLastElement) {
@@ -109,7 +110,7 @@ TEST_F(BufferEntryTest, SteppingBackInsideAnEditReentersFromThereAndEndsAtTheLas
                                       "0"
                                       "01101101");
     EXPECT_EQ(Enter(), -1);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
     EXPECT_EQ(CellText(Screen(), 3, 55, 19), "0 0 0 1 1 0 1 1 0 1");
     EXPECT_EQ(Screen().Character(19, 10), 3); // the length question's caret
 }
@@ -121,19 +122,19 @@ TEST_F(BufferEntryTest, CommandsTypedInReverseOrderAreAcceptedAndStoredInCompose
     }
     con.AddKeys(keys + FieldEdit());
     EXPECT_EQ(Enter(), -2);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
     EXPECT_EQ(CellText(Screen(), 17, 3, 9), "1,1,3,2,2");
     EXPECT_EQ(CellText(Screen(), 20, 3, 9), "1,1,2,2,3");
     EXPECT_EQ(CellText(Screen(), 25, 3, 11), "Длина ППК 4"_cp866);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(lab.d.PacketStore[2][field::kDevice][k], kPacket[k - 1][2]);
-        EXPECT_EQ(lab.d.PacketStore[2][field::kX][k], kPacket[k - 1][4]);
+        EXPECT_EQ(lab.data.PacketStore[2][field::kDevice][k], kPacket[k - 1][2]);
+        EXPECT_EQ(lab.data.PacketStore[2][field::kX][k], kPacket[k - 1][4]);
     }
-    EXPECT_EQ(lab.d.RequestBufferNo[1], 2);
-    EXPECT_EQ(lab.d.RequestLength[1], 4);
-    EXPECT_EQ(lab.d.RequestField[2], 1);
+    EXPECT_EQ(lab.data.RequestBufferNo[1], 2);
+    EXPECT_EQ(lab.data.RequestLength[1], 4);
+    EXPECT_EQ(lab.data.RequestField[2], 1);
     EXPECT_EQ(CellText(Screen(), 4, 55, 19), "0 1 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(lab.d.PacketColumn, 16);
+    EXPECT_EQ(lab.data.PacketColumn, 16);
 }
 
 TEST_F(BufferEntryTest, WrongLengthIsAskedAgainFromItsLabels) {
@@ -148,8 +149,8 @@ TEST_F(BufferEntryTest, WrongLengthIsAskedAgainFromItsLabels) {
          }},
     });
     EXPECT_EQ(Enter(), -1);
-    EXPECT_EQ(lab.d.ErrorStep, 4);
-    EXPECT_EQ(lab.d.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorStep, 4);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
 }
 
 TEST_F(BufferEntryTest, CommandTypedTwiceWhenItOccursOnceIsWrongTheSecondTime) {
@@ -160,8 +161,8 @@ TEST_F(BufferEntryTest, CommandTypedTwiceWhenItOccursOnceIsWrongTheSecondTime) {
          [](const TextScreen& s) { EXPECT_EQ(CellText(s, 12, 15, 12), "Введите ПК-2"_cp866); }},
     });
     EXPECT_EQ(Enter(), -2);
-    EXPECT_EQ(lab.d.ErrorCount, 1);
-    EXPECT_EQ(lab.d.ErrorStep, 5);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorStep, 5);
     EXPECT_EQ(CellText(Screen(), 18, 3, 9), "1,1,5,1,2");
 }
 
@@ -170,7 +171,7 @@ TEST_F(BufferEntryTest, CommandThatOccursTwiceIsTypedTwice) {
     con.AddKeys(ChooseBufferTwo() + "2\r" + CommandKeys({1, 1, 2, 2, 3}) +
                 CommandKeys({1, 1, 2, 2, 3}) + FieldEdit());
     EXPECT_EQ(Enter(), -2);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
 }
 
 TEST_F(BufferEntryTest, UnchangedFieldEditIsWrongAndTheRequestStaysSet) {
@@ -184,16 +185,16 @@ TEST_F(BufferEntryTest, UnchangedFieldEditIsWrongAndTheRequestStaysSet) {
         {"0100000000",
          [this](const TextScreen& s) {
              EXPECT_EQ(CellText(s, 4, 55, 3), "0 0");
-             EXPECT_EQ(lab.d.RequestField[2], 1);
+             EXPECT_EQ(lab.data.RequestField[2], 1);
          }},
     });
     EXPECT_EQ(Enter(), -2);
-    EXPECT_EQ(lab.d.ErrorStep, 6);
-    EXPECT_EQ(lab.d.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorStep, 6);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
 }
 
 TEST_F(BufferEntryTest, SixRequestsUseSixBuffers) {
-    lab.d.RequestCount = 6;
+    lab.data.RequestCount = 6;
     for (int kind = 1; kind <= 7; ++kind) {
         SetSets(kind, {kind % 6 + 1});
     }
@@ -202,17 +203,17 @@ TEST_F(BufferEntryTest, SixRequestsUseSixBuffers) {
     for (int stage = 1; stage <= 6; ++stage) {
         plans.push_back({stage, stage, 9 - stage});
     }
-    ScriptedStudent student(WorldOf(lab.d), plans);
+    ScriptedStudent student(WorldOf(lab.data), plans);
     student.stopAtIssuing = true;
     student.Attach(con);
     EXPECT_EQ(Run([this] { RunPacketForming(lab); }), -1);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
     const std::vector<int> buffers = {1, 3, 4, 6, 8, 9};
     for (int r = 1; r <= 6; ++r) {
-        EXPECT_EQ(lab.d.RequestBufferNo[r], buffers[r - 1]);
-        EXPECT_EQ(lab.d.RequestField[buffers[r - 1]], 1);
+        EXPECT_EQ(lab.data.RequestBufferNo[r], buffers[r - 1]);
+        EXPECT_EQ(lab.data.RequestField[buffers[r - 1]], 1);
     }
-    for (const Int state : lab.d.BufferState) {
+    for (const std::int16_t state : lab.data.BufferState) {
         EXPECT_EQ(state, 0);
     }
     // The issuing program shows the six packets' field.

@@ -1,7 +1,7 @@
 // The request questions and the composition of a request's commands.
+#include "Cp866.h"
+#include "PacketForming.h"
 #include "ScenarioSupport.h"
-#include "screen/Cp866.h"
-#include "trainer/PacketForming.h"
 
 #include <array>
 #include <vector>
@@ -12,17 +12,17 @@ class CompositionTest : public LabTest {
 protected:
     void SetUp() override {
         SetNetwork({4, 3, 2, 2});
-        lab.d.RequestCount = 1;
-        lab.d.CurrentRequest = 1;
+        lab.data.RequestCount = 1;
+        lab.data.CurrentRequest = 1;
         SetUpPacketForming(lab);
     }
 
     std::vector<Fields> PacketCommands() const {
         std::vector<Fields> commands;
-        for (int c = 1; c <= lab.d.CommandCount; ++c) {
+        for (int c = 1; c <= lab.data.CommandCount; ++c) {
             Fields f{};
             for (int i = 1; i <= 5; ++i) {
-                f[i - 1] = lab.d.Packet[i][c];
+                f[i - 1] = lab.data.Packet[i][c];
             }
             commands.push_back(f);
         }
@@ -45,13 +45,13 @@ TEST_F(CompositionTest, WorkedExampleGivesLinksSixAndFourAndFourCommands) {
     const std::vector<Fields> expected = {
         {1, 1, 2, 2, 3}, {1, 1, 5, 1, 2}, {1, 1, 2, 2, 1}, {1, 1, 3, 2, 2}};
     EXPECT_EQ(PacketCommands(), expected);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
     // The request box: ЭОВ, АК-А and one link line per step.
     EXPECT_EQ(CellText(Screen(), 8, 11, 1), "1");
     EXPECT_EQ(CellText(Screen(), 9, 11, 1), "6");
     EXPECT_EQ(CellText(Screen(), 11, 4, 9), " ПЛкпн1=6"_cp866);
     EXPECT_EQ(CellText(Screen(), 12, 4, 9), " ПЛксг1=4"_cp866);
-    EXPECT_EQ(lab.d.RequestColumn, 24);
+    EXPECT_EQ(lab.data.RequestColumn, 24);
 }
 
 TEST_F(CompositionTest, WrongLinkIsReportedAndAskedAgainWithTheSameAnswer) {
@@ -70,9 +70,9 @@ TEST_F(CompositionTest, WrongLinkIsReportedAndAskedAgainWithTheSameAnswer) {
         {"1\r4\r", nullptr},
     });
     EXPECT_EQ(Run([this] { FormRequest(lab); }), -2);
-    EXPECT_EQ(lab.d.ErrorCount, 1);
-    EXPECT_EQ(lab.d.ErrorStep, 1);
-    EXPECT_EQ(lab.d.CommandCount, 4);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorStep, 1);
+    EXPECT_EQ(lab.data.CommandCount, 4);
 }
 
 // One stage with every kind present: АК-А 3, АК-Б 7 and set 1 of every kind.
@@ -91,7 +91,7 @@ TEST_P(StageTableTest, FormsTheStagesCommandsWithTheirOperationCodes) {
         SetSets(kind, {kOutputOfKind[kind]});
     }
     const RequestPlan plan{3, c.stage, 7};
-    const World world = WorldOf(lab.d);
+    const World world = WorldOf(lab.data);
     std::string keys = Typed(plan.inputA) + Typed(plan.stage);
     if (c.stage >= 3 && c.stage <= 5) {
         keys += Typed(plan.inputB);
@@ -103,7 +103,7 @@ TEST_P(StageTableTest, FormsTheStagesCommandsWithTheirOperationCodes) {
     con.AddKeys(keys);
     EXPECT_EQ(Run([this] { FormRequest(lab); }), -2);
     EXPECT_EQ(con.KeysLeft(), 0u);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
     EXPECT_EQ(PacketCommands(), CommandsOf(world, plan));
     std::vector<int> operations;
     for (const Fields& command : PacketCommands()) {
@@ -124,7 +124,7 @@ TEST_F(CompositionTest, ShkBStepAsksNoSetAndUsesTheShkASetWithTheCalledSubscribe
     SetSets(5, {2});
     RequestPlan plan{2, 5, 8};
     plan.set[6] = 2;
-    const World world = WorldOf(lab.d);
+    const World world = WorldOf(lab.data);
     Feed({
         {"2\r5\r8\r2\r" + Typed(LinkOf(world, plan, 6)), nullptr},
         // Straight to the link of the Б side: the set question still shows the ШК set.
@@ -136,7 +136,7 @@ TEST_F(CompositionTest, ShkBStepAsksNoSetAndUsesTheShkASetWithTheCalledSubscribe
         {"1\r" + Typed(LinkOf(world, plan, 5)), nullptr},
     });
     EXPECT_EQ(Run([this] { FormRequest(lab); }), -2);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
     const std::vector<Fields> commands = PacketCommands();
     ASSERT_EQ(commands.size(), 6u);
     // АК-Б 8 is the last line of switch 2; the Б side of set 2 is on output 6.
@@ -165,9 +165,9 @@ TEST_F(CompositionTest, OutOfRangeRequestValuesAreAskedAgainWithoutAnError) {
         {"6\r1\r6\r", [this](const TextScreen&) { EXPECT_TRUE(CaretAt(4, 45)); }},
     });
     EXPECT_EQ(Run([this] { FormRequest(lab); }), -2);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
-    EXPECT_EQ(lab.d.RequestInput[1], 8);
-    EXPECT_EQ(lab.d.RequestStage[1], 6);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
+    EXPECT_EQ(lab.data.RequestInput[1], 8);
+    EXPECT_EQ(lab.data.RequestStage[1], 6);
 }
 
 // A stage that needs a kind without sets could never be answered: it is asked again.
@@ -195,8 +195,8 @@ TEST_P(MissingSetsTest, StageNeedingAKindWithoutSetsIsAskedAgain) {
         EXPECT_TRUE(CaretAt(4, 45));
         EXPECT_EQ(CellText(Screen(), 4, 5, 40), " Номер этапа обслуживания вызова (ЭОВ)= "_cp866);
     }
-    EXPECT_EQ(lab.d.ErrorCount, 0);
-    EXPECT_EQ(lab.d.RequestStage[1], c.accepted ? c.stage : 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
+    EXPECT_EQ(lab.data.RequestStage[1], c.accepted ? c.stage : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,10 +1,10 @@
 // The command-issuing program on packets set up directly.
-#include "trainer/IssueProgram.h"
+#include "IssueProgram.h"
 
+#include "Cp866.h"
+#include "Keys.h"
 #include "ScenarioSupport.h"
 #include "ScriptedStudent.h"
-#include "console/Keys.h"
-#include "screen/Cp866.h"
 
 #include <string>
 #include <vector>
@@ -15,14 +15,15 @@ class IssueProgramTest : public LabTest {
 protected:
     // Packet of request r (in forming order) in buffer b.
     void StorePacket(int r, int b, const std::vector<Fields>& commands) {
-        LabData& d = lab.d;
-        d.RequestCount = static_cast<Int>(r);
-        d.RequestBufferNo[r] = static_cast<Int>(b);
-        d.RequestLength[r] = d.PacketLength[b] = static_cast<Int>(commands.size());
+        LabData& d = lab.data;
+        d.RequestCount = static_cast<std::int16_t>(r);
+        d.RequestBufferNo[r] = static_cast<std::int16_t>(b);
+        d.RequestLength[r] = d.PacketLength[b] = static_cast<std::int16_t>(commands.size());
         d.RequestField[b] = 1;
         for (std::size_t k = 0; k < commands.size(); ++k) {
             for (int f = 1; f <= 5; ++f) {
-                d.PacketStore[b][f][static_cast<int>(k) + 1] = static_cast<Int>(commands[k][f - 1]);
+                d.PacketStore[b][f][static_cast<int>(k) + 1] =
+                    static_cast<std::int16_t>(commands[k][f - 1]);
             }
         }
     }
@@ -103,13 +104,13 @@ TEST_F(TwoRunExampleTest, SecondRunIssuesTheCommandThatWaitedAndEndsInTheVerdict
                       }});
     Feed(pieces);
     EXPECT_EQ(Issue(), 0);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
-    EXPECT_EQ(lab.d.IssueRun, 2);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
+    EXPECT_EQ(lab.data.IssueRun, 2);
     EXPECT_EQ(con.KeysLeft(), 0u);
     for (const int b : {3, 4}) {
-        EXPECT_EQ(lab.d.RequestField[b], 0);
-        EXPECT_EQ(lab.d.PacketStore[b][field::kPending][1], 0);
-        EXPECT_EQ(lab.d.PacketStore[b][field::kPending][2], 0);
+        EXPECT_EQ(lab.data.RequestField[b], 0);
+        EXPECT_EQ(lab.data.PacketStore[b][field::kPending][1], 0);
+        EXPECT_EQ(lab.data.PacketStore[b][field::kPending][2], 0);
     }
 }
 
@@ -125,9 +126,9 @@ TEST_F(TwoRunExampleTest, UnitBusyForALaterCommandInALaterBufferIsNotPossible) {
                       }});
     Feed(pieces);
     EXPECT_EQ(Issue(), -1);
-    EXPECT_EQ(lab.d.ErrorStep, 9);
-    EXPECT_EQ(lab.d.ErrorCount, 1);
-    EXPECT_TRUE(lab.d.ExpectedAnswer == "n");
+    EXPECT_EQ(lab.data.ErrorStep, 9);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
+    EXPECT_TRUE(lab.data.ExpectedAnswer == "n");
 }
 
 TEST_F(TwoRunExampleTest, BuffersTypedInAnyOrderButAscendingAreWrong) {
@@ -141,8 +142,8 @@ TEST_F(TwoRunExampleTest, BuffersTypedInAnyOrderButAscendingAreWrong) {
          }},
     });
     EXPECT_EQ(Issue(), -1);
-    EXPECT_EQ(lab.d.ErrorStep, 7);
-    EXPECT_EQ(lab.d.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorStep, 7);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
     EXPECT_EQ(CellText(Screen(), 3, 14, 24), "**** ПРОСМОТР БПК-3 ****"_cp866);
 }
 
@@ -152,23 +153,23 @@ TEST_F(TwoRunExampleTest, WrongIssueMarkAndUnitEditKeepTheModelsUpdate) {
         {" ", ExpectBanner},
         {"0\r1111",
          [this](const TextScreen& s) {
-             EXPECT_EQ(lab.d.PacketStore[3][field::kPending][1], 0);
+             EXPECT_EQ(lab.data.PacketStore[3][field::kPending][1], 0);
              EXPECT_EQ(CellText(s, 12, 7, 38), "Для отметки о выдаче внести изменения,"_cp866);
          }},
         {" ", ExpectBanner},
         {"0111",
          [this](const TextScreen& s) {
-             EXPECT_EQ(lab.d.DeviceState[1], 0);
+             EXPECT_EQ(lab.data.DeviceState[1], 0);
              EXPECT_EQ(CellText(s, 5, 47, 7), "1 1 1 1"); // the copy again
          }},
     });
     EXPECT_EQ(Issue(), -1);
-    EXPECT_EQ(lab.d.ErrorCount, 2);
-    EXPECT_EQ(lab.d.ErrorStep, 11);
+    EXPECT_EQ(lab.data.ErrorCount, 2);
+    EXPECT_EQ(lab.data.ErrorStep, 11);
 }
 
 TEST_F(TwoRunExampleTest, RightArrowDismissalMovesTheRepeatedChooserToNo) {
-    ScriptedStudent student(WorldOf(lab.d), {});
+    ScriptedStudent student(WorldOf(lab.data), {});
     student.wrongAnswers = {{8, 1}};
     student.dismissKey = key::Extended(key::scan::kRight);
     student.Attach(con);
@@ -178,7 +179,7 @@ TEST_F(TwoRunExampleTest, RightArrowDismissalMovesTheRepeatedChooserToNo) {
     EXPECT_EQ(CellText(again, 10, 41, 7), "< Нет >"_cp866);
     EXPECT_EQ(again.Attribute(10, 41), 0x7E);
     EXPECT_EQ(again.Attribute(10, 33), 0x0E);
-    EXPECT_EQ(lab.d.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
 }
 
 // One unit serves everything, so every start issues one command: buffer 9 holds eight
@@ -187,11 +188,11 @@ TEST_F(IssueProgramTest, BufferTenAndRunTenPrintTheirSecondDigitInPlace) {
     SetNetwork({1, 1, 1, 1});
     StorePacket(1, 9, std::vector<Fields>(8, {1, 1, 1, 1, 1}));
     StorePacket(2, 10, std::vector<Fields>(2, {1, 0, 1, 1, 1}));
-    ScriptedStudent student(WorldOf(lab.d), {});
+    ScriptedStudent student(WorldOf(lab.data), {});
     student.Attach(con);
     EXPECT_EQ(Issue(), 0);
-    EXPECT_EQ(lab.d.ErrorCount, 0);
-    EXPECT_EQ(lab.d.IssueRun, 10);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
+    EXPECT_EQ(lab.data.IssueRun, 10);
     ASSERT_EQ(student.seen[Question::PendingList].size(), 10u);
     const TextScreen& tenth = student.seen[Question::PendingList][9];
     EXPECT_EQ(CellText(tenth, 2, 9, 32), "10-Й ЗАПУCК ПРОГРАММЫ ВЫДАЧИ ПК "_cp866);

@@ -1,27 +1,27 @@
 // Reading the cell screen back in tests: the characters of a run of cells as CP866
-// bytes (to compare with "..."_cp866) and their attributes.
+// bytes (to compare with "..."_cp866) and their attributes. A run is `length` cells
+// from (row, column), in both.
 #pragma once
 
-#include "screen/TextScreen.h"
+#include "TextScreen.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Characters of row `row`, columns from..to inclusive.
-inline std::string CellText(const TextScreen& screen, int row, int from, int to) {
+inline std::string CellText(const TextScreen& screen, int row, int column, int length) {
     std::string text;
-    for (int column = from; column <= to; ++column) {
-        text += static_cast<char>(screen.Character(row, column));
+    for (int i = 0; i < length; ++i) {
+        text += static_cast<char>(screen.Character(row, column + i));
     }
     return text;
 }
 
-inline std::vector<std::uint8_t> CellAttributes(const TextScreen& screen, int row, int from,
-                                                int to) {
+inline std::vector<std::uint8_t> CellAttributes(const TextScreen& screen, int row, int column,
+                                                int length) {
     std::vector<std::uint8_t> attributes;
-    for (int column = from; column <= to; ++column) {
-        attributes.push_back(screen.Attribute(row, column));
+    for (int i = 0; i < length; ++i) {
+        attributes.push_back(screen.Attribute(row, column + i));
     }
     return attributes;
 }

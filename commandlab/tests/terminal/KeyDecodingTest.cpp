@@ -1,7 +1,7 @@
-#include "console/terminal/KeyDecoding.h"
+#include "KeyDecoding.h"
 
-#include "console/Keys.h"
-#include "screen/Cp866.h"
+#include "Cp866.h"
+#include "Keys.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

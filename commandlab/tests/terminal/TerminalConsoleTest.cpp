@@ -1,13 +1,13 @@
 // The backend on a pseudo-terminal: what curses holds as the terminal's contents must
 // match the cell screen after every paint, few bytes go out for small changes, and
 // keys typed as a terminal sends them arrive as a PC delivered them.
-#include "console/terminal/TerminalConsole.h"
+#include "TerminalConsole.h"
 
+#include "Cp866.h"
+#include "Keys.h"
 #include "PtyCapture.h"
-#include "console/Keys.h"
-#include "console/terminal/TerminalColours.h"
-#include "screen/Cp866.h"
-#include "screen/ScreenKit.h"
+#include "ScreenKit.h"
+#include "TerminalColours.h"
 
 #include <chrono>
 #include <curses.h>

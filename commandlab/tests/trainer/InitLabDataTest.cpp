@@ -1,10 +1,10 @@
-#include "trainer/LabData.h"
+#include "LabData.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-template <class Array> void ExpectAll(const Array& a, Int value, const char* name) {
+template <class Array> void ExpectAll(const Array& a, std::int16_t value, const char* name) {
     for (int i = Array::kLow; i <= Array::kHigh; ++i) {
         EXPECT_EQ(a[i], value) << name << "[" << i << "]";
     }
@@ -44,7 +44,7 @@ TEST(InitLabData, GivesTheStartingValuesWhateverTheRecordHeld) {
     LabData d = DirtyRecord();
     InitLabData(d);
 
-    const Int steps[] = {2, 2, 5, 4, 3, 1, 0, 0, 0, 0};
+    const std::int16_t steps[] = {2, 2, 5, 4, 3, 1, 0, 0, 0, 0};
     for (int s = 1; s <= 10; ++s) {
         EXPECT_EQ(d.StepCountTable[s], steps[s - 1]) << "stage " << s;
     }

@@ -1,9 +1,9 @@
-#include "trainer/LabDisplay.h"
+#include "LabDisplay.h"
 
+#include "Cp866.h"
+#include "LabTables.h"
+#include "MemoryConsole.h"
 #include "ScreenText.h"
-#include "console/MemoryConsole.h"
-#include "screen/Cp866.h"
-#include "trainer/LabTables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +15,26 @@ constexpr std::uint8_t kTopLeft = 0xC9, kTopRight = 0xBB, kBottomLeft = 0xC8, kB
 
 class LabDisplay : public ::testing::Test {
 protected:
-    LabDisplay() { InitLabData(lab.d); }
+    LabDisplay() { InitLabData(lab.data); }
 
     const TextScreen& Screen() const { return con.Screen(); }
 
     // Buffer `buffer` holds `length` commands: command k has the fields fields[k - 1].
-    void Store(int buffer, const std::vector<std::array<Int, 5>>& commands) {
+    void Store(int buffer, const std::vector<std::array<std::int16_t, 5>>& commands) {
         for (int k = 1; k <= static_cast<int>(commands.size()); ++k) {
             for (int f = 1; f <= kCommandFields; ++f) {
-                lab.d.PacketStore[buffer][f][k] = commands[k - 1][f - 1];
+                lab.data.PacketStore[buffer][f][k] = commands[k - 1][f - 1];
             }
         }
     }
 
     // Request r's packet, pending or not, in buffer `buffer`.
-    void FormRequest(int r, int buffer, const std::vector<std::array<Int, 5>>& commands,
+    void FormRequest(int r, int buffer, const std::vector<std::array<std::int16_t, 5>>& commands,
                      bool pending) {
         Store(buffer, commands);
-        lab.d.RequestBufferNo[r] = static_cast<Int>(buffer);
-        lab.d.RequestLength[r] = static_cast<Int>(commands.size());
-        lab.d.PacketPending[r] = pending ? 1 : 0;
+        lab.data.RequestBufferNo[r] = static_cast<std::int16_t>(buffer);
+        lab.data.RequestLength[r] = static_cast<std::int16_t>(commands.size());
+        lab.data.PacketPending[r] = pending ? 1 : 0;
     }
 
     MemoryConsole con;
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(LabDisplay, SixRequestBoxesThirteenColumnsApartTheLastReachingColumn79) {
-    lab.d.RequestCount = 6;
+    lab.data.RequestCount = 6;
     DrawRequestBoxes(lab);
     for (int r = 1; r <= 6; ++r) {
         const int x = 2 + 13 * (r - 1);
@@ -62,14 +62,14 @@ TEST_F(LabDisplay, SixRequestBoxesThirteenColumnsApartTheLastReachingColumn79) {
 
 TEST_F(LabDisplay, NoRequestBoxesForACountOfZero) {
     const ScreenBytes before = Screen().Bytes();
-    lab.d.RequestCount = 0;
+    lab.data.RequestCount = 0;
     DrawRequestBoxes(lab);
     DrawBufferBoxes(lab);
     EXPECT_EQ(Screen().Bytes(), before);
 }
 
 TEST_F(LabDisplay, BufferBoxesTakeOverTheRequestBoxesBottomRow) {
-    lab.d.RequestCount = 2;
+    lab.data.RequestCount = 2;
     DrawRequestBoxes(lab);
     DrawBufferBoxes(lab);
     for (const int x : {2, 15}) {
@@ -84,24 +84,24 @@ TEST_F(LabDisplay, BufferBoxesTakeOverTheRequestBoxesBottomRow) {
 
 TEST_F(LabDisplay, ShowCommandPutsEachCommaRightAfterItsNumberInTheSameAttribute) {
     FormRequest(1, 4, {{1, 1, 2, 3, 16}, {0, 1, 12, 3, 4}}, true);
-    lab.d.CurrentBuffer = 4;
-    lab.d.PacketColumn = 16;
-    lab.d.CommandNo = 2;
+    lab.data.CurrentBuffer = 4;
+    lab.data.PacketColumn = 16;
+    lab.data.CommandNo = 2;
     ShowCommand(lab, 0x1E);
     // Numbers at b, b + 2, b + 4, b + 7, b + 9; commas at b + 1, b + 3, b + 6, b + 8.
     EXPECT_TRUE(TextAt(Screen(), 18, 16, "0,1,12,3,4"_cp866, 0x1E));
     EXPECT_EQ(Screen().Character(18, 26), 0); // nothing after the last number
     EXPECT_EQ(Screen().Character(17, 16), 0); // only the one command
-    EXPECT_EQ(lab.d.DigitsTyped, 1);
+    EXPECT_EQ(lab.data.DigitsTyped, 1);
 
-    lab.d.CommandNo = 1;
+    lab.data.CommandNo = 1;
     ShowCommand(lab, 0xDE);
     EXPECT_TRUE(TextAt(Screen(), 17, 16, "1,1,2,3,16"_cp866, 0xDE));
-    EXPECT_EQ(lab.d.DigitsTyped, 2); // the width of the last number printed
+    EXPECT_EQ(lab.data.DigitsTyped, 2); // the width of the last number printed
 }
 
 TEST_F(LabDisplay, ShowPacketStorePrintsNumbersIn1EAndCommasIn1F) {
-    lab.d.RequestCount = 1;
+    lab.data.RequestCount = 1;
     FormRequest(1, 10, {{0, 1, 12, 3, 4}}, true);
     ShowPacketStore(lab);
     EXPECT_TRUE(TextAt(Screen(), 16, 11, "10"_cp866, 0x1E));
@@ -115,7 +115,7 @@ TEST_F(LabDisplay, ShowPacketStorePrintsNumbersIn1EAndCommasIn1F) {
 }
 
 TEST_F(LabDisplay, ShowPacketStoreFillsTheBoxesFromTheLeftWithPendingPacketsOnly) {
-    lab.d.RequestCount = 3;
+    lab.data.RequestCount = 3;
     FormRequest(1, 2, {{1, 1, 1, 1, 1}}, false);
     FormRequest(2, 7, {{1, 0, 5, 2, 3}, {1, 1, 6, 1, 2}}, true);
     FormRequest(3, 9, {{0, 0, 1, 8, 9}}, true);
@@ -140,15 +140,15 @@ class RequestStep : public LabDisplay, public ::testing::WithParamInterface<Step
 
 TEST_P(RequestStep, ShowsTheRequestTheLinkLineAndForStages3To5TheSecondSubscriber) {
     const StepCase c = GetParam();
-    LabData& d = lab.d;
+    LabData& d = lab.data;
     d.RequestCount = 2;
     DrawRequestBoxes(lab);
     d.CurrentRequest = 2;
     d.RequestColumn = 11 + 13;
     d.LinkRowBase = 10;
     d.RequestInput[2] = 37;
-    d.RequestStage[2] = static_cast<Int>(c.stage);
-    d.CallStage = static_cast<Int>(c.stage);
+    d.RequestStage[2] = static_cast<std::int16_t>(c.stage);
+    d.CallStage = static_cast<std::int16_t>(c.stage);
     d.InputB = 12;
     d.LoopI = 1;
     d.SetNumber = 3;

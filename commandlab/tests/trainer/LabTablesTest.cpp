@@ -1,7 +1,7 @@
-#include "trainer/LabTables.h"
+#include "LabTables.h"
 
-#include "screen/Cp866.h"
-#include "trainer/LabData.h"
+#include "Cp866.h"
+#include "LabData.h"
 
 #include <gtest/gtest.h>
 

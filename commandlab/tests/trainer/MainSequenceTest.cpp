@@ -1,8 +1,8 @@
-#include "trainer/MainSequence.h"
+#include "MainSequence.h"
 
 #include "KeyScript.h"
+#include "MemoryConsole.h"
 #include "ScreenText.h"
-#include "console/MemoryConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(MainSequence, AfterTheRequestCountThePacketFormingProgramStarts) {
     EXPECT_EQ(con.KeysLeft(), 0u);
     EXPECT_TRUE(TextAt(con.Screen(), 2, 10, " ЗАПУCК ПРОГРАММЫ ФОРМИРОВАНИЯ ППК "_cp866, 0x1E));
     EXPECT_TRUE(TextAt(con.Screen(), 3, 4, "Введите содержимое "_cp866, 0x1F));
-    EXPECT_EQ(lab.d.ErrorCount, 0);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
+#include "Cp866.h"
 #include "KeyScript.h"
+#include "Opening.h"
 #include "ScreenText.h"
 #include "ScriptedLab.h"
-#include "screen/Cp866.h"
-#include "trainer/Opening.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ struct ReaskCase {
     int questionRow, questionColumn; // a text of the question
     std::string_view questionText;
     int caretRow, caretColumn;
-    std::function<Int(const LabData&)> value;
+    std::function<std::int16_t(const LabData&)> value;
 };
 
 KeyScript ToSets(const OpeningAnswers& a) {
@@ -80,15 +80,15 @@ TEST_P(OpeningReask, AsksTheSameQuestionAgainWithoutCountingAnError) {
     for (const SoundEvent& e : s.con.Events()) {
         EXPECT_NE(e.kind, SoundEvent::Kind::Sound) << "no tone for an out-of-range value";
     }
-    EXPECT_EQ(s.lab.d.ErrorCount, 0);
+    EXPECT_EQ(s.lab.data.ErrorCount, 0);
 }
 
 TEST_P(OpeningReask, TakesTheNextValueInRange) {
     const ReaskCase& c = GetParam();
     ScriptedLab s;
     s.Run(RunOpening, KeyScript().Then(c.before).Number(c.wrong).Number(c.right));
-    EXPECT_EQ(c.value(s.lab.d), c.right);
-    EXPECT_EQ(s.lab.d.ErrorCount, 0);
+    EXPECT_EQ(c.value(s.lab.data), c.right);
+    EXPECT_EQ(s.lab.data.ErrorCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, OpeningReask, ::testing::ValuesIn(Cases()),

@@ -1,9 +1,9 @@
-#include "trainer/Opening.h"
+#include "Opening.h"
 
+#include "Cp866.h"
 #include "KeyScript.h"
 #include "ScreenText.h"
 #include "ScriptedLab.h"
-#include "screen/Cp866.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -49,9 +49,9 @@ TEST(Opening, AnyKeyLeadsToTheStructureQuestions) {
 TEST(Opening, ValidRunThroughTheRequestCount) {
     const OpeningAnswers a = FullNetwork();
     ScriptedLab s;
-    s.lab.d.ErrorCount = 3;
+    s.lab.data.ErrorCount = 3;
     ASSERT_TRUE(s.Run(RunOpening, OpeningKeys(a)));
-    const LabData& d = s.lab.d;
+    const LabData& d = s.lab.data;
     EXPECT_EQ(s.con.KeysLeft(), 0u);
     EXPECT_EQ(d.NA, 16);
     EXPECT_EQ(d.MA, 8);
@@ -62,7 +62,8 @@ TEST(Opening, ValidRunThroughTheRequestCount) {
     for (int kind = 1; kind <= 7; ++kind) {
         const auto& outputs = a.outputs[kind - 1];
         if (kind <= 6) {
-            EXPECT_EQ(d.SetCount[kind], static_cast<Int>(outputs.size())) << "kind " << kind;
+            EXPECT_EQ(d.SetCount[kind], static_cast<std::int16_t>(outputs.size()))
+                << "kind " << kind;
         }
         for (int n = 1; n <= 8; ++n) {
             const int expected = n <= static_cast<int>(outputs.size()) ? outputs[n - 1] : 0;
@@ -105,7 +106,7 @@ TEST(Opening, SetQuestionOfTheSecondSideShowsItsFullName) {
     EXPECT_TRUE(TextAt(s.Screen(), 7, 55, "1-й"_cp866, 0x1E));
     EXPECT_TRUE(TextAt(s.Screen(), 7, 59, "ШК-Б:"_cp866, 0x1F));
     EXPECT_TRUE(CaretAt(s.Screen(), 7, 65));
-    EXPECT_EQ(s.lab.d.SetOutput[6][2], 4);
+    EXPECT_EQ(s.lab.data.SetOutput[6][2], 4);
 }
 
 TEST(Opening, ZeroCountsAskNoOutputsNotEvenForTheSecondSide) {
@@ -134,7 +135,7 @@ TEST(Opening, AYesToTheConfirmationRepeatsTheSameSet) {
 
     ScriptedLab next;
     ASSERT_FALSE(next.Run(RunOpening, KeyScript().Then(toFirstSet).Number(3).Yes().Number(4).No()));
-    EXPECT_EQ(next.lab.d.SetOutput[1][1], 4);
+    EXPECT_EQ(next.lab.data.SetOutput[1][1], 4);
     EXPECT_TRUE(TextAt(next.Screen(), 7, 55, "2-й"_cp866, 0x1E));
     EXPECT_TRUE(CaretAt(next.Screen(), 7, 65));
 }
@@ -145,20 +146,21 @@ TEST(Opening, TwoSetsMayShareAnOutput) {
     a.outputs[1] = {2};
     ScriptedLab s;
     ASSERT_TRUE(s.Run(RunOpening, OpeningKeys(a)));
-    EXPECT_EQ(s.lab.d.SetOutput[1][1], 2);
-    EXPECT_EQ(s.lab.d.SetOutput[1][2], 2);
-    EXPECT_EQ(s.lab.d.SetOutput[2][1], 2);
+    EXPECT_EQ(s.lab.data.SetOutput[1][1], 2);
+    EXPECT_EQ(s.lab.data.SetOutput[1][2], 2);
+    EXPECT_EQ(s.lab.data.SetOutput[2][1], 2);
 }
 
 TEST(Opening, ExactlySixFreeBuffersInAPatternThatVariesWithTheSeed) {
-    std::set<std::vector<Int>> patterns;
+    std::set<std::vector<std::int16_t>> patterns;
     constexpr int kRuns = 40;
     for (std::uint32_t seed = 1; seed <= kRuns; ++seed) {
         ScriptedLab s(seed);
         ASSERT_TRUE(s.Run(RunOpening, OpeningKeys(OpeningAnswers())));
-        std::vector<Int> pattern(s.lab.d.BufferState.begin(), s.lab.d.BufferState.end());
+        std::vector<std::int16_t> pattern(s.lab.data.BufferState.begin(),
+                                          s.lab.data.BufferState.end());
         int free = 0;
-        for (const Int state : pattern) {
+        for (const std::int16_t state : pattern) {
             ASSERT_TRUE(state == 0 || state == 1);
             free += state;
         }

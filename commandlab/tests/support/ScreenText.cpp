@@ -1,0 +1,57 @@
+#include "ScreenText.h"
+
+#include "CellText.h"
+#include "Cp866.h"
+#include "Widgets.h"
+
+#include <cstdio>
+
+namespace screen_text {
+
+std::string Utf8(std::string_view cp866) {
+    std::string out;
+    for (const char byte : cp866) {
+        const char32_t c = cp866::kToUnicode[static_cast<std::uint8_t>(byte)];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+::testing::AssertionResult TextAt(const TextScreen& screen, int row, int column,
+                                  std::string_view text, std::optional<std::uint8_t> attribute) {
+    const int length = static_cast<int>(text.size());
+    const std::string found = CellText(screen, row, column, length);
+    if (found != text) {
+        return ::testing::AssertionFailure()
+               << "at (" << row << ", " << column << ") found \"" << Utf8(found)
+               << "\", expected \"" << Utf8(text) << "\"";
+    }
+    if (attribute) {
+        for (int i = 0; i < length; ++i) {
+            const std::uint8_t a = screen.Attribute(row, column + i);
+            if (a != *attribute) {
+                char message[80];
+                std::snprintf(message, sizeof message,
+                              "attribute 0x%02X at (%d, %d), expected 0x%02X", a, row, column + i,
+                              *attribute);
+                return ::testing::AssertionFailure() << message;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult CaretAt(const TextScreen& screen, int row, int column) {
+    return TextAt(screen, row, column, std::string(1, static_cast<char>(kCaret)), kCaretAttribute);
+}
+
+} // namespace screen_text

@@ -1,7 +1,0 @@
-// A pause for the student to read a pop-up: any key goes on.
-#pragma once
-
-#include "trainer/Lab.h"
-
-// The key is kept in KeyText and never examined.
-void WaitForAnyKey(Lab& lab);
