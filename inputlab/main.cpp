@@ -1,13 +1,15 @@
 #include "ApplicationTitle.h"
+#include "ClockRandomSource.h"
+#include "QtApplication.h"
+#include "QtControlFactory.h"
+#include "QtMessageBoxes.h"
 #include "Unit1.h"
-#include "toolkit/Application.h"
-#include "toolkit/ClockRandomSource.h"
-#include "toolkit/QtMessageBoxes.h"
 
 int main() {
-    ui::Application application(applicationTitle, INPUTLAB_VERSION);
-    ui::QtMessageBoxes boxes;
+    ui::qt::QtApplication application(applicationTitle, INPUTLAB_VERSION);
+    ui::qt::QtControlFactory controls;
+    ui::qt::QtMessageBoxes boxes;
     ui::ClockRandomSource random;
-    TForm1 Form1(boxes, random);
+    TForm1 Form1(controls, boxes, random);
     return application.run(Form1);
 }

@@ -75,7 +75,7 @@ TEST_F(FirstRunTest, PollsJudgesAndFilesTheWorkedCase) {
     student.click("Button3");
     EXPECT_EQ(boxes.shownTexts(), std::vector<std::string>{"Есть заявки в БПЗ?"});
     EXPECT_EQ(data().answeredYes, 0);
-    EXPECT_EQ(data().step, 5);
+    EXPECT_EQ(data().step, Step::StartSecondRun);
     expectTaskBoxClear();
     EXPECT_EQ(random.unused(), 0u);
     EXPECT_EQ(random.reseeds(), 1 + 7);
@@ -84,7 +84,7 @@ TEST_F(FirstRunTest, PollsJudgesAndFilesTheWorkedCase) {
 TEST_F(FirstRunTest, LettersForTheFreeCellShowTheErrorBoxAndCountNothing) {
     diligent.queuePolls({"0110"});
     start({"0101", "1111"});
-    diligent.pressRightUntilStep(4);
+    diligent.pressRightUntil(Step::FileRequest);
     const float answers = data().answerCount;
     boxes.forget();
 
@@ -96,7 +96,7 @@ TEST_F(FirstRunTest, LettersForTheFreeCellShowTheErrorBoxAndCountNothing) {
     EXPECT_EQ(data().answerCount, answers);
     EXPECT_EQ(data().errorCount, 0.0f);
     EXPECT_EQ(student.text("Edit6"), "x");
-    EXPECT_EQ(data().step, 4);
+    EXPECT_EQ(data().step, Step::FileRequest);
 
     student.type("Edit6", "1");
     student.click("Button3");
@@ -107,11 +107,11 @@ TEST_F(FirstRunTest, LettersForTheFreeCellShowTheErrorBoxAndCountNothing) {
 TEST_F(FirstRunTest, WrongYesNoIsAskedAgainWithoutTheChangeWord) {
     diligent.queuePolls({"0110"});
     start({"0101", "1111"});
-    diligent.pressRightUntilStep(2);
+    diligent.pressRightUntil(Step::JudgeChangeWord);
     boxes.setResponder([](const std::string&) { return false; });
     student.type("Edit5", "0010");
     student.click("Button3");
-    EXPECT_EQ(data().step, 3);
+    EXPECT_EQ(data().step, Step::AskForRequest);
     EXPECT_EQ(student.text("Label13"), "1");
 
     boxes.forget();
@@ -120,7 +120,7 @@ TEST_F(FirstRunTest, WrongYesNoIsAskedAgainWithoutTheChangeWord) {
     student.click("Button3");
     EXPECT_EQ(boxes.shownTexts(), std::vector<std::string>{"Есть заявки в БПЗ?"});
     EXPECT_EQ(data().answerCount, answers + 1);
-    EXPECT_EQ(data().step, 4);
+    EXPECT_EQ(data().step, Step::FileRequest);
     EXPECT_EQ(data().errorCount, 1.0f);
 }
 
@@ -129,10 +129,10 @@ class OldStateTypedTest : public FirstRunTest, public ::testing::WithParamInterf
 TEST_P(OldStateTypedTest, IsRightOnlyCharacterForCharacter) {
     diligent.queuePolls({"0110"});
     start({"0101", "1111"});
-    diligent.pressRightUntilStep(1);
+    diligent.pressRightUntil(Step::JudgeOldState);
     student.type("Edit4", GetParam());
     student.click("Button3");
-    EXPECT_EQ(data().step, 1);
+    EXPECT_EQ(data().step, Step::JudgeOldState);
     EXPECT_EQ(data().errorCount, 1.0f);
 }
 

@@ -1,6 +1,6 @@
-#include "toolkit/IntegerText.h"
+#include "IntegerText.h"
 
-#include "toolkit/ConversionError.h"
+#include "ConversionError.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -71,7 +71,7 @@ struct Action {
 // Taken before each action: where its boxes begin, and what a key that presses nothing keeps.
 struct Before {
     std::size_t boxes;
-    int step;
+    Step step;
     float answerCount;
 };
 
@@ -136,7 +136,7 @@ std::string RandomActionsTest::randomText() {
 // The boxes a student can type into now.
 std::vector<QString> RandomActionsTest::editsOnScreen() const {
     std::vector<QString> names;
-    for (const QLineEdit* edit : form->widget()->findChildren<QLineEdit*>()) {
+    for (const QLineEdit* edit : window()->findChildren<QLineEdit*>()) {
         if (edit->isVisible() && !edit->isReadOnly()) {
             names.push_back(edit->objectName());
         }
@@ -197,9 +197,10 @@ Action RandomActionsTest::nextAction() {
     if (kind < 10 && student.visible("Button3")) {
         // Only the free cell number is converted from a typed text.
         const std::string cell = student.text("Edit6");
-        Action action{"CONTINUE in state " + std::to_string(data().step),
+        Action action{"CONTINUE in state " + std::to_string(static_cast<int>(data().step)),
                       [this] { diligent.press(); }};
-        if (data().step == 4 && !isWholeNumber(cell)) {
+        if (diligent.answerBox() == "Edit6" &&
+            student.caption("Edit6") == "Номер свободной ячейки в БПЗ:" && !isWholeNumber(cell)) {
             action.failingText = cell;
         }
         return action;
@@ -223,8 +224,8 @@ Action RandomActionsTest::nextAction() {
 }
 
 void RandomActionsTest::check(const Action& action, const Before& before) {
-    EXPECT_GE(data().step, 0);
-    EXPECT_LE(data().step, 14);
+    EXPECT_GE(data().step, Step::PollLine);
+    EXPECT_LE(data().step, Step::JudgeSubscribers);
     EXPECT_LE(data().errorCount, data().answerCount);
 
     std::vector<ui::MessageBoxRequest> errorBoxes;
@@ -279,7 +280,7 @@ void RandomActionsTest::play() {
     } else {
         form->close();
     }
-    EXPECT_FALSE(form->widget()->isVisible());
+    EXPECT_FALSE(window()->isVisible());
 }
 
 } // namespace

@@ -16,7 +16,7 @@ class SecondRunTest : public TrainerTest {};
 TEST_F(SecondRunTest, ConfirmsTheWorkedCaseOfLineThree) {
     diligent.queuePolls({"0000", "0000", "0111"});
     start({"1111", "1111", "0001"});
-    diligent.pressRightUntilStep(5);
+    diligent.pressRightUntil(Step::StartSecondRun);
     ASSERT_EQ(student.row("StringGrid5", 0), "30110");
 
     boxes.forget();
@@ -49,7 +49,7 @@ TEST_F(SecondRunTest, ConfirmsTheWorkedCaseOfLineThree) {
 
     student.type("Edit7", "10 ");
     student.click("Button3");
-    EXPECT_EQ(data().step, 14);
+    EXPECT_EQ(data().step, Step::JudgeSubscribers);
     EXPECT_EQ(student.text("Edit7"), "");
     student.type("Edit7", "10");
     student.click("Button3");
@@ -62,21 +62,21 @@ TEST_F(SecondRunTest, ConfirmsTheWorkedCaseOfLineThree) {
     EXPECT_EQ(student.row("StringGrid2", 2), "0101");
     EXPECT_EQ(student.row("StringGrid2", 0), "");
     EXPECT_EQ(student.row("StringGrid2", 1), "");
-    EXPECT_EQ(data().step, 6);
+    EXPECT_EQ(data().step, Step::AskForRequests);
     EXPECT_FALSE(student.visible("Label18"));
     EXPECT_FALSE(student.visible("Edit8"));
 
     boxes.setResponder([](const std::string&) { return false; });
     student.click("Button3");
     EXPECT_EQ(data().expectedYes, 0);
-    EXPECT_EQ(data().step, 13);
+    EXPECT_EQ(data().step, Step::Finished);
     EXPECT_EQ(data().errorCount, 1.0f);
 }
 
 TEST_F(SecondRunTest, WithoutRequestsTheFirstPressGrades) {
     diligent.queuePolls({"0000", "1010"});
     start({"1111", "1111"});
-    diligent.pressRightUntilStep(5);
+    diligent.pressRightUntil(Step::StartSecondRun);
     boxes.forget();
     student.click("Button3");
     std::vector<std::string> expected(std::begin(startOfSecondRun), std::end(startOfSecondRun));
@@ -85,28 +85,28 @@ TEST_F(SecondRunTest, WithoutRequestsTheFirstPressGrades) {
                        "\nВы завершили выполнение лабораторной работы\nВаша оценка:\n\tОТЛИЧНО");
     EXPECT_EQ(boxes.shownTexts(), expected);
     EXPECT_EQ(boxes.shown().back().request, applicationBox(expected.back()));
-    EXPECT_EQ(data().step, 13);
+    EXPECT_EQ(data().step, Step::Finished);
     EXPECT_FALSE(student.visible("Button3"));
 }
 
 TEST_F(SecondRunTest, ServesRequestsInBufferOrder) {
     diligent.queuePolls({"0000", "1100", "0011", "1000", "0010"});
     start({"1111", "0000", "0000"});
-    diligent.pressRightUntilStep(5);
+    diligent.pressRightUntil(Step::StartSecondRun);
     ASSERT_EQ(student.cell("StringGrid5", 0, 0), "2");
     ASSERT_EQ(student.cell("StringGrid5", 0, 1), "3");
 
     diligent.pressRight();
     EXPECT_EQ(student.text("Label14"), "Результат опроса 2 линейки:");
-    diligent.pressRightUntilStep(6);
-    diligent.pressRightUntilStep(8);
+    diligent.pressRightUntil(Step::AskForRequests);
+    diligent.pressRightUntil(Step::JudgeRequestOldState);
     EXPECT_EQ(student.text("Label14"), "Результат опроса 3 линейки:");
-    diligent.pressRightUntilStep(6);
+    diligent.pressRightUntil(Step::AskForRequests);
     boxes.forget();
     diligent.pressRight();
     EXPECT_EQ(boxes.shownTexts().front(), "Есть ли заявки в БПЗ?");
     EXPECT_EQ(data().answeredYes, 0);
-    EXPECT_EQ(data().step, 13);
+    EXPECT_EQ(data().step, Step::Finished);
     EXPECT_EQ(student.row("StringGrid2", 1), "1000");
     EXPECT_EQ(student.row("StringGrid2", 2), "0010");
     EXPECT_EQ(student.text("Edit9"), "5 11 ");
@@ -115,12 +115,12 @@ TEST_F(SecondRunTest, ServesRequestsInBufferOrder) {
 TEST_F(SecondRunTest, ChangeNotRepeatedDropsTheRequest) {
     diligent.queuePolls({"1100", "0000", "0011"});
     start({"0000", "1111"});
-    diligent.pressRightUntilStep(10);
+    diligent.pressRightUntil(Step::JudgeStabilityWord);
     ASSERT_EQ(student.text("Edit5"), "0011");
     ASSERT_EQ(diligent.rightAnswer(), "0000");
     diligent.pressRight();
     EXPECT_EQ(data().answeredYes, 0);
-    EXPECT_EQ(data().step, 6);
+    EXPECT_EQ(data().step, Step::AskForRequests);
     EXPECT_EQ(student.row("StringGrid2", 0), "");
     EXPECT_FALSE(student.visible("Label19"));
     EXPECT_EQ(student.text("Edit9"), "");
@@ -135,10 +135,10 @@ TEST_P(SubscriberNumbersTest, AreTypedAscendingWithSingleBlanks) {
     const auto [typed, right] = GetParam();
     diligent.queuePolls({"0000", "1101", "1100"});
     start({"1111", "0010"});
-    diligent.pressRightUntilStep(14);
+    diligent.pressRightUntil(Step::JudgeSubscribers);
     student.type("Edit7", typed);
     student.click("Button3");
-    EXPECT_EQ(data().step, right ? 12 : 14);
+    EXPECT_EQ(data().step, right ? Step::JudgeNewState : Step::JudgeSubscribers);
     EXPECT_EQ(student.text("Edit9"), right ? "5 6 " : "");
 }
 

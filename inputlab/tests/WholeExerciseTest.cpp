@@ -38,7 +38,7 @@ TEST_F(WholeExerciseTest, EveryAnswerRightGivesExcellent) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].request.text.rfind("Разработал:\n\n", 0), 0u);
     student.click("Button2");
-    EXPECT_FALSE(form->widget()->isVisible());
+    EXPECT_FALSE(window()->isVisible());
 }
 
 struct GradeCase {

@@ -1,5 +1,5 @@
+#include "QtMessageBoxes.h"
 #include "TrainerTest.h"
-#include "toolkit/QtMessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -24,9 +24,10 @@ class WindowTest : public TrainerTest {};
 } // namespace
 
 TEST(OpeningBoxesTest, ComeBeforeTheWindowIsShown) {
+    ui::qt::QtControlFactory controls;
     ScriptedMessageBoxes boxes;
     SequenceRandomSource random;
-    TForm1 window(boxes, random);
+    TForm1 window(controls, boxes, random);
 
     ASSERT_EQ(boxes.shown().size(), 2u);
     // The C of CИСТЕМЫ is the Latin letter.
@@ -50,16 +51,16 @@ TEST(OpeningBoxesTest, ComeBeforeTheWindowIsShown) {
 }
 
 TEST_F(WindowTest, StartsInItsInputLayoutWithFixedFrame) {
-    QWidget* window = form->widget();
-    EXPECT_EQ(window->windowTitle().toStdString(), "Лабораторная работа");
-    EXPECT_EQ(window->geometry(), QRect(305, 125, 890, 730));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QWidget* const frame = window();
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Лабораторная работа");
+    EXPECT_EQ(frame->geometry(), QRect(305, 125, 890, 730));
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowCloseButtonHint);
 
     std::vector<std::string> visible;
-    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isHidden()) {
             visible.push_back(child->objectName().toStdString());
         }
@@ -70,13 +71,13 @@ TEST_F(WindowTest, StartsInItsInputLayoutWithFixedFrame) {
     EXPECT_EQ(visible, expected);
 }
 
-TEST_F(WindowTest, FocusFollowsTheDesignOrder) {
+TEST_F(WindowTest, FocusFollowsTheTabOrderOfTheLayout) {
     diligent.queuePolls({"0000"});
     start({"1111", "1111"});
     diligent.pressRight();
     const char* const order[] = {"Button2", "Button3", "Edit3", "Edit4", "Button4", "Edit9"};
-    form->widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->widget()));
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     student.control(order[0])->setFocus();
     for (const char* name : order) {
         EXPECT_EQ(QApplication::focusWidget(), student.control(name)) << name;
@@ -87,7 +88,7 @@ TEST_F(WindowTest, FocusFollowsTheDesignOrder) {
 TEST_F(WindowTest, AboutChangesNothingDuringTheExercise) {
     diligent.queuePolls({"0110"});
     start({"0101", "1111"});
-    diligent.pressRightUntilStep(2);
+    diligent.pressRightUntil(Step::JudgeChangeWord);
     student.type("Edit5", "1");
     const std::string label13 = student.text("Label13");
     const float answers = data().answerCount;
@@ -98,7 +99,7 @@ TEST_F(WindowTest, AboutChangesNothingDuringTheExercise) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].request,
               applicationBox("Разработал:\n\nSwitchingLabs\nВУЗ, факультет ФАК, группа ГР"));
-    EXPECT_EQ(data().step, 2);
+    EXPECT_EQ(data().step, Step::JudgeChangeWord);
     EXPECT_EQ(data().answerCount, answers);
     EXPECT_EQ(student.text("Edit5"), "1");
     EXPECT_EQ(student.text("Label13"), label13);
@@ -108,7 +109,7 @@ TEST_F(WindowTest, ExitClosesTheWindowWithoutAQuestion) {
     start({"01", "10"});
     boxes.forget();
     student.click("Button2");
-    EXPECT_FALSE(form->widget()->isVisible());
+    EXPECT_FALSE(window()->isVisible());
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -121,7 +122,7 @@ TEST_F(WindowTest, EditsAreNamedByTheLabelsThatAskForThem) {
 
     diligent.queuePolls({"0110"});
     start({"0101", "1111"});
-    diligent.pressRightUntilStep(2);
+    diligent.pressRightUntil(Step::JudgeChangeWord);
     EXPECT_EQ(accessibleName(student.control("Edit9")), "БЗО");
     EXPECT_EQ(accessibleName(student.control("Edit3")), "Результат опроса 1 линейки:");
     EXPECT_EQ(accessibleName(student.control("Edit4")), "Введите информацию для сравнения:");
@@ -137,7 +138,7 @@ TEST_F(WindowTest, EditsAreNamedByTheLabelsThatAskForThem) {
 }
 
 TEST(QtMessageBoxesTest, SpeaksRussianYesNoAndShowsTextAsPlainText) {
-    ui::QtMessageBoxes boxes;
+    ui::qt::QtMessageBoxes boxes;
     std::vector<std::string> buttons;
     std::string shownText;
     QTimer::singleShot(0, [&] {
@@ -163,7 +164,7 @@ TEST(QtMessageBoxesTest, SpeaksRussianYesNoAndShowsTextAsPlainText) {
 }
 
 TEST(QtMessageBoxesTest, OkBoxKeepsItsOkButton) {
-    ui::QtMessageBoxes boxes;
+    ui::qt::QtMessageBoxes boxes;
     std::vector<std::string> buttons;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

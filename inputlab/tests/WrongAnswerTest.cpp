@@ -5,22 +5,29 @@ namespace {
 // Two lines of four: line 1 is filed (0001 polled as 0110) and confirmed again (0100); line 2
 // of ones has no request. Every judging state comes up on the way.
 struct WrongAnswerCase {
-    int state;
+    Step state;
     const char* box;   // nullptr for a Yes/No question
     const char* wrong; // typed text
     bool emptied;
-    int askedFrom; // for a Yes/No question: the state whose press asks it
+    Step askedFrom; // for a Yes/No question: the state whose press asks it
 };
 
 void PrintTo(const WrongAnswerCase& given, std::ostream* out) {
-    *out << "state " << given.state;
+    *out << "state " << static_cast<int>(given.state);
 }
 
 const WrongAnswerCase wrongAnswerCases[] = {
-    {1, "Edit4", "0000", true, 0}, {2, "Edit5", "0111", true, 0},   {3, nullptr, "", false, 2},
-    {4, "Edit6", "2", true, 0},    {6, nullptr, "", false, 5},      {8, "Edit4", "1111", true, 0},
-    {9, "Edit5", "0110", true, 0}, {10, "Edit6", "0000", false, 0}, {11, nullptr, "", false, 10},
-    {14, "Edit7", "3", true, 0},   {12, "Edit8", "0001", true, 0},
+    {Step::JudgeOldState, "Edit4", "0000", true, Step::PollLine},
+    {Step::JudgeChangeWord, "Edit5", "0111", true, Step::PollLine},
+    {Step::AskForRequest, nullptr, "", false, Step::JudgeChangeWord},
+    {Step::FileRequest, "Edit6", "2", true, Step::PollLine},
+    {Step::AskForRequests, nullptr, "", false, Step::StartSecondRun},
+    {Step::JudgeRequestOldState, "Edit4", "1111", true, Step::PollLine},
+    {Step::JudgeRepeatedChangeWord, "Edit5", "0110", true, Step::PollLine},
+    {Step::JudgeStabilityWord, "Edit6", "0000", false, Step::PollLine},
+    {Step::AskForChanges, nullptr, "", false, Step::JudgeStabilityWord},
+    {Step::JudgeSubscribers, "Edit7", "3", true, Step::PollLine},
+    {Step::JudgeNewState, "Edit8", "0001", true, Step::PollLine},
 };
 
 class WrongAnswerTest : public TrainerTest,
@@ -32,7 +39,7 @@ TEST_P(WrongAnswerTest, CountsOneErrorAndKeepsTheQuestion) {
     const WrongAnswerCase& given = GetParam();
     diligent.queuePolls({"0110", "0000", "0100"});
     start({"0001", "1111"});
-    diligent.pressRightUntilStep(given.box ? given.state : given.askedFrom);
+    diligent.pressRightUntil(given.box ? given.state : given.askedFrom);
     const float answers = data().answerCount;
 
     if (given.box) {
@@ -66,5 +73,5 @@ TEST_P(WrongAnswerTest, CountsOneErrorAndKeepsTheQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(PerState, WrongAnswerTest, ::testing::ValuesIn(wrongAnswerCases),
                          [](const auto& info) {
-                             return "State" + std::to_string(info.param.state);
+                             return "State" + std::to_string(static_cast<int>(info.param.state));
                          });

@@ -4,6 +4,7 @@
 #include "SequenceRandomSource.h"
 #include "Student.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -30,45 +31,39 @@ bool DiligentStudent::rightYesNo(const std::string& question) const {
 }
 
 QString DiligentStudent::answerBox() const {
-    switch (data_.step) {
-    case 1:
-    case 8:
-        return "Edit4";
-    case 2:
-    case 9:
-        return "Edit5";
-    case 4:
-    case 10:
-        return "Edit6";
-    case 14:
-        return "Edit7";
-    case 12:
-        return "Edit8";
-    default:
-        return {};
+    QString lowest;
+    int lowestTop = -1;
+    for (const QLineEdit* box : student_.control("GroupBox2")->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && !box->isReadOnly() && box->y() > lowestTop) {
+            lowest = box->objectName();
+            lowestTop = box->y();
+        }
     }
+    return lowest;
 }
 
 std::string DiligentStudent::rightAnswer() const {
-    switch (data_.step) {
-    case 1:
-    case 8:
+    const std::string question = student_.caption(answerBox());
+    if (question == "Введите информацию для сравнения:") {
         return student_.row("StringGrid1", line() - 1);
-    case 2:
-        return changeWord("StringGrid3");
-    case 9:
-        return changeWord("StringGrid4");
-    case 4:
-        return std::to_string(filedRequests() + 1);
-    case 10:
-        return stabilityWord();
-    case 14:
-        return subscribers();
-    case 12:
-        return newState();
-    default:
-        return {};
     }
+    if (question == "Слово изменения:") {
+        return changeWord(servingARequest() ? "StringGrid4" : "StringGrid3");
+    }
+    if (question == "Номер свободной ячейки в БПЗ:") {
+        return std::to_string(filedRequests() + 1);
+    }
+    if (question == "Слово стабильности изменений:") {
+        return stabilityWord();
+    }
+    if (question == "Номера абонентов, изменивших состояние:\n(указывать через пробел)") {
+        return subscribers();
+    }
+    if (question.rfind("Изменения ", 0) == 0) {
+        return newState();
+    }
+    ADD_FAILURE() << "unknown question " << question;
+    return {};
 }
 
 void DiligentStudent::pressRight() {
@@ -84,15 +79,16 @@ void DiligentStudent::pressRight() {
     press();
 }
 
+// A request is served when its heading "Заявка из БПЗ:" goes away.
 void DiligentStudent::press() {
-    const int before = data_.step;
+    const bool serving = servingARequest();
     student_.click("Button3");
-    if (before >= 10 && before <= 12 && data_.step == 6) {
+    if (serving && !servingARequest()) {
         ++served_;
     }
 }
 
-void DiligentStudent::pressRightUntilStep(int step) {
+void DiligentStudent::pressRightUntil(Step step) {
     for (int press = 0; press < 1000 && data_.step != step; ++press) {
         pressRight();
     }
@@ -100,7 +96,7 @@ void DiligentStudent::pressRightUntilStep(int step) {
 }
 
 void DiligentStudent::finishExercise() {
-    pressRightUntilStep(13);
+    pressRightUntil(Step::Finished);
 }
 
 // The line in the task heading "Результат опроса N линейки:".
@@ -114,13 +110,17 @@ int DiligentStudent::columns() const {
     return student_.grid("StringGrid1")->columnCount();
 }
 
-int DiligentStudent::filedRequests() const {
-    int filed = 0;
-    while (filed < student_.grid("StringGrid5")->rowCount() &&
-           !student_.cell("StringGrid5", 0, filed).empty()) {
-        ++filed;
+// Rows are filled from the top: the buffer's by filing, COC1's by the first run's polls.
+int DiligentStudent::filledRows(const QString& grid) const {
+    int filled = 0;
+    while (filled < student_.grid(grid)->rowCount() && !student_.cell(grid, 0, filled).empty()) {
+        ++filled;
     }
-    return filed;
+    return filled;
+}
+
+int DiligentStudent::filedRequests() const {
+    return filledRows("StringGrid5");
 }
 
 int DiligentStudent::bufferRow() const {
@@ -177,6 +177,14 @@ std::string DiligentStudent::newState() const {
     return state;
 }
 
+bool DiligentStudent::servingARequest() const {
+    return student_.visible("Label18");
+}
+
+// With no question in the task box, the next press polls the next line of the first run or the
+// line of the next request.
 bool DiligentStudent::pollsThisPress() const {
-    return data_.step == 0 || ((data_.step == 5 || data_.step == 6) && filedRequests() > served_);
+    return answerBox().isEmpty() &&
+           (filledRows("StringGrid3") < student_.grid("StringGrid1")->rowCount() ||
+            filedRequests() > served_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/MessageBoxes.h"
+#include "MessageBoxes.h"
 
 #include <functional>
 #include <ostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/RandomSource.h"
+#include "RandomSource.h"
 
 #include <cstddef>
 #include <string>

@@ -57,6 +57,16 @@ std::string Student::text(const QString& name) const {
     return {};
 }
 
+std::string Student::caption(const QString& edit) const {
+    const QWidget* box = control(edit);
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+        if (box && label->buddy() == box) {
+            return label->text().toStdString();
+        }
+    }
+    return {};
+}
+
 bool Student::visible(const QString& name) const {
     QWidget* widget = control(name);
     return widget && !widget->isHidden();

@@ -17,6 +17,8 @@ public:
 
     QWidget* control(const QString& name) const;
     std::string text(const QString& name) const;
+    // The text of the label that asks for the edit; empty if none does.
+    std::string caption(const QString& edit) const;
     // The control's own flag; a control inside a hidden box still counts as visible.
     bool visible(const QString& name) const;
     QTableWidget* grid(const QString& name) const;

@@ -1,14 +1,20 @@
 #include "TrainerTest.h"
 
+#include "QtControl.h"
+
 #include <QWidget>
 
 TrainerTest::TrainerTest()
-    : form(std::make_unique<TForm1>(boxes, random)), student(form->widget()),
+    : form(std::make_unique<TForm1>(controls, boxes, random)), student(window()),
       diligent(student, random, form->data) {
-    form->widget()->show();
+    window()->show();
     boxes.forget();
     boxes.setResponder(
         [this](const std::string& question) { return diligent.rightYesNo(question); });
+}
+
+QWidget* TrainerTest::window() const {
+    return ui::qt::widgetOf(*form);
 }
 
 void TrainerTest::start(const std::vector<std::string>& oldRows, const std::string& name) {

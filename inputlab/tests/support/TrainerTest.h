@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiligentStudent.h"
+#include "QtControlFactory.h"
 #include "ScriptedMessageBoxes.h"
 #include "SequenceRandomSource.h"
 #include "Student.h"
@@ -20,7 +21,9 @@ protected:
     // START with the old line states drawn as given, one text of digits per line.
     void start(const std::vector<std::string>& oldRows, const std::string& name = studentName);
     ExerciseData& data() { return form->data; }
+    QWidget* window() const;
 
+    ui::qt::QtControlFactory controls;
     ScriptedMessageBoxes boxes;
     SequenceRandomSource random;
     std::unique_ptr<TForm1> form;

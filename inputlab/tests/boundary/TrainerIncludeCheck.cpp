@@ -1,0 +1,9 @@
+// Compiled, not run, with exactly the include path and libraries the trainer builds with: the
+// toolkit's headers are there, Qt's and the backends' are not.
+#if defined(QT_HEADER)
+#include <QWidget>
+#elif defined(BACKEND_HEADER)
+#include "QtControlFactory.h"
+#else
+#include "ControlFactory.h"
+#endif

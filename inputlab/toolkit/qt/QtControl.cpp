@@ -1,0 +1,35 @@
+#include "QtControl.h"
+
+#include <QFont>
+#include <QString>
+
+namespace ui::qt {
+
+namespace {
+
+// The window is laid out for MS Sans Serif; where it is missing the system's sans-serif stands
+// in.
+QFont layoutFont(int pixels) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+void applyLook(QWidget* widget, const ControlLook& look) {
+    widget->setObjectName(QString::fromStdString(look.name));
+    widget->setFont(layoutFont(look.fontPixels));
+    widget->setGeometry(look.bounds.left, look.bounds.top, look.bounds.width, look.bounds.height);
+}
+
+QWidget* widgetOf(const ControlBackend& element) {
+    return dynamic_cast<const QtWidgetHolder&>(element).widget();
+}
+
+QWidget* widgetOf(const Control& control) {
+    return widgetOf(control.backend());
+}
+
+} // namespace ui::qt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Control.h"
+#include "ControlBackends.h"
+
+#include <QWidget>
+
+namespace ui::qt {
+
+// The Qt widget behind an element. The parent widget owns it; this only refers to it.
+class QtWidgetHolder {
+public:
+    explicit QtWidgetHolder(QWidget* widget) : widget_(widget) {}
+
+    QWidget* widget() const { return widget_; }
+
+private:
+    QWidget* widget_;
+};
+
+// Gives a new widget its name, font and place.
+void applyLook(QWidget* widget, const ControlLook& look);
+
+// The part every Qt element shares, under the interface of its kind.
+template <class Interface> class QtControl : public Interface, public QtWidgetHolder {
+public:
+    QtControl(QWidget* widget, const ControlLook& look) : QtWidgetHolder(widget) {
+        applyLook(widget, look);
+    }
+
+    void setVisible(bool visible) override { widget()->setVisible(visible); }
+    bool visible() const override { return !widget()->isHidden(); }
+    void setWidth(int pixels) override { widget()->resize(pixels, widget()->height()); }
+};
+
+// The widget of an element made by this backend; tests and the program's start use it.
+QWidget* widgetOf(const ControlBackend& element);
+QWidget* widgetOf(const Control& control);
+
+} // namespace ui::qt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ControlFactory.h"
+
+namespace ui::qt {
+
+// The elements as Qt Widgets; a QApplication must exist while they do.
+class QtControlFactory : public ControlFactory {
+public:
+    std::unique_ptr<FormBackend> form(const ControlLook& look, const std::string& caption) override;
+    std::unique_ptr<LabelBackend> label(ControlBackend& parent, const ControlLook& look) override;
+    std::unique_ptr<EditBackend> edit(ControlBackend& parent, const ControlLook& look) override;
+    std::unique_ptr<ButtonBackend> button(ControlBackend& parent, const ControlLook& look,
+                                          const std::string& caption) override;
+    std::unique_ptr<ControlBackend> groupBox(ControlBackend& parent, const ControlLook& look,
+                                             const std::string& caption) override;
+    std::unique_ptr<GridBackend> grid(ControlBackend& parent, const ControlLook& look,
+                                      GridBorder border, int fixedColumns) override;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "QtControl.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui::qt {
+
+class QtLabel : public QtControl<LabelBackend> {
+public:
+    QtLabel(QWidget* parent, const ControlLook& look);
+
+    void setText(const std::string& text) override;
+    void setFocusControl(EditBackend& edit) override;
+
+private:
+    QLabel* label_;
+};
+
+class QtEdit : public QtControl<EditBackend> {
+public:
+    QtEdit(QWidget* parent, const ControlLook& look);
+
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    void setReadOnly(bool readOnly) override;
+
+private:
+    QLineEdit* edit_;
+};
+
+class QtButton : public QtControl<ButtonBackend> {
+public:
+    QtButton(QWidget* parent, const ControlLook& look, const std::string& caption);
+
+    void onClick(std::function<void()> handler) override;
+
+private:
+    QPushButton* button_;
+};
+
+class QtGroupBox : public QtControl<ControlBackend> {
+public:
+    QtGroupBox(QWidget* parent, const ControlLook& look, const std::string& caption);
+};
+
+// A top-level window in the button-face colour; it deletes its widgets when it goes.
+class QtForm : public QtControl<FormBackend> {
+public:
+    QtForm(const ControlLook& look, const std::string& caption);
+    ~QtForm() override;
+
+    void close() override;
+    void setTabOrder(const std::vector<const ControlBackend*>& order) override;
+};
+
+} // namespace ui::qt

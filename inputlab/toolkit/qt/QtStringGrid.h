@@ -1,0 +1,30 @@
+#pragma once
+
+#include "QtControl.h"
+
+class QTableWidget;
+
+namespace ui::qt {
+
+// A disabled item view without headers or scroll bars, so that assistive technology reads it
+// as a table.
+class QtStringGrid : public QtControl<GridBackend> {
+public:
+    QtStringGrid(QWidget* parent, const ControlLook& look, GridBorder border, int fixedColumns);
+
+    void setRowCount(int rows) override;
+    void setColumnCount(int columns) override;
+    void setRowHeight(int pixels) override;
+    void setColumnWidth(int pixels) override;
+    std::string cell(int column, int row) const override;
+    void setCell(int column, int row, const std::string& text) override;
+    void clearSelection() override;
+
+private:
+    void fillEmptyCells();
+
+    QTableWidget* table_;
+    int fixedColumns_;
+};
+
+} // namespace ui::qt

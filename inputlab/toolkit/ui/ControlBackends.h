@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Rect.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// What every element is given when it is made: its name (for tests and assistive technology),
+// its place within the parent's client area and its font size.
+struct ControlLook {
+    std::string name;
+    Rect bounds;
+    int fontPixels;
+};
+
+enum class GridBorder { Flat, Sunken };
+
+// A platform's side of one window element. The toolkit's controls hold one each and do all their
+// drawing and input through it; a platform gives them through a ControlFactory.
+class ControlBackend {
+public:
+    virtual ~ControlBackend() = default;
+
+    virtual void setVisible(bool visible) = 0;
+    // The element's own flag: an element inside a hidden box still counts as visible.
+    virtual bool visible() const = 0;
+    virtual void setWidth(int pixels) = 0;
+};
+
+class EditBackend : public ControlBackend {
+public:
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+    virtual void setReadOnly(bool readOnly) = 0;
+};
+
+// Sizes itself to its text.
+class LabelBackend : public ControlBackend {
+public:
+    virtual void setText(const std::string& text) = 0;
+    // Assistive technology reads the label as the edit's name.
+    virtual void setFocusControl(EditBackend& edit) = 0;
+};
+
+// Never the window's default: Enter in an edit presses nothing.
+class ButtonBackend : public ControlBackend {
+public:
+    virtual void onClick(std::function<void()> handler) = 0;
+};
+
+// Text cells addressed as (column, row) from 0; takes no input and never has the focus.
+class GridBackend : public ControlBackend {
+public:
+    virtual void setRowCount(int rows) = 0;
+    virtual void setColumnCount(int columns) = 0;
+    virtual void setRowHeight(int pixels) = 0;
+    virtual void setColumnWidth(int pixels) = 0;
+    // A cell outside the grid reads as empty; writing one does nothing.
+    virtual std::string cell(int column, int row) const = 0;
+    virtual void setCell(int column, int row, const std::string& text) = 0;
+    virtual void clearSelection() = 0;
+};
+
+// A top-level window: fixed size, only a close box in its title bar. Its elements live as long
+// as it does.
+class FormBackend : public ControlBackend {
+public:
+    virtual void close() = 0;
+    virtual void setTabOrder(const std::vector<const ControlBackend*>& order) = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#include "Form.h"
+
+#include "Button.h"
+#include "ControlFactory.h"
+
+#include <exception>
+#include <vector>
+
+namespace ui {
+
+Form::Form(ControlFactory& factory, const std::string& name, const std::string& caption,
+           const Rect& clientBounds, int fontPixels, MessageBoxes& boxes,
+           const std::string& applicationTitle)
+    : Control(factory, factory.form({name, clientBounds, fontPixels}, caption)),
+      form_(static_cast<FormBackend&>(backend())), boxes_(boxes),
+      applicationTitle_(applicationTitle) {}
+
+Form::~Form() = default;
+
+void Form::close() {
+    form_.close();
+}
+
+void Form::applicationMessage(const std::string& text) {
+    boxes_.show({.kind = BoxKind::Application, .caption = applicationTitle_, .text = text});
+}
+
+BoxAnswer Form::plainMessage(const std::string& caption, const std::string& text, BoxIcon icon,
+                             BoxButtons buttons) {
+    return boxes_.show({.kind = BoxKind::Plain,
+                        .caption = caption,
+                        .text = text,
+                        .icon = icon,
+                        .buttons = buttons});
+}
+
+void Form::onClick(Button& button, std::function<void()> handler) {
+    button.onClick([this, handler = std::move(handler)] { runHandler(handler); });
+}
+
+void Form::setTabOrder(std::initializer_list<const Control*> order) {
+    std::vector<const ControlBackend*> backends;
+    for (const Control* control : order) {
+        backends.push_back(&control->backend());
+    }
+    form_.setTabOrder(backends);
+}
+
+void Form::runHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        boxes_.show({.kind = BoxKind::Error,
+                     .caption = applicationTitle_,
+                     .text = std::string(failure.what()) + ".",
+                     .icon = BoxIcon::Error});
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Control.h"
+#include "MessageBoxes.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace ui {
+
+class Button;
+class ControlFactory;
+
+// The main window: fixed size, only a close box in its title bar. It owns every control on it.
+class Form : public Control {
+public:
+    void close();
+
+    // The application's message box: caption is the application title, OK button.
+    void applicationMessage(const std::string& text);
+    BoxAnswer plainMessage(const std::string& caption, const std::string& text, BoxIcon icon,
+                           BoxButtons buttons);
+
+protected:
+    Form(ControlFactory& factory, const std::string& name, const std::string& caption,
+         const Rect& clientBounds, int fontPixels, MessageBoxes& boxes,
+         const std::string& applicationTitle);
+    ~Form();
+
+    // A failure that escapes the handler abandons the rest of it and is shown in the standard
+    // error box; the program goes on.
+    void onClick(Button& button, std::function<void()> handler);
+    void setTabOrder(std::initializer_list<const Control*> order);
+
+private:
+    void runHandler(const std::function<void()>& handler);
+
+    FormBackend& form_;
+    MessageBoxes& boxes_;
+    std::string applicationTitle_;
+};
+
+} // namespace ui

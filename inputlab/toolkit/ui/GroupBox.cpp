@@ -1,0 +1,12 @@
+#include "GroupBox.h"
+
+#include "ControlFactory.h"
+
+namespace ui {
+
+GroupBox::GroupBox(Control& parent, const std::string& name, const Rect& bounds, int fontPixels,
+                   const std::string& caption)
+    : Control(parent.factory(),
+              parent.factory().groupBox(parent.backend(), {name, bounds, fontPixels}, caption)) {}
+
+} // namespace ui

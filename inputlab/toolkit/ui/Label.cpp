@@ -1,0 +1,24 @@
+#include "Label.h"
+
+#include "ControlFactory.h"
+#include "Edit.h"
+
+namespace ui {
+
+Label::Label(Control& parent, const std::string& name, const Rect& bounds, int fontPixels,
+             const std::string& caption)
+    : Control(parent.factory(),
+              parent.factory().label(parent.backend(), {name, bounds, fontPixels})),
+      label_(static_cast<LabelBackend&>(backend())) {
+    setText(caption);
+}
+
+void Label::setText(const std::string& text) {
+    label_.setText(text);
+}
+
+void Label::setFocusControl(Edit& edit) {
+    label_.setFocusControl(static_cast<EditBackend&>(edit.backend()));
+}
+
+} // namespace ui

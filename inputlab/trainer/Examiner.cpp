@@ -1,0 +1,45 @@
+#include "Examiner.h"
+
+#include "ExerciseData.h"
+#include "IntegerText.h"
+
+Examiner::Examiner(TaskBox& taskBox, ExerciseData& data) : taskBox_(taskBox), data_(data) {}
+
+bool Examiner::typedAnswer(Question question, const std::string& expected, WrongTyped onWrong) {
+    data_.answerCount += 1;
+    if (taskBox_.answer(question) == expected) {
+        return true;
+    }
+    countWrong(onWrong == WrongTyped::Emptied ? &question : nullptr);
+    return false;
+}
+
+bool Examiner::numberAnswer(Question question, int expected) {
+    // Converted before counting: letters typed again and again must not raise the share of
+    // right answers.
+    const int typed = ui::toInteger(taskBox_.answer(question));
+    data_.answerCount += 1;
+    if (typed == expected) {
+        return true;
+    }
+    countWrong(&question);
+    return false;
+}
+
+bool Examiner::yesNoAnswer(const std::string& question) {
+    data_.answerCount += 1;
+    data_.answeredYes = taskBox_.askYesNo(question) ? 1 : 0;
+    if (data_.answeredYes == data_.expectedYes) {
+        return true;
+    }
+    countWrong(nullptr);
+    return false;
+}
+
+void Examiner::countWrong(const Question* emptied) {
+    data_.errorCount += 1;
+    taskBox_.showErrorCount(data_.errorCount);
+    if (emptied) {
+        taskBox_.setAnswer(*emptied, "");
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TaskBox.h"
+
+#include <string>
+
+struct ExerciseData;
+
+enum class WrongTyped { Emptied, Kept };
+
+// Judges the student's answers and counts them and the errors. A wrong answer only raises the
+// error count: the question stays for the next press.
+class Examiner {
+public:
+    Examiner(TaskBox& taskBox, ExerciseData& data);
+
+    // Right only if the text equals the expected one character for character.
+    bool typedAnswer(Question question, const std::string& expected, WrongTyped onWrong);
+    // A text that is not a whole number throws before anything is counted.
+    bool numberAnswer(Question question, int expected);
+    // Asks the question, stores the answer in answeredYes and compares it with expectedYes.
+    bool yesNoAnswer(const std::string& question);
+
+private:
+    void countWrong(const Question* emptied);
+
+    TaskBox& taskBox_;
+    ExerciseData& data_;
+};
