@@ -1,3 +1,4 @@
+#include "console/terminal/StudentMessages.h"
 #include "console/terminal/TerminalConsole.h"
 #include "trainer/MainSequence.h"
 
@@ -13,7 +14,9 @@ int main() {
         return exit.code;
     } catch (const std::exception& failure) {
         // Caught here so that the console is destroyed and the terminal restored first.
-        std::fprintf(stderr, "commandlab: %s\n", failure.what());
+        std::fputs(
+            MessageLine(StudentMessage::InternalError, failure.what(), EnvironmentIsUtf8()).c_str(),
+            stderr);
         return 1;
     }
 }

@@ -1,8 +1,8 @@
 #include "StudentMessages.h"
 
+#include <clocale>
 #include <cstring>
 #include <langinfo.h>
-#include <locale.h>
 
 namespace {
 
@@ -71,11 +71,10 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
 }
 
 bool EnvironmentIsUtf8() {
-    const locale_t environment = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (environment == static_cast<locale_t>(nullptr)) {
-        return false;
-    }
-    const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, environment), "UTF-8") == 0;
-    freelocale(environment);
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string programs = current != nullptr ? current : "C";
+    const bool utf8 =
+        std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_CTYPE, programs.c_str());
     return utf8;
 }
