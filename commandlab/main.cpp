@@ -1,4 +1,5 @@
 #include "MainSequence.h"
+#include "StudentMessages.h"
 #include "TerminalConsole.h"
 
 #include <cstdio>
@@ -13,7 +14,9 @@ int main() {
         return exit.code;
     } catch (const std::exception& failure) {
         // Caught here so that the console is destroyed and the terminal restored first.
-        std::fprintf(stderr, "commandlab: %s\n", failure.what());
+        std::fputs(
+            MessageLine(StudentMessage::InternalError, failure.what(), EnvironmentIsUtf8()).c_str(),
+            stderr);
         return 1;
     }
 }

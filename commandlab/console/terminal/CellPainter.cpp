@@ -1,8 +1,5 @@
 #include "CellPainter.h"
 
-#include "Cp866.h"
-#include "TerminalColours.h"
-
 #include <curses.h>
 #include <cwchar>
 #include <string>
@@ -61,7 +58,8 @@ void CellPainter::ShowTooSmall() {
 
 void CellPainter::DrawCell(int row, int column, std::uint8_t character, std::uint8_t attribute) {
     const CellStyle style = StyleOf(attribute, colours_);
-    attr_t attributes = A_NORMAL;
+    const Glyph& glyph = glyphs_[character];
+    attr_t attributes = glyph.lineDrawing ? A_ALTCHARSET : A_NORMAL;
     if (style.bold) {
         attributes |= A_BOLD;
     }
@@ -71,19 +69,19 @@ void CellPainter::DrawCell(int row, int column, std::uint8_t character, std::uin
     if (style.reverse) {
         attributes |= A_REVERSE;
     }
-    const wchar_t glyph[] = {static_cast<wchar_t>(cp866::kToUnicode[character]), L'\0'};
+    const wchar_t characters[] = {glyph.character, L'\0'};
     cchar_t cell;
-    setcchar(&cell, glyph, attributes, PairFor(style.foreground, style.background), nullptr);
+    setcchar(&cell, characters, attributes, PairFor(attribute, style), nullptr);
     mvwadd_wch(stdscr, row - 1, column - 1, &cell);
 }
 
-short CellPainter::PairFor(short foreground, short background) {
-    if (colours_ < 8) {
+short CellPainter::PairFor(std::uint8_t attribute, const CellStyle& style) {
+    if (colours_ == ColourModel::None) {
         return 0;
     }
-    short& pair = pairs_[foreground * 8 + background];
+    short& pair = pairs_[attribute & 0x7F];
     if (pair == 0 && nextPair_ < COLOR_PAIRS) {
-        init_pair(nextPair_, foreground, background);
+        init_extended_pair(nextPair_, style.foreground, style.background);
         pair = nextPair_++;
     }
     return pair;

@@ -4,14 +4,16 @@
 // instead, and the whole model is drawn again once it fits.
 #pragma once
 
+#include "Charset.h"
+#include "TerminalColours.h"
 #include "TextScreen.h"
 
 #include <array>
 
 class CellPainter {
 public:
-    // `terminalColours` as curses reports it (COLORS, 0 without colour).
-    explicit CellPainter(int terminalColours) : colours_(terminalColours) {}
+    CellPainter(ColourModel colours, const std::array<Glyph, 256>& glyphs)
+        : colours_(colours), glyphs_(glyphs) {}
 
     void Paint(const ScreenBytes& cells);
     // Whether the terminal is large enough to show the whole screen.
@@ -22,13 +24,15 @@ public:
 private:
     void ShowTooSmall();
     void DrawCell(int row, int column, std::uint8_t character, std::uint8_t attribute);
-    short PairFor(short foreground, short background);
+    short PairFor(std::uint8_t attribute, const CellStyle& style);
 
-    int colours_;
+    ColourModel colours_;
+    std::array<Glyph, 256> glyphs_;
     ScreenBytes lastSent_{};
     bool repaintAll_ = true;
     bool showingTooSmall_ = false;
-    // Colour pairs are made on first use: an 8-colour terminal has only 64 of them.
+    // Colour pairs, one per foreground and background of the PC, are made on first
+    // use: an 8-colour terminal has only 64 of them.
     // Should they run out, further colours show in the terminal's own.
     std::array<short, 16 * 8> pairs_{};
     short nextPair_ = 1;

@@ -5,7 +5,7 @@
 namespace {
 
 // The PC numbers its colours blue-green-red from bit 0, curses red-green-blue.
-constexpr std::array<short, 8> kPcToTerminalColour = {
+constexpr std::array<int, 8> kPcToTerminalColour = {
     0, // black
     4, // blue
     2, // green
@@ -16,27 +16,101 @@ constexpr std::array<short, 8> kPcToTerminalColour = {
     7, // light grey
 };
 
-constexpr short kBrightOffset = 8;
+constexpr int kBrightOffset = 8;
+
+// The colour text mode's shades: 0xAA for a set bit, 0x55 more for bright; brown's green
+// is halved.
+constexpr std::array<std::uint32_t, 16> kPcShades = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// xterm's palette above the first sixteen: a 6x6x6 cube, then 24 greys.
+constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
+
+std::uint32_t Xterm256Shade(int entry) {
+    if (entry >= 232) {
+        const auto grey = static_cast<std::uint32_t>(8 + 10 * (entry - 232));
+        return grey << 16 | grey << 8 | grey;
+    }
+    const int cube = entry - 16;
+    return static_cast<std::uint32_t>(kCubeLevels[cube / 36] << 16 |
+                                      kCubeLevels[cube / 6 % 6] << 8 | kCubeLevels[cube % 6]);
+}
+
+int Distance(std::uint32_t a, std::uint32_t b) {
+    int sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return sum;
+}
+
+int ColourOf(int pcColour, ColourModel model) {
+    switch (model) {
+    case ColourModel::Direct:
+        return static_cast<int>(PcShade(pcColour));
+    case ColourModel::Palette256:
+        return Nearest256(PcShade(pcColour));
+    default:
+        return SixteenColourOf(pcColour);
+    }
+}
 
 } // namespace
 
-CellStyle StyleOf(std::uint8_t attribute, int terminalColours) {
+ColourModel ChooseColourModel(int colours, bool canChangeColours, bool directColour) {
+    if (colours < 8) {
+        return ColourModel::None;
+    }
+    if (colours < 16) {
+        return ColourModel::Eight;
+    }
+    if (directColour) {
+        return ColourModel::Direct;
+    }
+    if (canChangeColours) {
+        return ColourModel::PcPalette;
+    }
+    return colours >= 256 ? ColourModel::Palette256 : ColourModel::Sixteen;
+}
+
+std::uint32_t PcShade(int pcColour) {
+    return kPcShades[pcColour & 0x0F];
+}
+
+int SixteenColourOf(int pcColour) {
+    return kPcToTerminalColour[pcColour & 0x07] + (pcColour >= 8 ? kBrightOffset : 0);
+}
+
+int Nearest256(std::uint32_t shade) {
+    int best = 16;
+    for (int entry = 17; entry < 256; ++entry) {
+        if (Distance(Xterm256Shade(entry), shade) < Distance(Xterm256Shade(best), shade)) {
+            best = entry;
+        }
+    }
+    return best;
+}
+
+CellStyle StyleOf(std::uint8_t attribute, ColourModel model) {
     const int foreground = attribute & 0x0F;
     const int background = (attribute >> 4) & 0x07;
     const bool bright = foreground >= 8;
     CellStyle style;
     style.blink = (attribute & 0x80) != 0;
-    if (terminalColours < 8) {
+    if (model == ColourModel::None) {
         style.bold = bright;
         style.reverse = background != 0;
         return style;
     }
-    style.foreground = kPcToTerminalColour[foreground & 0x07];
-    style.background = kPcToTerminalColour[background];
-    if (bright && terminalColours >= 16) {
-        style.foreground = static_cast<short>(style.foreground + kBrightOffset);
-    } else {
+    style.background = ColourOf(background, model);
+    if (model == ColourModel::Eight) {
+        style.foreground = ColourOf(foreground & 0x07, model);
         style.bold = bright;
+    } else {
+        style.foreground = ColourOf(foreground, model);
     }
     return style;
 }

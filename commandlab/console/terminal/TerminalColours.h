@@ -1,21 +1,43 @@
 // How a cell attribute appears on a curses terminal: the PC's sixteen foreground and
-// eight background colours, bright foregrounds as bold where the terminal has only
-// eight colours, and the blink bit.
+// eight background colours, as exactly as the terminal can show them, and the blink bit.
 #pragma once
 
 #include <cstdint>
 
+enum class ColourModel {
+    // Bright foregrounds as bold, light backgrounds as reverse video.
+    None,
+    // The terminal's eight colours, bright foregrounds as bold.
+    Eight,
+    // The terminal's own sixteen colours, in whatever shades its palette gives them.
+    Sixteen,
+    // Sixteen colours whose palette entries are set to the PC's shades.
+    PcPalette,
+    // The nearest of xterm's fixed 256-colour palette to each PC shade.
+    Palette256,
+    // Each PC shade as 24-bit colour (colour numbers are 0xRRGGBB).
+    Direct,
+};
+
+// `colours` as curses reports it (COLORS, 0 without colour), `canChangeColours` from
+// can_change_color(), `directColour` when colour numbers are RGB values.
+ColourModel ChooseColourModel(int colours, bool canChangeColours, bool directColour);
+
 struct CellStyle {
-    // Terminal colour numbers (curses order: red is 1, blue is 4).
-    short foreground = 0;
-    short background = 0;
+    // Terminal colour numbers (curses order: red is 1, blue is 4; 0xRRGGBB for Direct).
+    int foreground = 0;
+    int background = 0;
     bool bold = false;
     bool blink = false;
-    // Terminals without colour show a light background as reverse video.
     bool reverse = false;
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
-// `terminalColours` is the number of colours the terminal has (curses COLORS; 0 when
-// it has none).
-CellStyle StyleOf(std::uint8_t attribute, int terminalColours);
+CellStyle StyleOf(std::uint8_t attribute, ColourModel model);
+
+// The PC's shade of colour 0..15 as 0xRRGGBB (#0000AA blue, #AAAAAA light grey, ...).
+std::uint32_t PcShade(int pcColour);
+// The terminal colour (curses order, 0..15) that stands for PC colour 0..15.
+int SixteenColourOf(int pcColour);
+// The entry 16..255 of xterm's 256-colour palette nearest to a 0xRRGGBB shade.
+int Nearest256(std::uint32_t shade);

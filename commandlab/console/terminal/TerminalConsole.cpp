@@ -1,31 +1,31 @@
 #include "TerminalConsole.h"
 
-#include "KeyDecoding.h"
+#include "StudentMessages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <term.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
 namespace {
 
-// Long enough for an arrow key's escape sequence to arrive whole, short enough that
-// Esc itself feels immediate.
-constexpr int kEscapeDelayMilliseconds = 25;
-
-[[noreturn]] void Refuse(const char* line) {
-    std::fputs(line, stderr);
+[[noreturn]] void Refuse(StudentMessage message, std::string_view detail = {}) {
+    std::fputs(MessageLine(message, detail, EnvironmentIsUtf8()).c_str(), stderr);
     throw ProgramExit{1};
 }
 
 int CheckedTerminal(int inputFd, int outputFd) {
     if (!isatty(inputFd) || !isatty(outputFd)) {
-        Refuse("commandlab needs a terminal: start it in a terminal window of at least 80x25\n");
+        Refuse(StudentMessage::NoTerminal);
     }
     return inputFd;
 }
@@ -37,16 +37,52 @@ std::FILE* OpenStream(int fd, const char* mode) {
         if (copy >= 0) {
             close(copy);
         }
-        Refuse("commandlab: cannot open the terminal\n");
+        Refuse(StudentMessage::CannotOpenTerminal);
     }
     return stream;
 }
 
-// Cyrillic glyphs need a UTF-8 character type whatever the environment says.
-void UseUnicodeLocale() {
+// Takes the student's locale and decides the charset the screen goes out in; refuses
+// when Cyrillic cannot be shown.
+bool UseUnicode() {
     std::setlocale(LC_ALL, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+    const std::string codeset = nl_langinfo(CODESET);
+    switch (ChooseCharset(codeset, LocaleHasCyrillic(), std::getenv("STY") != nullptr)) {
+    case ScreenCharset::Utf8:
+        return true;
+    case ScreenCharset::AssumedUtf8:
         std::setlocale(LC_CTYPE, "C.UTF-8");
+        return true;
+    case ScreenCharset::LocaleEightBit:
+        return false;
+    case ScreenCharset::NoCyrillic:
+        Refuse(StudentMessage::NoCyrillicCharset, codeset);
+    case ScreenCharset::ScreenWithoutUtf8:
+        Refuse(StudentMessage::ScreenWithoutUtf8, codeset);
+    }
+    return true;
+}
+
+bool Capable(const char* capability) {
+    return capability != nullptr && capability != reinterpret_cast<char*>(-1);
+}
+
+std::string TermValue(const char* terminalType) {
+    const char* type = terminalType != nullptr ? terminalType : std::getenv("TERM");
+    return type != nullptr ? type : "";
+}
+
+// Looks the type up before curses starts, so that a refusal sends nothing: a terminal
+// that cannot address its cursor would show only the last row of the screen.
+void CheckTerminalType(const char* terminalType, int outputFd) {
+    int found = 0;
+    if (setupterm(terminalType, outputFd, &found) != OK) {
+        Refuse(StudentMessage::UnknownTerminalType, TermValue(terminalType));
+    }
+    const bool addressable = Capable(tigetstr("cup"));
+    del_curterm(cur_term);
+    if (!addressable) {
+        Refuse(StudentMessage::NoCursorAddressing, TermValue(terminalType));
     }
 }
 
@@ -66,16 +102,56 @@ std::string WithoutPadding(const char* capability) {
     return out;
 }
 
-// Attributes off, cursor shown, keypad mode off, back to the normal screen.
-std::string ResetSequence() {
+// Attributes off, cursor shown, keypad mode off, the terminal's own colours back (when
+// they were changed), back to the normal screen.
+std::string ResetSequence(bool paletteChanged) {
     std::string sequence;
-    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-        const char* capability = tigetstr(name);
-        if (capability != nullptr && capability != reinterpret_cast<char*>(-1)) {
+    for (const char* name : {"sgr0", "cnorm", "rmkx", paletteChanged ? "oc" : "", "rmcup"}) {
+        const char* capability = *name == '\0' ? nullptr : tigetstr(name);
+        if (Capable(capability)) {
             sequence += WithoutPadding(capability);
         }
     }
     return sequence;
+}
+
+// Ctrl+S would stop all output until Ctrl+Q, which looks like a hang.
+void StopFlowControl(int terminalFd) {
+    termios modes{};
+    if (tcgetattr(terminalFd, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        tcsetattr(terminalFd, TCSANOW, &modes);
+    }
+    // Curses' idea of the program's modes, which it sets again after a suspension.
+    def_prog_mode();
+}
+
+ColourModel StartColours() {
+    if (!has_colors()) {
+        return ColourModel::None;
+    }
+    start_color();
+    // Pair 0 stays the terminal's own colours: the resize request is shown in them,
+    // and resetting to them after each paint costs fewer bytes.
+    use_default_colors();
+    const bool direct = tigetflag("RGB") > 0 || COLORS >= 0x1000000;
+    // Colours are changed only where they can be given back at the end.
+    const bool changeable = can_change_color() && Capable(tigetstr("oc"));
+    return ChooseColourModel(COLORS, changeable, direct);
+}
+
+// curses takes colour components as 0..1000; rounded up, so that the terminal's
+// conversion back to 0..255 gives the shade exactly.
+int Component(std::uint32_t shade, int shift) {
+    return (static_cast<int>((shade >> shift) & 0xFF) * 1000 + 254) / 255;
+}
+
+void SetPcPalette() {
+    for (int pc = 0; pc < 16; ++pc) {
+        const std::uint32_t shade = PcShade(pc);
+        init_extended_color(SixteenColourOf(pc), Component(shade, 16), Component(shade, 8),
+                            Component(shade, 0));
+    }
 }
 
 } // namespace
@@ -83,39 +159,52 @@ std::string ResetSequence() {
 TerminalConsole::TerminalConsole() : TerminalConsole(STDIN_FILENO, STDOUT_FILENO, nullptr) {}
 
 TerminalConsole::TerminalConsole(int inputFd, int outputFd, const char* terminalType)
-    : restore_(CheckedTerminal(inputFd, outputFd), outputFd) {
-    UseUnicodeLocale();
+    : restore_(CheckedTerminal(inputFd, outputFd), outputFd), inputFd_(inputFd),
+      outputFd_(outputFd) {
+    const bool unicode = UseUnicode();
     input_ = OpenStream(inputFd, "r");
     output_ = OpenStream(outputFd, "w");
+    CheckTerminalType(terminalType, outputFd);
     screen_ = newterm(terminalType, output_, input_);
     if (screen_ == nullptr) {
         std::fclose(input_);
         std::fclose(output_);
-        Refuse("commandlab: this terminal type is not known here (see TERM)\n");
+        Refuse(StudentMessage::UnknownTerminalType, TermValue(terminalType));
     }
-    // Ctrl+C must stay a signal, so cbreak rather than raw.
+    // Ctrl+C must stay a signal, so cbreak rather than raw. Keys are read and decoded
+    // here, not by curses, and the keypad stays in numeric mode, where its keys send
+    // what is written on them.
     cbreak();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    set_escdelay(kEscapeDelayMilliseconds);
+    StopFlowControl(inputFd);
     // Every paint goes out whole, even with keys already waiting.
     typeahead(-1);
     leaveok(stdscr, TRUE);
     curs_set(0);
-    if (has_colors()) {
-        start_color();
-        // Pair 0 stays the terminal's own colours: the resize request is shown in them,
-        // and resetting to them after each paint costs fewer bytes.
-        use_default_colors();
+    TakeSize();
+    if (LINES < kScreenRows || COLS < kScreenColumns) {
+        // xterm's window operation to resize; terminals that do not know it ignore it.
+        const std::string request = "\x1b[8;" + std::to_string(std::max(LINES, kScreenRows)) + ";" +
+                                    std::to_string(std::max(COLS, kScreenColumns)) + "t";
+        Send(request);
     }
-    painter_ = std::make_unique<CellPainter>(has_colors() ? COLORS : 0);
-    restore_.SetResetSequence(ResetSequence());
+    const ColourModel colours = StartColours();
+    if (colours == ColourModel::PcPalette) {
+        SetPcPalette();
+    }
+    painter_ = std::make_unique<CellPainter>(colours, GlyphTable(unicode));
+    paletteChanged_ = colours == ColourModel::PcPalette;
+    restore_.SetResetSequence(ResetSequence(paletteChanged_));
 }
 
 TerminalConsole::~TerminalConsole() {
     if (!terminalLost_) {
         Flush();
+        if (paletteChanged_) {
+            // Known to be there: the palette is changed only then.
+            Send(tigetstr("oc"));
+        }
     }
     endwin();
     delscreen(screen_);
@@ -142,6 +231,18 @@ std::uint8_t TerminalConsole::ReadKey() {
     return key;
 }
 
+void TerminalConsole::TakeSize() {
+    const TerminalSize size = SizeOf(outputFd_);
+    if (size.height != LINES || size.width != COLS) {
+        resize_term(size.height, size.width);
+    }
+}
+
+void TerminalConsole::LoseTerminal() {
+    terminalLost_ = true;
+    Exit(1);
+}
+
 std::string TerminalConsole::WaitForKey() {
     // Keys that came while the screen could not be shown; they act once it is shown
     // again, as the terminal may report the larger size only after keys typed after it.
@@ -151,21 +252,36 @@ std::string TerminalConsole::WaitForKey() {
         if (!held.empty() && painter_->Fits()) {
             return held;
         }
-        wint_t value = 0;
-        errno = 0;
-        const int status = wget_wch(stdscr, &value);
-        if (status == ERR) {
+        pollfd waits[2] = {{inputFd_, POLLIN, 0}, {resize_.Fd(), POLLIN, 0}};
+        const int ready = poll(waits, 2, keys_.Patience());
+        if (ready < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            terminalLost_ = true;
-            Exit(1);
+            LoseTerminal();
         }
-        if (status == KEY_CODE_YES && value == KEY_RESIZE) {
-            painter_->RepaintAll();
+        if (ready == 0) {
+            held += keys_.Expire();
             continue;
         }
-        held += DecodeKey({status == KEY_CODE_YES, static_cast<std::uint32_t>(value)});
+        if (waits[1].revents != 0) {
+            resize_.Clear();
+            TakeSize();
+            painter_->RepaintAll();
+        }
+        if (waits[0].revents != 0) {
+            unsigned char bytes[256];
+            const ssize_t count = read(inputFd_, bytes, sizeof bytes);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                LoseTerminal();
+            }
+            for (ssize_t i = 0; i < count; ++i) {
+                held += keys_.Feed(bytes[i]);
+            }
+        }
     }
 }
 
@@ -192,4 +308,19 @@ void TerminalConsole::Randomize() {
 
 double TerminalConsole::Random() {
     return random_() / 4294967296.0;
+}
+
+void TerminalConsole::Send(std::string_view bytes) {
+    std::fflush(output_);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(outputFd_, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        written += static_cast<std::size_t>(n);
+    }
 }

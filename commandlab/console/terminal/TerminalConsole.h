@@ -1,24 +1,29 @@
 // The console on a real terminal through ncursesw: the cell screen is shown before
 // every key read and every delay, keys arrive as a PC's ReadKey gave them, a tone is
 // the terminal's bell. Signals and the loss of the terminal end the program with the
-// terminal restored.
+// terminal restored. Terminals it cannot serve (no cursor addressing, an unknown type,
+// a charset without Cyrillic) are refused with one line on standard error.
 #pragma once
 
 #include "CellPainter.h"
 #include "Console.h"
 #include "EmergencyRestore.h"
+#include "KeyDecoding.h"
+#include "TerminalSize.h"
 
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 struct screen; // curses' SCREEN, kept out of this header
 
 class TerminalConsole : public Console {
 public:
-    // The program's own terminal on standard input and output. Without one it writes a
-    // line to standard error and leaves through ProgramExit{1}.
+    // The program's own terminal on standard input and output. Without one, or with
+    // one it cannot serve, it writes a line to standard error and leaves through
+    // ProgramExit{1}.
     TerminalConsole();
     // A terminal of terminfo type `terminalType` (nullptr: $TERM) on the given
     // descriptors; tests and benchmarks use a pseudo-terminal.
@@ -43,8 +48,18 @@ private:
     // Waits for the next key with a PC counterpart (or the keys held while the window
     // was too small, once it fits again); resizes repaint on the way.
     std::string WaitForKey();
+    // Takes the terminal's present size.
+    void TakeSize();
+    [[noreturn]] void LoseTerminal();
+    // Writes straight to the terminal, after what curses has sent.
+    void Send(std::string_view bytes);
 
     EmergencyRestore restore_;
+    // Before curses starts, so that curses leaves SIGWINCH to it.
+    ResizeNotice resize_;
+    int inputFd_;
+    int outputFd_;
+    KeyDecoder keys_;
     std::FILE* input_ = nullptr;
     std::FILE* output_ = nullptr;
     screen* screen_ = nullptr;
@@ -52,5 +67,7 @@ private:
     std::string pendingKeys_;
     // Set when input has ended: nothing more is sent to a terminal that is gone.
     bool terminalLost_ = false;
+    // Set when the terminal's palette holds the PC's shades until the end.
+    bool paletteChanged_ = false;
     std::mt19937 random_;
 };

@@ -1,78 +1,191 @@
+// Key bytes as terminals send them, fed to the decoder: every alias of a key gives the
+// same PC key, and sequences that are no key here type nothing.
 #include "KeyDecoding.h"
 
 #include "Cp866.h"
 #include "Keys.h"
 
-#include <curses.h>
+#include <clocale>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct KeyCase {
     const char* name;
-    TerminalKey key;
+    std::string typed;
     std::string expected;
     friend void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.name; }
 };
 
-TerminalKey Code(int keyCode) {
-    return {true, static_cast<std::uint32_t>(keyCode)};
-}
-TerminalKey Char(char32_t c) {
-    return {false, static_cast<std::uint32_t>(c)};
-}
 std::string Byte(int b) {
     return std::string(1, static_cast<char>(b));
 }
 
+// Everything the bytes give, the waits after them included.
+std::string Decode(KeyDecoder& decoder, std::string_view typed) {
+    std::string out;
+    for (const char c : typed) {
+        out += decoder.Feed(static_cast<std::uint8_t>(c));
+    }
+    while (decoder.Patience() >= 0) {
+        out += decoder.Expire();
+    }
+    return out;
+}
+
+std::string Decode(std::string_view typed) {
+    KeyDecoder decoder;
+    return Decode(decoder, typed);
+}
+
 const KeyCase kKeyCases[] = {
-    {"Left", Code(KEY_LEFT), key::Extended(75)},
-    {"Right", Code(KEY_RIGHT), key::Extended(77)},
-    {"Up", Code(KEY_UP), key::Extended(72)},
-    {"Down", Code(KEY_DOWN), key::Extended(80)},
-    {"Home", Code(KEY_HOME), key::Extended(71)},
-    {"KeypadHome", Code(KEY_A1), key::Extended(71)},
-    {"End", Code(KEY_END), key::Extended(79)},
-    {"KeypadEnd", Code(KEY_C1), key::Extended(79)},
-    {"PageUp", Code(KEY_PPAGE), key::Extended(73)},
-    {"PageDown", Code(KEY_NPAGE), key::Extended(81)},
-    {"Insert", Code(KEY_IC), key::Extended(82)},
-    {"Delete", Code(KEY_DC), key::Extended(83)},
-    {"F1", Code(KEY_F(1)), key::Extended(59)},
-    {"F5", Code(KEY_F(5)), key::Extended(63)},
-    {"F10", Code(KEY_F(10)), key::Extended(68)},
-    {"KeypadEnter", Code(KEY_ENTER), Byte(13)},
-    {"CarriageReturn", Char(U'\r'), Byte(13)},
-    {"LineFeed", Char(U'\n'), Byte(13)},
-    {"BackspaceKeyCode", Code(KEY_BACKSPACE), Byte(8)},
-    {"BackspaceDelete", Char(127), Byte(8)},
-    {"BackspaceControlH", Char(8), Byte(8)},
-    {"Escape", Char(27), Byte(27)},
-    {"Digit", Char(U'7'), Byte('7')},
-    {"LatinLetter", Char(U'K'), Byte('K')},
-    {"CyrillicCapital", Char(U'Ж'), Byte(0x86)},
-    {"CyrillicSmall", Char(U'я'), Byte(0xEF)},
-    {"CyrillicYo", Char(U'ё'), Byte(0xF1)},
-    {"NumeroSign", Char(U'№'), Byte(0xFC)},
-    {"NoCp866Code", Char(U'€'), ""},
-    {"Nul", Char(0), ""},
-    {"F11", Code(KEY_F(11)), ""},
-    {"Mouse", Code(KEY_MOUSE), ""},
+    {"LeftNormalMode", "\x1b[D", key::Extended(75)},
+    {"LeftApplicationMode", "\x1bOD", key::Extended(75)},
+    {"CtrlLeft", "\x1b[1;5D", key::Extended(75)},
+    {"Right", "\x1b[C", key::Extended(77)},
+    {"RightApplicationMode", "\x1bOC", key::Extended(77)},
+    {"Up", "\x1b[A", key::Extended(72)},
+    {"UpApplicationMode", "\x1bOA", key::Extended(72)},
+    {"Down", "\x1b[B", key::Extended(80)},
+    {"DownApplicationMode", "\x1bOB", key::Extended(80)},
+    {"HomeXterm", "\x1b[H", key::Extended(71)},
+    {"HomeApplicationMode", "\x1bOH", key::Extended(71)},
+    {"HomeVt220Find", "\x1b[1~", key::Extended(71)},
+    {"HomeRxvt", "\x1b[7~", key::Extended(71)},
+    {"EndXterm", "\x1b[F", key::Extended(79)},
+    {"EndApplicationMode", "\x1bOF", key::Extended(79)},
+    {"EndVt220Select", "\x1b[4~", key::Extended(79)},
+    {"EndRxvt", "\x1b[8~", key::Extended(79)},
+    {"Insert", "\x1b[2~", key::Extended(82)},
+    {"Delete", "\x1b[3~", key::Extended(83)},
+    {"ShiftDelete", "\x1b[3;2~", key::Extended(83)},
+    {"PageUp", "\x1b[5~", key::Extended(73)},
+    {"PageDown", "\x1b[6~", key::Extended(81)},
+    {"F1Xterm", "\x1bOP", key::Extended(59)},
+    {"F1Vt220", "\x1b[11~", key::Extended(59)},
+    {"F1Linux", "\x1b[[A", key::Extended(59)},
+    {"F2Xterm", "\x1bOQ", key::Extended(60)},
+    {"F3Vt220", "\x1b[13~", key::Extended(61)},
+    {"F4Xterm", "\x1bOS", key::Extended(62)},
+    {"F4Vt220", "\x1b[14~", key::Extended(62)},
+    {"F5", "\x1b[15~", key::Extended(63)},
+    {"F5Linux", "\x1b[[E", key::Extended(63)},
+    {"F6", "\x1b[17~", key::Extended(64)},
+    {"F10", "\x1b[21~", key::Extended(68)},
+    {"Keypad0", "\x1bOp", Byte('0')},
+    {"Keypad1", "\x1bOq", Byte('1')},
+    {"Keypad5", "\x1bOu", Byte('5')},
+    {"Keypad9", "\x1bOy", Byte('9')},
+    {"KeypadEnter", "\x1bOM", Byte(13)},
+    {"KeypadMinus", "\x1bOm", Byte('-')},
+    {"CarriageReturn", "\r", Byte(13)},
+    {"LineFeed", "\n", Byte(13)},
+    {"BackspaceDelete", "\x7f", Byte(8)},
+    {"BackspaceControlH", "\b", Byte(8)},
+    {"Escape", "\x1b", Byte(27)},
+    {"EscapeTwice", "\x1b\x1b", Byte(27) + Byte(27)},
+    {"Digit", "7", Byte('7')},
+    {"LatinLetter", "K", Byte('K')},
+    {"CyrillicCapital", "Ж", Byte(0x86)},
+    {"CyrillicSmall", "я", Byte(0xEF)},
+    {"CyrillicYo", "ё", Byte(0xF1)},
+    {"NumeroSign", "№", Byte(0xFC)},
+    {"NoCp866Code", "€", ""},
+    {"BrokenUtf8",
+     "\xd0"
+     "5",
+     Byte('5')},
+    {"Nul", std::string(1, '\0'), ""},
+    // Sequences with no PC key are dropped whole, digits and all.
+    {"F11", "\x1b[23~", ""},
+    {"F12", "\x1b[24~", ""},
+    {"PasteStart", "\x1b[200~", ""},
+    {"DeviceReport", "\x1b[?1;2c", ""},
+    {"CursorReport", "\x1b[25;80R", ""},
+    {"KeypadBegin", "\x1b[E", ""},
+    {"UnknownSs3", "\x1bOZ", ""},
+    {"OverlongParameters", "\x1b[1;2;3;4;5;6;7;8;9;10~", ""},
+    {"AltDigit",
+     "\x1b"
+     "5",
+     ""},
+    {"SequenceCutByEnter", "\x1b[1\r", Byte(13)},
+    {"DigitsAroundASequence", "1\x1b[15~2", "1" + key::Extended(63) + "2"},
 };
 
-class DecodeKeyTest : public testing::TestWithParam<KeyCase> {};
+class DecodeKeyTest : public testing::TestWithParam<KeyCase> {
+protected:
+    void SetUp() override { ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr); }
+};
 
 TEST_P(DecodeKeyTest, GivesThePcBytes) {
-    EXPECT_EQ(DecodeKey(GetParam().key), GetParam().expected);
+    EXPECT_EQ(Decode(GetParam().typed), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DecodeKeyTest, testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DecodeKey, EveryCp866LetterComesBackAsItsCode) {
-    for (int code = 0x80; code < 0x100; ++code) {
-        EXPECT_EQ(DecodeKey(Char(cp866::kToUnicode[code])), Byte(code)) << code;
+class KeyDecoderTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr); }
+    KeyDecoder decoder;
+
+    std::string Feed(std::string_view bytes) {
+        std::string out;
+        for (const char c : bytes) {
+            out += decoder.Feed(static_cast<std::uint8_t>(c));
+        }
+        return out;
     }
+};
+
+TEST_F(KeyDecoderTest, EveryCp866LetterComesBackAsItsCode) {
+    for (int code = 0x80; code < 0x100; ++code) {
+        EXPECT_EQ(DecodeCharacter(cp866::kToUnicode[code]), Byte(code)) << code;
+    }
+}
+
+// A slow link: more than the Esc wait between the Esc and the rest. The Esc goes out as
+// the Esc key; the rest is the tail of a key and types nothing.
+TEST_F(KeyDecoderTest, SequenceSplitAfterItsEscTypesNothing) {
+    for (const std::string_view tail : {"[3~", "[15~", "[1~", "OP", "Oq", "[1;5D"}) {
+        EXPECT_EQ(Feed("\x1b"), "");
+        EXPECT_EQ(decoder.Patience(), KeyDecoder::kEscapeMilliseconds);
+        EXPECT_EQ(decoder.Expire(), Byte(27));
+        EXPECT_EQ(Feed(tail), "") << tail;
+        EXPECT_EQ(Feed("4"), "4") << "after " << tail;
+    }
+}
+
+// Once "ESC [" has come, the bytes after it may take their time.
+TEST_F(KeyDecoderTest, SequenceWithSlowBytesAfterItsStartIsOneKey) {
+    EXPECT_EQ(Feed("\x1b["), "");
+    EXPECT_EQ(decoder.Patience(), KeyDecoder::kSequenceMilliseconds);
+    EXPECT_EQ(Feed("3"), "");
+    EXPECT_EQ(Feed("~"), key::Extended(83));
+    EXPECT_EQ(decoder.Patience(), -1);
+}
+
+// A sequence that never ends is dropped; what comes after the wait is typed.
+TEST_F(KeyDecoderTest, UnfinishedSequenceIsDroppedAfterTheWait) {
+    EXPECT_EQ(Feed("\x1b[12"), "");
+    EXPECT_EQ(decoder.Expire(), "");
+    EXPECT_EQ(Feed("5"), "5");
+}
+
+TEST_F(KeyDecoderTest, CharacterAfterALoneEscIsTyped) {
+    EXPECT_EQ(Feed("\x1b"), "");
+    EXPECT_EQ(decoder.Expire(), Byte(27));
+    EXPECT_EQ(Feed("7"), "7");
+    EXPECT_EQ(Feed("\x1b"), "");
+    EXPECT_EQ(decoder.Expire(), Byte(27));
+    EXPECT_EQ(Feed("\x1b[C"), key::Extended(77));
+}
+
+TEST_F(KeyDecoderTest, MultibyteCharacterSplitAcrossReadsIsOneKey) {
+    EXPECT_EQ(Feed("\xd0"), "");
+    EXPECT_EQ(decoder.Patience(), -1);
+    EXPECT_EQ(Feed("\x96"), Byte(0x86)); // Ж
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 namespace {
+// The backend has written everything before a test asks, so output that pauses this
+// long has been read whole.
 constexpr auto kQuietPeriod = std::chrono::milliseconds(40);
 constexpr auto kLongestWait = std::chrono::seconds(5);
 } // namespace
@@ -31,16 +33,18 @@ void PtyCapture::Collect() {
     char buffer[4096];
     for (;;) {
         pollfd fds[2] = {{keyboard_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0 || fds[1].revents != 0 || (fds[0].revents & POLLIN) == 0) {
-            return;
-        }
-        const ssize_t n = read(keyboard_, buffer, sizeof buffer);
-        if (n <= 0) {
-            return;
-        }
+        const bool readable =
+            poll(fds, 2, -1) > 0 && fds[1].revents == 0 && (fds[0].revents & POLLIN) != 0;
+        const ssize_t n = readable ? read(keyboard_, buffer, sizeof buffer) : 0;
         std::lock_guard lock(mutex_);
+        if (n <= 0) {
+            collecting_ = false;
+            arrived_.notify_all();
+            return;
+        }
         pending_.append(buffer, static_cast<std::size_t>(n));
         bytes_ += static_cast<std::size_t>(n);
+        arrived_.notify_all();
     }
 }
 
@@ -66,21 +70,26 @@ void PtyCapture::HangUp() {
 }
 
 void PtyCapture::WaitQuiet() {
+    std::unique_lock lock(mutex_);
+    WaitQuiet(lock);
+}
+
+// Woken by the collector at every read from the descriptor; done when a quiet period
+// passes without one.
+void PtyCapture::WaitQuiet(std::unique_lock<std::mutex>& lock) {
     const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
-    std::size_t seen = bytes_.load();
-    for (;;) {
-        std::this_thread::sleep_for(kQuietPeriod);
-        const std::size_t now = bytes_.load();
-        if (now == seen || std::chrono::steady_clock::now() > giveUp) {
+    while (collecting_ && std::chrono::steady_clock::now() < giveUp) {
+        const std::size_t seen = bytes_;
+        if (!arrived_.wait_for(lock, kQuietPeriod,
+                               [&] { return bytes_ != seen || !collecting_; })) {
             return;
         }
-        seen = now;
     }
 }
 
 std::string PtyCapture::TakeOutput() {
-    WaitQuiet();
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    WaitQuiet(lock);
     std::string out;
     out.swap(pending_);
     return out;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -34,12 +35,16 @@ public:
 
 private:
     void Collect();
+    void WaitQuiet(std::unique_lock<std::mutex>& lock);
 
     int keyboard_ = -1;
     int terminal_ = -1;
     int stopPipe_[2] = {-1, -1};
     std::atomic<std::size_t> bytes_{0};
     std::mutex mutex_;
+    std::condition_variable arrived_;
+    // False once the collector has stopped reading.
+    bool collecting_ = true;
     std::string pending_;
     std::thread collector_;
 };

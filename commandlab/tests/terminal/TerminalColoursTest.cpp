@@ -4,39 +4,51 @@
 
 namespace {
 
+using enum ColourModel;
+
 struct StyleCase {
     std::uint8_t attribute;
-    int terminalColours;
+    ColourModel model;
     CellStyle expected;
     friend void PrintTo(const StyleCase& c, std::ostream* os) {
-        *os << "attribute " << int(c.attribute) << " on " << c.terminalColours << " colours";
+        *os << "attribute " << int(c.attribute) << " in model " << int(c.model);
     }
 };
 
 // Curses colours: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
 const StyleCase kStyleCases[] = {
-    {0x70, 256, {0, 7, false, false, false}},  // black on light grey
-    {0x71, 256, {4, 7, false, false, false}},  // blue on light grey
-    {0x74, 256, {1, 7, false, false, false}},  // red on light grey
-    {0x1F, 256, {15, 4, false, false, false}}, // white on blue
-    {0x1E, 256, {11, 4, false, false, false}}, // yellow on blue
-    {0x9E, 256, {11, 4, false, true, false}},  // blinking yellow on blue
-    {0x5F, 16, {15, 5, false, false, false}},  // white on magenta
-    {0x2F, 16, {15, 2, false, false, false}},  // white on green
-    {0x36, 16, {3, 6, false, false, false}},   // brown on cyan
-    {0x7A, 16, {10, 7, false, false, false}},  // light green on light grey
-    {0x1F, 8, {7, 4, true, false, false}},     // bright as bold on 8 colours
-    {0x0E, 8, {3, 0, true, false, false}},     {0x08, 8, {0, 0, true, false, false}}, // dark grey
-    {0xFF, 8, {7, 7, true, true, false}},      {0x07, 8, {7, 0, false, false, false}},
-    {0x70, 0, {0, 0, false, false, true}}, // no colour: light background reversed
-    {0x0F, 0, {0, 0, true, false, false}},     {0x8F, 0, {0, 0, true, true, false}},
+    {0x70, PcPalette, {0, 7, false, false, false}},  // black on light grey
+    {0x71, PcPalette, {4, 7, false, false, false}},  // blue on light grey
+    {0x74, PcPalette, {1, 7, false, false, false}},  // red on light grey
+    {0x1F, PcPalette, {15, 4, false, false, false}}, // white on blue
+    {0x1E, PcPalette, {11, 4, false, false, false}}, // yellow on blue
+    {0x9E, PcPalette, {11, 4, false, true, false}},  // blinking yellow on blue
+    {0x5F, Sixteen, {15, 5, false, false, false}},   // white on magenta
+    {0x2F, Sixteen, {15, 2, false, false, false}},   // white on green
+    {0x36, Sixteen, {3, 6, false, false, false}},    // brown on cyan
+    {0x7A, Sixteen, {10, 7, false, false, false}},   // light green on light grey
+    {0x1F, Eight, {7, 4, true, false, false}},       // bright as bold on 8 colours
+    {0x0E, Eight, {3, 0, true, false, false}},
+    {0x08, Eight, {0, 0, true, false, false}}, // dark grey
+    {0xFF, Eight, {7, 7, true, true, false}},
+    {0x07, Eight, {7, 0, false, false, false}},
+    {0x70, None, {0, 0, false, false, true}}, // no colour: light background reversed
+    {0x0F, None, {0, 0, true, false, false}},
+    {0x8F, None, {0, 0, true, true, false}},
+    // The title frame, white on light grey, in the PC's shades.
+    {0x7F, Direct, {0xFFFFFF, 0xAAAAAA, false, false, false}},
+    {0x9E, Direct, {0xFFFF55, 0x0000AA, false, true, false}},
+    {0x36, Direct, {0xAA5500, 0x00AAAA, false, false, false}},
+    {0x7F, Palette256, {231, 248, false, false, false}},
+    {0x1E, Palette256, {227, 19, false, false, false}},
+    {0x08, Palette256, {240, 16, false, false, false}},
 };
 
 class StyleOfTest : public testing::TestWithParam<StyleCase> {};
 
 TEST_P(StyleOfTest, MapsAttributeToTerminalStyle) {
     const StyleCase& c = GetParam();
-    const CellStyle got = StyleOf(c.attribute, c.terminalColours);
+    const CellStyle got = StyleOf(c.attribute, c.model);
     EXPECT_EQ(got.foreground, c.expected.foreground);
     EXPECT_EQ(got.background, c.expected.background);
     EXPECT_EQ(got.bold, c.expected.bold);
@@ -50,12 +62,57 @@ TEST(StyleOf, EveryPcColourHasItsTerminalColour) {
     // PC order: black blue green cyan red magenta brown grey, then the bright eight.
     const short kTerminal[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
     for (int pc = 0; pc < 16; ++pc) {
-        EXPECT_EQ(StyleOf(static_cast<std::uint8_t>(pc), 16).foreground, kTerminal[pc]) << pc;
-        EXPECT_FALSE(StyleOf(static_cast<std::uint8_t>(pc), 16).bold) << pc;
+        EXPECT_EQ(StyleOf(static_cast<std::uint8_t>(pc), Sixteen).foreground, kTerminal[pc]) << pc;
+        EXPECT_FALSE(StyleOf(static_cast<std::uint8_t>(pc), Sixteen).bold) << pc;
+        EXPECT_EQ(SixteenColourOf(pc), kTerminal[pc]) << pc;
         if (pc < 8) {
-            EXPECT_EQ(StyleOf(static_cast<std::uint8_t>(pc << 4), 16).background, kTerminal[pc])
+            EXPECT_EQ(StyleOf(static_cast<std::uint8_t>(pc << 4), Sixteen).background,
+                      kTerminal[pc])
                 << pc;
         }
+    }
+}
+
+TEST(PcShade, IsTheColourTextModesShade) {
+    const std::uint32_t kShades[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    for (int pc = 0; pc < 16; ++pc) {
+        EXPECT_EQ(PcShade(pc), kShades[pc]) << pc;
+    }
+}
+
+TEST(Nearest256, PicksTheClosestEntryOfXtermsPalette) {
+    EXPECT_EQ(Nearest256(0x000000), 16);
+    EXPECT_EQ(Nearest256(0xFFFFFF), 231);
+    EXPECT_EQ(Nearest256(0xAAAAAA), 248); // #A8A8A8
+    EXPECT_EQ(Nearest256(0x555555), 240); // #585858
+    EXPECT_EQ(Nearest256(0x0000AA), 19);  // #0000AF
+    EXPECT_EQ(Nearest256(0xAA5500), 130); // #AF5F00
+    EXPECT_EQ(Nearest256(0x5555FF), 63);  // #5F5FFF
+    // Light grey and white stay apart, which the title frame needs.
+    EXPECT_NE(Nearest256(PcShade(7)), Nearest256(PcShade(15)));
+}
+
+struct ModelCase {
+    int colours;
+    bool canChange;
+    bool direct;
+    ColourModel expected;
+};
+
+TEST(ChooseColourModel, UsesThePcShadesWhereTheTerminalCan) {
+    const ModelCase kCases[] = {
+        {0, false, false, None},         {8, true, false, Eight},
+        {8, false, false, Eight},        {16, false, false, Sixteen},
+        {16, true, false, PcPalette},    {256, true, false, PcPalette},
+        {256, false, false, Palette256}, {0x1000000, false, true, Direct},
+        {256, true, true, Direct},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(ChooseColourModel(c.colours, c.canChange, c.direct), c.expected)
+            << c.colours << " colours" << (c.canChange ? ", changeable" : "")
+            << (c.direct ? ", direct" : "");
     }
 }
 

@@ -10,19 +10,24 @@
 #include "TerminalColours.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 // The type of the pseudo-terminal: xterm with 256 colours, so bright colours are
-// colours of their own.
+// colours of their own, in palette entries set to the PC's shades.
 constexpr const char* kTerminalType = "xterm-256color";
 
 // Cells where curses' idea of the terminal differs from the console's cell screen.
-std::vector<std::string> MismatchesWith(const Console& console) {
+std::vector<std::string> MismatchesWith(const Console& console, ColourModel model) {
     std::vector<std::string> out;
     for (int row = 1; row <= kScreenRows; ++row) {
         for (int column = 1; column <= kScreenColumns; ++column) {
@@ -34,9 +39,9 @@ std::vector<std::string> MismatchesWith(const Console& console) {
             short pair = 0;
             mvwin_wch(curscr, row - 1, column - 1, &cell);
             getcchar(&cell, glyph, &attributes, &pair, nullptr);
-            short foreground = 0, background = 0;
-            pair_content(pair, &foreground, &background);
-            const CellStyle want = StyleOf(attribute, COLORS);
+            int foreground = 0, background = 0;
+            extended_pair_content(pair, &foreground, &background);
+            const CellStyle want = StyleOf(attribute, model);
             const bool same = glyph[0] == static_cast<wchar_t>(cp866::kToUnicode[character]) &&
                               foreground == want.foreground && background == want.background &&
                               ((attributes & A_BOLD) != 0) == want.bold &&
@@ -64,7 +69,9 @@ protected:
 
     void DrawTitleScreen() { ::DrawTitleScreen(kit); }
 
-    std::vector<std::string> Mismatches() { return MismatchesWith(console); }
+    std::vector<std::string> Mismatches() {
+        return MismatchesWith(console, ColourModel::PcPalette);
+    }
 };
 
 TEST_F(TerminalConsoleTest, TerminalHoldsTheModelAfterRandomChanges) {
@@ -105,7 +112,7 @@ TEST(TerminalConsoleOnEightColours, ShowsTheTrainerScreensWithBrightAsBold) {
     kit.PutText(10, 24, "Номер"_cp866, 0x5E);
     console.Screen().Put(11, 43, 3, 0x9E);
     console.Flush();
-    EXPECT_TRUE(MismatchesWith(console).empty());
+    EXPECT_TRUE(MismatchesWith(console, ColourModel::Eight).empty());
 }
 
 TEST_F(TerminalConsoleTest, EveryCodeShowsItsGlyph) {
@@ -254,6 +261,189 @@ TEST(TerminalConsoleWithoutTerminal, RefusesWithStatusOne) {
     }
     close(fds[0]);
     close(fds[1]);
+}
+
+// Keys as every terminal type the tests know sends them, PuTTY's and the keypad's in
+// application mode included: each gives its PC key, none types a digit it does not show.
+class KeysUnderEveryTerminalTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(KeysUnderEveryTerminalTest, KeypadTypesDigitsAndOtherKeysTypeNone) {
+    PtyCapture pty;
+    TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), GetParam());
+    // Keypad 0..9 and Enter; PuTTY's F1, Home and End; F5, F11 and F12 (no PC key);
+    // then the keypad's Enter once more.
+    pty.Type("\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy\x1bOM"
+             "\x1b[11~\x1b[1~\x1b[4~\x1b[15~\x1b[23~\x1b[24~\x1bOM");
+    const std::string expected = "0123456789\r" + key::Extended(59) + key::Extended(71) +
+                                 key::Extended(79) + key::Extended(63) + "\r";
+    std::string got;
+    while (got.size() < expected.size()) {
+        got += static_cast<char>(console.ReadKey());
+    }
+    EXPECT_EQ(got, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, KeysUnderEveryTerminalTest,
+                         testing::Values("xterm", "xterm-256color", "screen", "screen-256color",
+                                         "tmux-256color", "putty-256color", "linux", "vt220",
+                                         "rxvt-unicode-256color"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// A slow link: every byte of a Delete comes 40 ms after the one before, longer than an
+// Esc is waited for. The Esc may count as a key; the "3" must not be typed.
+TEST_F(TerminalConsoleTest, DeleteOverASlowLinkTypesNoDigit) {
+    std::thread typist([this] {
+        for (const char* part : {"\x1b", "[", "3", "~", "\x1b", "[", "1", "5", "~", "x"}) {
+            pty.Type(part);
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
+    std::string got;
+    while (got.empty() || got.back() != 'x') {
+        got += static_cast<char>(console.ReadKey());
+    }
+    typist.join();
+    EXPECT_EQ(got.find_first_of("0123456789"), std::string::npos) << got;
+}
+
+bool FlowControlOn(int fd) {
+    termios modes{};
+    tcgetattr(fd, &modes);
+    return (modes.c_iflag & IXON) != 0;
+}
+
+TEST(TerminalConsoleFlowControl, IsOffWhileRunningAndBackAfterwards) {
+    PtyCapture pty;
+    ASSERT_TRUE(FlowControlOn(pty.TerminalFd()));
+    {
+        TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), kTerminalType);
+        EXPECT_FALSE(FlowControlOn(pty.TerminalFd()));
+        // Ctrl+S and Ctrl+Q reach the program as they reached it on a PC.
+        pty.Type("\x13\x11"
+                 "7");
+        EXPECT_EQ(console.ReadKey(), 0x13);
+        EXPECT_EQ(console.ReadKey(), 0x11);
+        EXPECT_EQ(console.ReadKey(), '7');
+    }
+    EXPECT_TRUE(FlowControlOn(pty.TerminalFd()));
+}
+
+// dumb cannot move its cursor; the other type is in no terminfo database.
+class RefusedTerminalTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(RefusedTerminalTest, IsRefusedWithStatusOneAndNothingSent) {
+    PtyCapture pty;
+    try {
+        TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), GetParam());
+        FAIL() << GetParam() << " was taken";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.code, 1);
+    }
+    EXPECT_EQ(pty.TakeOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RefusedTerminalTest, testing::Values("dumb", "no-such-terminal"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+constexpr const char* kResizeRequest = "\x1b[8;25;80t";
+
+// 80x24, the default of most terminals: the terminal is asked to grow once, and the
+// screen comes as soon as it has.
+TEST(TerminalConsoleAt80x24, AsksTheTerminalToGrowAndGoesOnOnceItHas) {
+    PtyCapture pty(24, 80);
+    TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), kTerminalType);
+    ScreenKit kit(console);
+    DrawTitleScreen(kit);
+    console.Flush();
+    const std::string first = pty.TakeOutput();
+    EXPECT_NE(first.find(kResizeRequest), std::string::npos);
+    EXPECT_NE(first.find("80x25"), std::string::npos) << "no resize message";
+    // The terminal grows, the kernel tells the program.
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ASSERT_EQ(ioctl(pty.TerminalFd(), TIOCSWINSZ, &size), 0);
+    raise(SIGWINCH);
+    pty.Type("x");
+    EXPECT_EQ(console.ReadKey(), 'x');
+    EXPECT_EQ(LINES, 25);
+    EXPECT_TRUE(MismatchesWith(console, ColourModel::PcPalette).empty());
+    EXPECT_EQ(pty.TakeOutput().find(kResizeRequest), std::string::npos) << "asked twice";
+}
+
+TEST_F(TerminalConsoleTest, TerminalOfTheRightSizeIsNotAskedToResize) {
+    DrawTitleScreen();
+    console.Flush();
+    EXPECT_EQ(pty.TakeOutput().find(kResizeRequest), std::string::npos);
+}
+
+// A pseudo-terminal that reports no size: LINES and COLUMNS say it, or the PC's 80x25
+// is assumed, rather than curses' 80x24 of the terminal type, which would ask to
+// enlarge a window that cannot tell its size.
+TEST(TerminalConsoleOnAPtyWithoutSize, TakesLinesAndColumnsOrElse80x25) {
+    for (const bool fromEnvironment : {true, false}) {
+        if (fromEnvironment) {
+            setenv("LINES", "30", 1);
+            setenv("COLUMNS", "100", 1);
+        }
+        PtyCapture pty(0, 0);
+        TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), kTerminalType);
+        EXPECT_EQ(LINES, fromEnvironment ? 30 : 25);
+        EXPECT_EQ(COLS, fromEnvironment ? 100 : 80);
+        unsetenv("LINES");
+        unsetenv("COLUMNS");
+    }
+}
+
+// What the title screen's light grey frame is sent as, by terminal type.
+struct PaletteCase {
+    const char* terminalType;
+    const char* sent;
+    friend void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.terminalType; }
+};
+
+class PcPaletteTest : public testing::TestWithParam<PaletteCase> {};
+
+TEST_P(PcPaletteTest, TitleFrameGreyIsThePcsGrey) {
+    PtyCapture pty;
+    {
+        TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), GetParam().terminalType);
+        ScreenKit kit(console);
+        DrawTitleScreen(kit);
+        console.Flush();
+        EXPECT_NE(pty.TakeOutput().find(GetParam().sent), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, PcPaletteTest,
+                         testing::Values(PaletteCase{"xterm-256color",
+                                                     "\x1b]4;7;rgb:AA/AA/AA\x1b\\"},
+                                         PaletteCase{"tmux-256color", "48;5;248m"},
+                                         PaletteCase{"xterm-direct", "48:2::170:170:170m"},
+                                         // Eight colours keep the terminal's own light grey.
+                                         PaletteCase{"xterm", "\x1b[47m"}),
+                         [](const auto& info) {
+                             std::string name = info.param.terminalType;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(PcPalette, RedefinedColoursAreGivenBackAtTheEnd) {
+    PtyCapture pty;
+    {
+        TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), kTerminalType);
+        console.Flush();
+        pty.TakeOutput();
+    }
+    EXPECT_NE(pty.TakeOutput().find("\x1b]104\x07"), std::string::npos);
 }
 
 } // namespace

@@ -103,13 +103,14 @@ KeysAroundAResize() {
 
 # Starts the program under a shell that outlives a Ctrl+C, a signal to the program or
 # the loss of the terminal, and records the terminal modes before and after it and the
-# program's process id. $1: redirections for the program.
+# program's process id. $1: redirections for the program; $2: shell commands run just
+# before it (with a closing ";"), such as setting TERM or ignoring a signal.
 start_recorded() {
     modes="$TMUX_WORK/modes"
     cat >"$TMUX_WORK/run" <<RUN
 trap : INT HUP
 stty -a >'$modes.before'
-sh -c 'echo \$\$ >"\$0"; exec "\$@"' '$TMUX_WORK/pid' '$program' ${1:-}
+sh -c '${2:-} echo \$\$ >"\$0"; exec "\$@"' '$TMUX_WORK/pid' '$program' ${1:-}
 s=\$?
 stty -a >'$modes.after'
 (exit \$s)
@@ -144,6 +145,60 @@ CtrlCDuringAnEdit() {
     wait_for_row 6 " NA=" 38
     tmux_type 1
     wait_for_row 6 "1♥" 43
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# Started as nohup starts it, with hang-ups ignored: a hang-up leaves it running.
+IgnoredHangUpStaysIgnored() {
+    start_recorded "" 'trap "" HUP;'
+    title_screen_shown
+    local pid
+    pid=$(cat "$TMUX_WORK/pid")
+    kill -HUP "$pid"
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "a hang-up the starter ignored ended the program"
+    tmux_keys Enter
+    wait_for_screen "ВВОД СТРУКТУРНЫХ ПАРАМЕТРОВ КС"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# Ctrl+S would stop the terminal's output until Ctrl+Q; the program turns that off
+# while it runs (and the modes compared at the end show it back on).
+CtrlSDoesNotStopTheScreen() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    tmux_keys C-s
+    tmux_type 4
+    wait_for_row 6 "4♥" 43
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# The numeric keypad: its digits type digits, its Enter acts as Enter, also in the yes/no
+# chooser, where an "M" would move the choice to "< Нет >".
+NumericKeypad() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    tmux_keys KP1 KP6 KPEnter
+    wait_for_row 10 " MA=" 38
+    row_holds 6 "16 " 43 || fail "NA does not show 16 from the keypad"
+    local value
+    for value in 2 3 2; do
+        tmux_keys "KP$value" KPEnter
+    done
+    wait_for_row 7 "Введите число  КПН:" 30
+    tmux_keys KP1 KPEnter
+    wait_for_row 7 "Введите номер выхода КС, " 12
+    tmux_keys KP3 KPEnter
+    wait_for_screen "< Нет >"
+    # Enter on "< Да >": the same set is asked again.
+    tmux_keys KPEnter
+    wait_for_screen_without "Есть ли ошибка"
+    wait_for_row 7 "Введите номер выхода КС, " 12
     tmux_keys C-c
     expect_ended_restored 130
 }
@@ -352,10 +407,11 @@ BurstOfKeys() {
     expect_ended_restored 130
 }
 
-# Without a terminal on one side the program refuses at once: one line on standard error,
-# nothing sent to the terminal on the other side, its modes as they were.
+# Without a terminal on one side, or with one it cannot serve, the program refuses at
+# once: one line on standard error, nothing sent to the terminal, its modes as they
+# were. $1, $2: as for start_recorded.
 refuses_with() {
-    start_recorded "$1 2>'$TMUX_WORK/err'"
+    start_recorded "$1 2>'$TMUX_WORK/err'" "${2:-}"
     expect_ended_restored 1
     [ "$(wc -l <"$TMUX_WORK/err")" = 1 ] || fail "standard error is not one line: $(cat "$TMUX_WORK/err")"
     grep -q commandlab "$TMUX_WORK/err" || fail "the line does not name commandlab"
@@ -364,19 +420,41 @@ refuses_with() {
 
 InputNotATerminal() { refuses_with "</dev/null"; }
 
+# A terminal that cannot move its cursor would show only the last row.
+DumbTerminalIsRefused() {
+    refuses_with "" 'TERM=dumb; export TERM;'
+    grep -q "TERM=xterm-256color" "$TMUX_WORK/err" || fail "no advice: $(cat "$TMUX_WORK/err")"
+}
+
+UnknownTerminalTypeSaysWhatToSet() {
+    refuses_with "" 'TERM=xterm-no-such-type; export TERM;'
+    grep -q "TERM=xterm-no-such-type.*TERM=xterm-256color" "$TMUX_WORK/err" ||
+        fail "no advice: $(cat "$TMUX_WORK/err")"
+}
+
 OutputNotATerminal() {
     refuses_with ">'$TMUX_WORK/out'"
     [ ! -s "$TMUX_WORK/out" ] || fail "something was written to standard output"
 }
 
+# The line is in Russian for a UTF-8 locale and in plain ASCII in any other.
 NotATerminal() {
-    local work=$TMUX_WORK
-    "$program" </dev/null >"$work/out" 2>"$work/err"
-    local status=$?
-    [ "$status" = 1 ] || fail "status $status without a terminal, not 1"
-    [ "$(wc -l <"$work/err")" = 1 ] || fail "standard error is not one line: $(cat "$work/err")"
-    grep -q commandlab "$work/err" || fail "the line does not name commandlab"
-    [ ! -s "$work/out" ] || fail "something was written to standard output"
+    local work=$TMUX_WORK locale
+    for locale in C.UTF-8 C; do
+        LC_ALL=$locale "$program" </dev/null >"$work/out" 2>"$work/err"
+        local status=$?
+        [ "$status" = 1 ] || fail "status $status without a terminal, not 1"
+        [ "$(wc -l <"$work/err")" = 1 ] || fail "standard error is not one line: $(cat "$work/err")"
+        grep -q commandlab "$work/err" || fail "the line does not name commandlab"
+        [ ! -s "$work/out" ] || fail "something was written to standard output"
+        local non_ascii
+        non_ascii=$(LC_ALL=C tr -d '\000-\177' <"$work/err" | wc -c)
+        if [ "$locale" = C ]; then
+            [ "$non_ascii" = 0 ] || fail "not plain ASCII in the C locale: $(cat "$work/err")"
+        else
+            grep -q "терминал" "$work/err" || fail "not in Russian: $(cat "$work/err")"
+        fi
+    done
 }
 
 "$case_name"

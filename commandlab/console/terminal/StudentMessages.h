@@ -1,0 +1,26 @@
+// The lines commandlab writes to standard error for the student. They are in Russian
+// where the locale's charset is UTF-8 and in plain ASCII English elsewhere, where
+// Cyrillic might not be readable.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum class StudentMessage {
+    NoTerminal,
+    CannotOpenTerminal,
+    // The detail is the value of TERM (empty when it is not set).
+    UnknownTerminalType,
+    NoCursorAddressing,
+    // The detail is the locale's charset.
+    NoCyrillicCharset,
+    ScreenWithoutUtf8,
+    // The detail is what failed.
+    InternalError,
+};
+
+// The line, newline included; control characters in the detail are left out.
+std::string MessageLine(StudentMessage message, std::string_view detail, bool russian);
+// Whether the student's environment (LC_ALL, LC_CTYPE, LANG) names a UTF-8 locale,
+// whatever the program has set for itself since.
+bool EnvironmentIsUtf8();

@@ -1,0 +1,83 @@
+// The lines on standard error: each in Russian for a UTF-8 locale and in plain ASCII
+// English otherwise, naming the program, telling what to do, and never passing on
+// control characters from the environment.
+#include "StudentMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MessageCase {
+    const char* name;
+    StudentMessage message;
+    const char* detail;
+    // What the student is told to do, in both languages.
+    const char* advice;
+    friend void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const MessageCase kMessages[] = {
+    {"NoTerminal", StudentMessage::NoTerminal, "", "80x25"},
+    {"CannotOpenTerminal", StudentMessage::CannotOpenTerminal, "", ""},
+    {"UnknownTerminalType", StudentMessage::UnknownTerminalType, "xterm-kitty",
+     "TERM=xterm-256color"},
+    {"TermNotSet", StudentMessage::UnknownTerminalType, "", "TERM=xterm-256color"},
+    {"NoCursorAddressing", StudentMessage::NoCursorAddressing, "dumb", "TERM=xterm-256color"},
+    {"NoCyrillicCharset", StudentMessage::NoCyrillicCharset, "ISO-8859-1", "UTF-8"},
+    {"ScreenWithoutUtf8", StudentMessage::ScreenWithoutUtf8, "ANSI_X3.4-1968", "screen -U"},
+    {"InternalError", StudentMessage::InternalError, "out of memory", "out of memory"},
+};
+
+bool IsAscii(const std::string& text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class MessageLineTest : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(MessageLineTest, IsOneLineInTheStudentsLanguage) {
+    const MessageCase& c = GetParam();
+    for (const bool russian : {true, false}) {
+        const std::string line = MessageLine(c.message, c.detail, russian);
+        EXPECT_EQ(line.rfind("commandlab", 0), 0u) << line;
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+        EXPECT_NE(line.find(c.advice), std::string::npos) << line;
+        EXPECT_NE(line.find(c.detail), std::string::npos) << line;
+        // Russian has Cyrillic in it; English is readable in any charset.
+        EXPECT_EQ(IsAscii(line), !russian) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MessageLineTest, testing::ValuesIn(kMessages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessageLine, LeavesControlCharactersOfTheDetailOut) {
+    const std::string line =
+        MessageLine(StudentMessage::UnknownTerminalType, "x\x1b]0;owned\x07\n", false);
+    EXPECT_NE(line.find("TERM=x]0;owned"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    EXPECT_EQ(line.find('\x07'), std::string::npos);
+    EXPECT_EQ(line.find('\n'), line.size() - 1);
+}
+
+TEST(EnvironmentIsUtf8, FollowsTheEnvironmentNotTheProgramsLocale) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string before = saved != nullptr ? saved : "";
+    setenv("LC_ALL", "C", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    EXPECT_FALSE(EnvironmentIsUtf8());
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_TRUE(EnvironmentIsUtf8());
+    if (saved != nullptr) {
+        setenv("LC_ALL", before.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+}
+
+} // namespace
