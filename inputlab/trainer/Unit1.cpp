@@ -6,6 +6,7 @@
 #include "ScanWords.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -124,6 +125,7 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
     Label17.setFocusControl(Edit6);
     Label19.setFocusControl(Edit7);
     Label22.setFocusControl(Edit8);
+    giveCaptionsRoom();
 
     setTabOrder({&Edit1, &Edit2, &Button1, &Button2, &Button3, &Edit3, &Edit4, &Edit5, &Edit6,
                  &Edit7, &Edit8, &Button4, &Edit9, &Edit10});
@@ -134,6 +136,44 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
     onClick(Button4, [this] { Button4Click(); });
 
     showOpeningBoxes();
+}
+
+// Each caption may take the width up to the next control on its row in the layout it is shown
+// in, or up to the edge of its box where none follows; a wider text is drawn smaller.
+void TForm1::giveCaptionsRoom() {
+    constexpr int statisticsRight = 430 - 10;
+    constexpr int taskBoxRight = 655 - 10;
+    constexpr int taskEditLeft = 360;
+    const std::pair<ui::Label*, int> rooms[] = {
+        {&Label1, 105 - 0},                // up to Edit1
+        {&Label2, 285 - 155},              // Edit2
+        {&Label24, 200 - 0},               // Edit10
+        {&Label3, 225 - 0},                // Label4
+        {&Label4, 450 - 225},              // Label5
+        {&Label5, 675 - 450},              // Label6
+        {&Label6, 816 - 675},              // Button4
+        {&Label7, 225 - 0},                // Button2
+        {&Label20, 72 - 0},                // Label21
+        {&Label21, 225 - 72},              // Button2
+        {&Label23, 225 - 0},               // GroupBox2
+        {&Label25, statisticsRight - 10},  // edge of its box
+        {&Label8, 90 - 10},                // Label11
+        {&Label11, 190 - 90},              // Label9
+        {&Label9, 300 - 190},              // Label12
+        {&Label12, statisticsRight - 300}, // edge of its box
+        {&Label10, 210 - 10},              // Label13
+        {&Label13, statisticsRight - 210}, // edge of its box
+        {&Label18, taskBoxRight - 30},     // edge of its box
+        {&Label14, taskEditLeft - 30},     // Edit3
+        {&Label15, taskEditLeft - 30},     // Edit4
+        {&Label16, taskEditLeft - 30},     // Edit5
+        {&Label17, taskEditLeft - 30},     // Edit6
+        {&Label19, taskEditLeft - 30},     // Edit7
+        {&Label22, taskEditLeft - 30},     // Edit8
+    };
+    for (const auto& [label, room] : rooms) {
+        label->setRoom(room);
+    }
 }
 
 void TForm1::showOpeningBoxes() {

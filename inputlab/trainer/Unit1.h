@@ -100,6 +100,7 @@ private:
     };
     static QuestionPlace placeOf(Question question);
     ScanRun scanRun();
+    void giveCaptionsRoom();
     void showOpeningBoxes();
     void startExercise();
     void sizeGrids();

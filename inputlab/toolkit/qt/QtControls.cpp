@@ -1,9 +1,14 @@
 #include "QtControls.h"
 
+#include "QtTextFit.h"
+
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace ui::qt {
 
@@ -13,15 +18,46 @@ constexpr Qt::WindowFlags onlyCloseBox = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowCloseButtonHint;
 
+// Enter presses the focused button as Space does; a button that is not focused takes no keys.
+class EnterPressedButton : public QPushButton {
+public:
+    EnterPressedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 QtLabel::QtLabel(QWidget* parent, const ControlLook& look)
-    : QtControl(new QLabel(parent), look), label_(static_cast<QLabel*>(widget())) {
+    : QtControl(new QLabel(parent), look), label_(static_cast<QLabel*>(widget())),
+      designedFont_(label_->font()) {
     label_->setTextFormat(Qt::PlainText);
 }
 
 void QtLabel::setText(const std::string& text) {
     label_->setText(QString::fromStdString(text));
+    fitText();
+}
+
+void QtLabel::setRoom(int pixels) {
+    room_ = pixels;
+    fitText();
+}
+
+void QtLabel::fitText() {
+    if (room_ > 0) {
+        label_->setFont(fittedFont(designedFont_, room_, [this](const QFont& font) {
+            label_->setFont(font);
+            return label_->sizeHint().width();
+        }));
+    }
     label_->adjustSize();
 }
 
@@ -45,10 +81,26 @@ void QtEdit::setReadOnly(bool readOnly) {
 }
 
 QtButton::QtButton(QWidget* parent, const ControlLook& look, const std::string& caption)
-    : QtControl(new QPushButton(QString::fromStdString(caption), parent), look),
-      button_(static_cast<QPushButton*>(widget())) {
+    : QtControl(new EnterPressedButton(QString::fromStdString(caption), parent), look),
+      button_(static_cast<QPushButton*>(widget())), designedFont_(button_->font()) {
     button_->setAutoDefault(false);
     button_->setDefault(false);
+    fitCaption();
+}
+
+void QtButton::setWidth(int pixels) {
+    QtControl::setWidth(pixels);
+    fitCaption();
+}
+
+// The caption must fit where the style draws it: inside the button's frame.
+void QtButton::fitCaption() {
+    QStyleOptionButton option;
+    option.initFrom(button_);
+    option.text = button_->text();
+    const int room =
+        button_->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button_).width();
+    button_->setFont(fittedFont(designedFont_, room, button_->text()));
 }
 
 void QtButton::onClick(std::function<void()> handler) {
