@@ -33,10 +33,25 @@ constexpr char instruction[] =
     "\n"
     "---Удачного выполнения";
 
-constexpr char credit[] = "Разработал:\n"
-                          "\n"
-                          "SwitchingLabs\n"
-                          "ВУЗ, факультет ФАК, группа ГР";
+constexpr char creditHead[] = "Разработал:\n"
+                              "\n"
+                              "проект switching-labs\n";
+// Until an instructor names the university, faculty and group, the last line says what the
+// trainer is for.
+constexpr char creditDefaultLine[] = "для курса «Цифровые системы коммутации»";
+
+// "МТУСИ, факультет ИТ, группа БИН-21" from the parts that are set.
+std::string creditLine(const ui::Settings& settings) {
+    std::string line = settings.value("About/university");
+    const auto append = [&line](const std::string& heading, const std::string& part) {
+        if (!part.empty()) {
+            line += (line.empty() ? "" : ", ") + heading + part;
+        }
+    };
+    append("факультет ", settings.value("About/faculty"));
+    append("группа ", settings.value("About/group"));
+    return line.empty() ? creditDefaultLine : line;
+}
 
 bool isMatrixSize(int count) {
     return count >= 2 && count <= 10;
@@ -56,7 +71,8 @@ ui::Rect gridAt(int left, int top) {
 
 } // namespace
 
-TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomSource& random)
+TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomSource& random,
+               const ui::Settings& settings)
     : ui::Form(factory, "Form1", "Лабораторная работа", {305, 125, 890, 730}, defaultFont, boxes,
                applicationTitle),
       Edit1(*this, "Edit1", {105, 5, 50, 21}, defaultFont),
@@ -104,8 +120,9 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
       Edit9(*this, "Edit9", {0, 528, 209, 21}, defaultFont),
       Label24(*this, "Label24", {0, 40, 176, 20}, captionFont, "Фамилия, имя и группа"),
       Edit10(*this, "Edit10", {200, 40, 310, 21}, defaultFont),
-      Label25(GroupBox1, "Label25", {10, 15, 57, 20}, statisticsFont, ""), random_(random),
-      examiner_(*this, data), firstRun_(scanRun()), secondRun_(scanRun()) {
+      Label25(GroupBox1, "Label25", {10, 15, 57, 20}, statisticsFont, ""),
+      credit_(creditHead + creditLine(settings)), random_(random), examiner_(*this, data),
+      firstRun_(scanRun()), secondRun_(scanRun()) {
     ui::hideAll({&Label3,      &Label4,      &Label5,  &Label6,  &StringGrid1, &StringGrid2,
                  &StringGrid3, &StringGrid4, &Label7,  &Label20, &Label21,     &StringGrid5,
                  &Label23,     &Edit9,       &Button2, &Button3, &GroupBox1,   &GroupBox2,
@@ -216,7 +233,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    applicationMessage(credit);
+    applicationMessage(credit_);
 }
 
 ScanRun TForm1::scanRun() {

@@ -1,12 +1,14 @@
 #include "QtControls.h"
 
 #include "QtTextFit.h"
+#include "QtWindowPlacement.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -72,8 +74,11 @@ std::string QtEdit::text() const {
     return edit_->text().toStdString();
 }
 
+// A text the program writes is shown from its start, as the БЗО list must be once it is longer
+// than its box.
 void QtEdit::setText(const std::string& text) {
     edit_->setText(QString::fromStdString(text));
+    edit_->setCursorPosition(0);
 }
 
 void QtEdit::setReadOnly(bool readOnly) {
@@ -113,6 +118,7 @@ QtGroupBox::QtGroupBox(QWidget* parent, const ControlLook& look, const std::stri
 
 QtForm::QtForm(const ControlLook& look, const std::string& caption)
     : QtControl(new QWidget(nullptr, onlyCloseBox), look) {
+    designedPosition_ = widget()->pos();
     widget()->setWindowTitle(QString::fromStdString(caption));
     widget()->setFixedSize(look.bounds.width, look.bounds.height);
     widget()->setBackgroundRole(QPalette::Button);
@@ -121,6 +127,29 @@ QtForm::QtForm(const ControlLook& look, const std::string& caption)
 
 QtForm::~QtForm() {
     delete widget();
+}
+
+void QtForm::setVisible(bool visible) {
+    if (visible && widget()->isHidden()) {
+        placeOnScreen();
+    }
+    widget()->setVisible(visible);
+}
+
+// At its designed place where the whole window fits the screen's available area, else moved
+// just enough. Until the window manager has framed the window its title bar is taken to be as
+// high as the style's.
+void QtForm::placeOnScreen() {
+    const QScreen* screen = widget()->screen();
+    if (!screen) {
+        return;
+    }
+    QRect frame = widget()->frameGeometry();
+    if (frame == widget()->geometry()) {
+        frame.setTop(frame.top() - widget()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    frame.moveTopLeft(designedPosition_);
+    widget()->move(placedWithin(frame, screen->availableGeometry()));
 }
 
 void QtForm::close() {

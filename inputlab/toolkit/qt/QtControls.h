@@ -61,8 +61,14 @@ public:
     QtForm(const ControlLook& look, const std::string& caption);
     ~QtForm() override;
 
+    void setVisible(bool visible) override;
     void close() override;
     void setTabOrder(const std::vector<const ControlBackend*>& order) override;
+
+private:
+    void placeOnScreen();
+
+    QPoint designedPosition_;
 };
 
 } // namespace ui::qt
