@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 namespace ui::qt {
 
@@ -19,6 +23,30 @@ QMessageBox::Icon qtIcon(BoxIcon icon) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+// Qt's X11 platform puts the program's name in a title left empty; an empty caption must stay
+// empty, so the title is emptied on the server once Qt has written it.
+void keepTitleEmpty(const QWidget* box) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto window = static_cast<xcb_window_t>(box->winId());
+    for (const char* property : {"_NET_WM_NAME", "WM_NAME"}) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, property),
+                            atom(connection, "UTF8_STRING"), 8, 0, nullptr);
+    }
+    xcb_flush(connection);
 }
 
 // A Yes/No question is answered by one of its two buttons only: it has no close box, and
@@ -41,6 +69,12 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (windowTitle().isEmpty()) {
+            keepTitleEmpty(this);
+        }
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (question_ && event->matches(QKeySequence::Cancel)) {
             return;
