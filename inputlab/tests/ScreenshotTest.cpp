@@ -19,3 +19,17 @@ TEST_F(TrainerTest, ScreenshotOfTheExerciseLayout) {
     ASSERT_TRUE(image.save(INPUTLAB_SCREENSHOT));
     EXPECT_GT(QFileInfo(INPUTLAB_SCREENSHOT).size(), 0);
 }
+
+// The fullest window: ten lines of ten, every line filed, at the subscriber numbers of line 10.
+TEST_F(TrainerTest, ScreenshotOfTheLargestExerciseAtTheSubscriberQuestion) {
+    diligent.queuePolls(std::vector<std::string>(20, std::string(10, '1')));
+    start(std::vector<std::string>(10, std::string(10, '0')));
+    while (!(data().step == Step::JudgeSubscribers && data().requestLine == 10)) {
+        diligent.pressRight();
+    }
+    student.type("Edit7", diligent.rightAnswer());
+
+    const QImage image = window()->grab().toImage();
+    ASSERT_TRUE(image.save(INPUTLAB_SCREENSHOT_LARGEST));
+    EXPECT_GT(QFileInfo(INPUTLAB_SCREENSHOT_LARGEST).size(), 0);
+}

@@ -1,13 +1,20 @@
+#include "QtControls.h"
 #include "QtMessageBoxes.h"
+#include "QtWindowPlacement.h"
 #include "TrainerTest.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <map>
 
 namespace {
 
@@ -20,6 +27,18 @@ std::string accessibleName(QWidget* widget) {
 }
 
 class WindowTest : public TrainerTest {};
+
+class MapSettings : public ui::Settings {
+public:
+    explicit MapSettings(std::map<std::string, std::string> values) : values_(std::move(values)) {}
+    std::string value(const std::string& key) const override {
+        const auto found = values_.find(key);
+        return found == values_.end() ? std::string() : found->second;
+    }
+
+private:
+    std::map<std::string, std::string> values_;
+};
 
 } // namespace
 
@@ -98,7 +117,8 @@ TEST_F(WindowTest, AboutChangesNothingDuringTheExercise) {
 
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].request,
-              applicationBox("Разработал:\n\nSwitchingLabs\nВУЗ, факультет ФАК, группа ГР"));
+              applicationBox("Разработал:\n\nпроект switching-labs\nдля курса «Цифровые системы "
+                             "коммутации»"));
     EXPECT_EQ(data().step, Step::JudgeChangeWord);
     EXPECT_EQ(data().answerCount, answers);
     EXPECT_EQ(student.text("Edit5"), "1");
@@ -177,4 +197,142 @@ TEST(QtMessageBoxesTest, OkBoxKeepsItsOkButton) {
     EXPECT_EQ(boxes.show({.kind = ui::BoxKind::Application, .caption = "t", .text = "x"}),
               ui::BoxAnswer::Ok);
     EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
+}
+
+TEST(AboutBoxTest, NamesTheUniversityFacultyAndGroupTheInstructorSet) {
+    struct Case {
+        std::map<std::string, std::string> values;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{{"About/university", "МТУСИ"}, {"About/faculty", "ИТ"}, {"About/group", "БИН-21"}},
+         "МТУСИ, факультет ИТ, группа БИН-21"},
+        {{{"About/university", "МТУСИ"}, {"About/group", "БИН-21"}}, "МТУСИ, группа БИН-21"},
+        {{{"About/faculty", "ИТ"}}, "факультет ИТ"},
+        {{}, "для курса «Цифровые системы коммутации»"},
+    };
+    for (const Case& given : cases) {
+        ui::qt::QtControlFactory controls;
+        ScriptedMessageBoxes boxes;
+        SequenceRandomSource random;
+        const MapSettings settings(given.values);
+        TForm1 window(controls, boxes, random, settings);
+        boxes.forget();
+        window.Button4Click();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(
+            boxes.shown()[0].request,
+            applicationBox(std::string("Разработал:\n\nпроект switching-labs\n") + given.line));
+    }
+}
+
+TEST_F(WindowTest, EnterPressesTheFocusedButtonButNotFromAnEdit) {
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    student.type("Edit1", "2");
+    student.type("Edit2", "2");
+    student.type("Edit10", "Петров");
+    for (const char* edit : {"Edit1", "Edit2", "Edit10"}) {
+        student.control(edit)->setFocus();
+        QTest::keyClick(student.control(edit), Qt::Key_Return);
+        QTest::keyClick(student.control(edit), Qt::Key_Enter);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(data().rowCount, 0);
+
+    student.control("Button4")->setFocus();
+    QTest::keyClick(student.control("Button4"), Qt::Key_Return);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    random.queueBits("0000");
+    student.control("Button1")->setFocus();
+    QTest::keyClick(student.control("Button1"), Qt::Key_Enter);
+    EXPECT_EQ(data().rowCount, 2);
+
+    student.control("Button3")->setFocus();
+    random.queueBits("00");
+    QTest::keyClick(student.control("Button3"), Qt::Key_Return);
+    EXPECT_TRUE(student.visible("GroupBox2"));
+    student.control("Button2")->setFocus();
+    QTest::keyClick(student.control("Button2"), Qt::Key_Return);
+    EXPECT_FALSE(window()->isVisible());
+}
+
+// The БЗО list grows past its box in a large exercise; its first numbers stay in view.
+TEST(QtEditTest, ATextTheProgramWritesIsShownFromItsStart) {
+    ui::qt::QtControlFactory controls;
+    const auto form = controls.form({"Form", {0, 0, 300, 100}, 11}, "");
+    const auto list = controls.edit(*form, {"Edit9", {0, 0, 209, 21}, 11});
+    ui::qt::widgetOf(*form)->show();
+    std::string numbers;
+    for (int subscriber = 51; subscriber <= 100; ++subscriber) {
+        numbers += std::to_string(subscriber) + " ";
+    }
+    list->setText(numbers);
+    auto* box = qobject_cast<QLineEdit*>(ui::qt::widgetOf(*list));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+TEST(QtMessageBoxesTest, AYesNoQuestionIsAnsweredOnlyByItsButtons) {
+    ui::qt::QtMessageBoxes boxes;
+    bool stillOpen = false;
+    bool closeBox = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        closeBox = box->windowFlags().testFlag(Qt::WindowCloseButtonHint) ||
+                   !box->windowFlags().testFlag(Qt::CustomizeWindowHint);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_F4, Qt::AltModifier);
+        box->close();
+        box->windowHandle()->close();
+        QApplication::processEvents();
+        stillOpen = box->isVisible();
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(boxes.show({.kind = ui::BoxKind::Plain,
+                          .caption = "",
+                          .text = "Есть заявки в БПЗ?",
+                          .icon = ui::BoxIcon::Question,
+                          .buttons = ui::BoxButtons::YesNo}),
+              ui::BoxAnswer::Yes);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(closeBox);
+}
+
+TEST(QtMessageBoxesTest, AnOkBoxStillClosesWithEscape) {
+    ui::qt::QtMessageBoxes boxes;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(boxes.show({.kind = ui::BoxKind::Plain, .caption = "", .text = "x"}),
+              ui::BoxAnswer::Ok);
+}
+
+TEST(WindowPlacementTest, KeepsTheDesignedPlaceWhereTheWholeWindowFits) {
+    struct Case {
+        QRect available;
+        QPoint placed;
+    };
+    // The frame of 890 x 760 designed at 305, 125.
+    const QRect frame(305, 125, 890, 760);
+    const Case cases[] = {
+        {QRect(0, 0, 1920, 1080), QPoint(305, 125)},
+        {QRect(0, 0, 1366, 768), QPoint(305, 8)},
+        {QRect(0, 27, 1366, 741), QPoint(305, 27)}, // a panel at the top
+        {QRect(0, 0, 1024, 768), QPoint(134, 8)},
+        {QRect(0, 0, 800, 600), QPoint(0, 0)},           // too small: top-left inside
+        {QRect(1920, 0, 1280, 1024), QPoint(1920, 125)}, // a second screen to the right
+    };
+    for (const Case& given : cases) {
+        EXPECT_EQ(ui::qt::placedWithin(frame, given.available), given.placed)
+            << given.available.width() << "x" << given.available.height();
+    }
+}
+
+TEST_F(WindowTest, IsPlacedWhollyOnTheScreen) {
+    const QRect available = window()->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window()->frameGeometry())) << available.width();
 }

@@ -6,6 +6,7 @@
 #include "ScanWords.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -32,10 +33,25 @@ constexpr char instruction[] =
     "\n"
     "---Удачного выполнения";
 
-constexpr char credit[] = "Разработал:\n"
-                          "\n"
-                          "SwitchingLabs\n"
-                          "ВУЗ, факультет ФАК, группа ГР";
+constexpr char creditHead[] = "Разработал:\n"
+                              "\n"
+                              "проект switching-labs\n";
+// Until an instructor names the university, faculty and group, the last line says what the
+// trainer is for.
+constexpr char creditDefaultLine[] = "для курса «Цифровые системы коммутации»";
+
+// "МТУСИ, факультет ИТ, группа БИН-21" from the parts that are set.
+std::string creditLine(const ui::Settings& settings) {
+    std::string line = settings.value("About/university");
+    const auto append = [&line](const std::string& heading, const std::string& part) {
+        if (!part.empty()) {
+            line += (line.empty() ? "" : ", ") + heading + part;
+        }
+    };
+    append("факультет ", settings.value("About/faculty"));
+    append("группа ", settings.value("About/group"));
+    return line.empty() ? creditDefaultLine : line;
+}
 
 bool isMatrixSize(int count) {
     return count >= 2 && count <= 10;
@@ -55,7 +71,8 @@ ui::Rect gridAt(int left, int top) {
 
 } // namespace
 
-TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomSource& random)
+TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomSource& random,
+               const ui::Settings& settings)
     : ui::Form(factory, "Form1", "Лабораторная работа", {305, 125, 890, 730}, defaultFont, boxes,
                applicationTitle),
       Edit1(*this, "Edit1", {105, 5, 50, 21}, defaultFont),
@@ -103,8 +120,9 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
       Edit9(*this, "Edit9", {0, 528, 209, 21}, defaultFont),
       Label24(*this, "Label24", {0, 40, 176, 20}, captionFont, "Фамилия, имя и группа"),
       Edit10(*this, "Edit10", {200, 40, 310, 21}, defaultFont),
-      Label25(GroupBox1, "Label25", {10, 15, 57, 20}, statisticsFont, ""), random_(random),
-      examiner_(*this, data), firstRun_(scanRun()), secondRun_(scanRun()) {
+      Label25(GroupBox1, "Label25", {10, 15, 57, 20}, statisticsFont, ""),
+      credit_(creditHead + creditLine(settings)), random_(random), examiner_(*this, data),
+      firstRun_(scanRun()), secondRun_(scanRun()) {
     ui::hideAll({&Label3,      &Label4,      &Label5,  &Label6,  &StringGrid1, &StringGrid2,
                  &StringGrid3, &StringGrid4, &Label7,  &Label20, &Label21,     &StringGrid5,
                  &Label23,     &Edit9,       &Button2, &Button3, &GroupBox1,   &GroupBox2,
@@ -124,6 +142,7 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
     Label17.setFocusControl(Edit6);
     Label19.setFocusControl(Edit7);
     Label22.setFocusControl(Edit8);
+    giveCaptionsRoom();
 
     setTabOrder({&Edit1, &Edit2, &Button1, &Button2, &Button3, &Edit3, &Edit4, &Edit5, &Edit6,
                  &Edit7, &Edit8, &Button4, &Edit9, &Edit10});
@@ -134,6 +153,44 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
     onClick(Button4, [this] { Button4Click(); });
 
     showOpeningBoxes();
+}
+
+// Each caption may take the width up to the next control on its row in the layout it is shown
+// in, or up to the edge of its box where none follows; a wider text is drawn smaller.
+void TForm1::giveCaptionsRoom() {
+    constexpr int statisticsRight = 430 - 10;
+    constexpr int taskBoxRight = 655 - 10;
+    constexpr int taskEditLeft = 360;
+    const std::pair<ui::Label*, int> rooms[] = {
+        {&Label1, 105 - 0},                // up to Edit1
+        {&Label2, 285 - 155},              // Edit2
+        {&Label24, 200 - 0},               // Edit10
+        {&Label3, 225 - 0},                // Label4
+        {&Label4, 450 - 225},              // Label5
+        {&Label5, 675 - 450},              // Label6
+        {&Label6, 816 - 675},              // Button4
+        {&Label7, 225 - 0},                // Button2
+        {&Label20, 72 - 0},                // Label21
+        {&Label21, 225 - 72},              // Button2
+        {&Label23, 225 - 0},               // GroupBox2
+        {&Label25, statisticsRight - 10},  // edge of its box
+        {&Label8, 90 - 10},                // Label11
+        {&Label11, 190 - 90},              // Label9
+        {&Label9, 300 - 190},              // Label12
+        {&Label12, statisticsRight - 300}, // edge of its box
+        {&Label10, 210 - 10},              // Label13
+        {&Label13, statisticsRight - 210}, // edge of its box
+        {&Label18, taskBoxRight - 30},     // edge of its box
+        {&Label14, taskEditLeft - 30},     // Edit3
+        {&Label15, taskEditLeft - 30},     // Edit4
+        {&Label16, taskEditLeft - 30},     // Edit5
+        {&Label17, taskEditLeft - 30},     // Edit6
+        {&Label19, taskEditLeft - 30},     // Edit7
+        {&Label22, taskEditLeft - 30},     // Edit8
+    };
+    for (const auto& [label, room] : rooms) {
+        label->setRoom(room);
+    }
 }
 
 void TForm1::showOpeningBoxes() {
@@ -176,7 +233,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    applicationMessage(credit);
+    applicationMessage(credit_);
 }
 
 ScanRun TForm1::scanRun() {

@@ -9,6 +9,7 @@
 #include "GroupBox.h"
 #include "Label.h"
 #include "SecondScanRun.h"
+#include "Settings.h"
 #include "StringGrid.h"
 #include "TaskBox.h"
 
@@ -22,8 +23,10 @@ class RandomSource;
 // The scanning runs see it only as their task box.
 class TForm1 : public ui::Form, private TaskBox {
 public:
-    // Shows the lab title box and the instruction box before the window is first shown.
-    TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomSource& random);
+    // Shows the lab title box and the instruction box before the window is first shown. The
+    // settings may name the university, faculty and group in the About box.
+    TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomSource& random,
+           const ui::Settings& settings = ui::noSettings);
 
     void Button1Click();
     void Button2Click();
@@ -100,10 +103,12 @@ private:
     };
     static QuestionPlace placeOf(Question question);
     ScanRun scanRun();
+    void giveCaptionsRoom();
     void showOpeningBoxes();
     void startExercise();
     void sizeGrids();
 
+    const std::string credit_;
     ui::RandomSource& random_;
     Examiner examiner_;
     FirstScanRun firstRun_;

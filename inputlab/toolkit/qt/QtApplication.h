@@ -3,21 +3,23 @@
 #include <memory>
 #include <string>
 
-class QApplication;
-
 namespace ui {
 class Form;
 }
 
 namespace ui::qt {
 
-// The Qt application object: its title, version and message loop.
+class GuardedApplication;
+
+// The Qt application object: its name, version and message loop. Window titles are exactly the
+// captions given: Qt appends no application name to them.
 class QtApplication {
 public:
-    QtApplication(const std::string& title, const std::string& version);
+    QtApplication(const std::string& programName, const std::string& version);
     ~QtApplication();
 
-    // Shows the main window and runs the message loop until it is closed.
+    // Shows the main window and runs the message loop until it is closed. A failure that escapes
+    // the loop is shown in the main window's error box and ends the program with status 1.
     int run(Form& mainForm);
 
 private:
@@ -25,7 +27,7 @@ private:
     int argc_ = 1;
     char programName_[9] = "inputlab";
     char* argv_[2] = {programName_, nullptr};
-    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<GuardedApplication> application_;
 };
 
 } // namespace ui::qt

@@ -7,10 +7,12 @@ namespace ui::qt {
 
 namespace {
 
-// The window is laid out for MS Sans Serif; where it is missing the system's sans-serif stands
-// in.
+// The window is laid out for MS Sans Serif, which Debian does not have. Of Debian's sans-serif
+// fonts with Cyrillic letters Roboto comes closest to its widths (the captions of the design
+// measure within 3 px of their designed widths, never wider); the system's sans-serif stands in
+// where Roboto is missing.
 QFont layoutFont(int pixels) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QStringLiteral("Roboto"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;

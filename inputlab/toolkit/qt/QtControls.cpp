@@ -1,9 +1,16 @@
 #include "QtControls.h"
 
+#include "QtTextFit.h"
+#include "QtWindowPlacement.h"
+
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace ui::qt {
 
@@ -13,15 +20,46 @@ constexpr Qt::WindowFlags onlyCloseBox = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowCloseButtonHint;
 
+// Enter presses the focused button as Space does; a button that is not focused takes no keys.
+class EnterPressedButton : public QPushButton {
+public:
+    EnterPressedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 QtLabel::QtLabel(QWidget* parent, const ControlLook& look)
-    : QtControl(new QLabel(parent), look), label_(static_cast<QLabel*>(widget())) {
+    : QtControl(new QLabel(parent), look), label_(static_cast<QLabel*>(widget())),
+      designedFont_(label_->font()) {
     label_->setTextFormat(Qt::PlainText);
 }
 
 void QtLabel::setText(const std::string& text) {
     label_->setText(QString::fromStdString(text));
+    fitText();
+}
+
+void QtLabel::setRoom(int pixels) {
+    room_ = pixels;
+    fitText();
+}
+
+void QtLabel::fitText() {
+    if (room_ > 0) {
+        label_->setFont(fittedFont(designedFont_, room_, [this](const QFont& font) {
+            label_->setFont(font);
+            return label_->sizeHint().width();
+        }));
+    }
     label_->adjustSize();
 }
 
@@ -36,8 +74,11 @@ std::string QtEdit::text() const {
     return edit_->text().toStdString();
 }
 
+// A text the program writes is shown from its start, as the БЗО list must be once it is longer
+// than its box.
 void QtEdit::setText(const std::string& text) {
     edit_->setText(QString::fromStdString(text));
+    edit_->setCursorPosition(0);
 }
 
 void QtEdit::setReadOnly(bool readOnly) {
@@ -45,10 +86,26 @@ void QtEdit::setReadOnly(bool readOnly) {
 }
 
 QtButton::QtButton(QWidget* parent, const ControlLook& look, const std::string& caption)
-    : QtControl(new QPushButton(QString::fromStdString(caption), parent), look),
-      button_(static_cast<QPushButton*>(widget())) {
+    : QtControl(new EnterPressedButton(QString::fromStdString(caption), parent), look),
+      button_(static_cast<QPushButton*>(widget())), designedFont_(button_->font()) {
     button_->setAutoDefault(false);
     button_->setDefault(false);
+    fitCaption();
+}
+
+void QtButton::setWidth(int pixels) {
+    QtControl::setWidth(pixels);
+    fitCaption();
+}
+
+// The caption must fit where the style draws it: inside the button's frame.
+void QtButton::fitCaption() {
+    QStyleOptionButton option;
+    option.initFrom(button_);
+    option.text = button_->text();
+    const int room =
+        button_->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button_).width();
+    button_->setFont(fittedFont(designedFont_, room, button_->text()));
 }
 
 void QtButton::onClick(std::function<void()> handler) {
@@ -61,6 +118,7 @@ QtGroupBox::QtGroupBox(QWidget* parent, const ControlLook& look, const std::stri
 
 QtForm::QtForm(const ControlLook& look, const std::string& caption)
     : QtControl(new QWidget(nullptr, onlyCloseBox), look) {
+    designedPosition_ = widget()->pos();
     widget()->setWindowTitle(QString::fromStdString(caption));
     widget()->setFixedSize(look.bounds.width, look.bounds.height);
     widget()->setBackgroundRole(QPalette::Button);
@@ -69,6 +127,29 @@ QtForm::QtForm(const ControlLook& look, const std::string& caption)
 
 QtForm::~QtForm() {
     delete widget();
+}
+
+void QtForm::setVisible(bool visible) {
+    if (visible && widget()->isHidden()) {
+        placeOnScreen();
+    }
+    widget()->setVisible(visible);
+}
+
+// At its designed place where the whole window fits the screen's available area, else moved
+// just enough. Until the window manager has framed the window its title bar is taken to be as
+// high as the style's.
+void QtForm::placeOnScreen() {
+    const QScreen* screen = widget()->screen();
+    if (!screen) {
+        return;
+    }
+    QRect frame = widget()->frameGeometry();
+    if (frame == widget()->geometry()) {
+        frame.setTop(frame.top() - widget()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    frame.moveTopLeft(designedPosition_);
+    widget()->move(placedWithin(frame, screen->availableGeometry()));
 }
 
 void QtForm::close() {

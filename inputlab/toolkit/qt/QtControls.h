@@ -14,9 +14,14 @@ public:
 
     void setText(const std::string& text) override;
     void setFocusControl(EditBackend& edit) override;
+    void setRoom(int pixels) override;
 
 private:
+    void fitText();
+
     QLabel* label_;
+    QFont designedFont_;
+    int room_ = 0; // 0: as wide as the text needs
 };
 
 class QtEdit : public QtControl<EditBackend> {
@@ -36,9 +41,13 @@ public:
     QtButton(QWidget* parent, const ControlLook& look, const std::string& caption);
 
     void onClick(std::function<void()> handler) override;
+    void setWidth(int pixels) override;
 
 private:
+    void fitCaption();
+
     QPushButton* button_;
+    QFont designedFont_;
 };
 
 class QtGroupBox : public QtControl<ControlBackend> {
@@ -52,8 +61,14 @@ public:
     QtForm(const ControlLook& look, const std::string& caption);
     ~QtForm() override;
 
+    void setVisible(bool visible) override;
     void close() override;
     void setTabOrder(const std::vector<const ControlBackend*>& order) override;
+
+private:
+    void placeOnScreen();
+
+    QPoint designedPosition_;
 };
 
 } // namespace ui::qt

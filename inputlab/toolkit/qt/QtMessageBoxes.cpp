@@ -1,7 +1,13 @@
 #include "QtMessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 namespace ui::qt {
 
@@ -19,22 +25,87 @@ QMessageBox::Icon qtIcon(BoxIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+// Qt's X11 platform puts the program's name in a title left empty; an empty caption must stay
+// empty, so the title is emptied on the server once Qt has written it.
+void keepTitleEmpty(const QWidget* box) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto window = static_cast<xcb_window_t>(box->winId());
+    for (const char* property : {"_NET_WM_NAME", "WM_NAME"}) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, property),
+                            atom(connection, "UTF8_STRING"), 8, 0, nullptr);
+    }
+    xcb_flush(connection);
+}
+
+// A Yes/No question is answered by one of its two buttons only: it has no close box, and
+// Escape or a close from the window manager (Alt+F4) do nothing. An OK box closes as usual.
+class Box : public QMessageBox {
+public:
+    explicit Box(const MessageBoxRequest& request)
+        : QMessageBox(qtIcon(request.icon), QString::fromStdString(request.caption),
+                      QString::fromStdString(request.text),
+                      isQuestion(request) ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok),
+          question_(isQuestion(request)) {
+        if (question_) {
+            button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+            button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        }
+    }
+
+    static bool isQuestion(const MessageBoxRequest& request) {
+        return request.buttons == BoxButtons::YesNo;
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (windowTitle().isEmpty()) {
+            keepTitleEmpty(this);
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (question_ && event->matches(QKeySequence::Cancel)) {
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (question_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool question_;
+};
+
 } // namespace
 
 BoxAnswer QtMessageBoxes::show(const MessageBoxRequest& request) {
-    const bool yesNo = request.buttons == BoxButtons::YesNo;
-    QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.caption),
-                    QString::fromStdString(request.text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    Box box(request);
     // The student's name is shown in a box: it must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    if (yesNo) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    if (Box::isQuestion(request)) {
+        // After the modality, which gives the box back its close box.
+        box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     }
     const int pressed = box.exec();
-    if (!yesNo) {
+    if (!Box::isQuestion(request)) {
         return BoxAnswer::Ok;
     }
     return pressed == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;

@@ -1,6 +1,9 @@
 #include "QtStringGrid.h"
 
+#include "QtTextFit.h"
+
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace ui::qt {
@@ -65,6 +68,9 @@ void QtStringGrid::setColumnWidth(int pixels) {
     table_->horizontalHeader()->setDefaultSectionSize(pixels);
     for (int column = 0; column < table_->columnCount(); ++column) {
         table_->setColumnWidth(column, pixels);
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            fitCellText(*table_->item(row, column));
+        }
     }
 }
 
@@ -76,6 +82,7 @@ std::string QtStringGrid::cell(int column, int row) const {
 void QtStringGrid::setCell(int column, int row, const std::string& text) {
     if (QTableWidgetItem* item = table_->item(row, column)) {
         item->setText(QString::fromStdString(text));
+        fitCellText(*item);
     }
 }
 
@@ -95,15 +102,25 @@ void QtStringGrid::fillEmptyCells() {
             auto* item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled);
             item->setTextAlignment(Qt::AlignCenter);
-            if (column < fixedColumns_) {
+            if (isHeading(column)) {
                 item->setBackground(table_->palette().button());
-                QFont heading = table_->font();
-                heading.setBold(true);
-                item->setFont(heading);
             }
             table_->setItem(row, column, item);
+            fitCellText(*item);
         }
     }
+}
+
+// The view draws a cell's text inside the cell less its grid line and the style's text margin on
+// either side, and elides what is wider.
+void QtStringGrid::fitCellText(QTableWidgetItem& item) const {
+    QFont designed = table_->font();
+    designed.setBold(isHeading(item.column()));
+    const int textMargin =
+        table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
+    const int gridLine = table_->showGrid() ? 1 : 0;
+    const int room = table_->columnWidth(item.column()) - gridLine - 2 * textMargin;
+    item.setFont(fittedFont(designed, room, item.text()));
 }
 
 } // namespace ui::qt

@@ -3,6 +3,7 @@
 #include "QtControl.h"
 
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace ui::qt {
 
@@ -22,6 +23,9 @@ public:
 
 private:
     void fillEmptyCells();
+    bool isHeading(int column) const { return column < fixedColumns_; }
+    // Each cell text in the largest font up to the designed one that fits its cell.
+    void fitCellText(QTableWidgetItem& item) const;
 
     QTableWidget* table_;
     int fixedColumns_;

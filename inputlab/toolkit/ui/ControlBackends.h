@@ -43,15 +43,21 @@ public:
     virtual void setText(const std::string& text) = 0;
     // Assistive technology reads the label as the edit's name.
     virtual void setFocusControl(EditBackend& edit) = 0;
+    // The width the layout leaves the label, up to the next control on its row: a text wider
+    // than that in the designed font is drawn just so much smaller that it fits. A platform
+    // whose texts always fit may leave it as it is.
+    virtual void setRoom(int pixels) { static_cast<void>(pixels); }
 };
 
-// Never the window's default: Enter in an edit presses nothing.
+// Never the window's default: Enter in an edit presses nothing; Enter or Space on the focused
+// button presses it. A caption wider than the button is drawn just so much smaller that it fits.
 class ButtonBackend : public ControlBackend {
 public:
     virtual void onClick(std::function<void()> handler) = 0;
 };
 
-// Text cells addressed as (column, row) from 0; takes no input and never has the focus.
+// Text cells addressed as (column, row) from 0; takes no input and never has the focus. A cell
+// text wider than its cell is drawn just so much smaller that it fits.
 class GridBackend : public ControlBackend {
 public:
     virtual void setRowCount(int rows) = 0;

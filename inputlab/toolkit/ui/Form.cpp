@@ -34,6 +34,13 @@ BoxAnswer Form::plainMessage(const std::string& caption, const std::string& text
                         .buttons = buttons});
 }
 
+void Form::showFailure(const std::string& message) {
+    boxes_.show({.kind = BoxKind::Error,
+                 .caption = applicationTitle_,
+                 .text = message + ".",
+                 .icon = BoxIcon::Error});
+}
+
 void Form::onClick(Button& button, std::function<void()> handler) {
     button.onClick([this, handler = std::move(handler)] { runHandler(handler); });
 }
@@ -50,10 +57,7 @@ void Form::runHandler(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& failure) {
-        boxes_.show({.kind = BoxKind::Error,
-                     .caption = applicationTitle_,
-                     .text = std::string(failure.what()) + ".",
-                     .icon = BoxIcon::Error});
+        showFailure(failure.what());
     }
 }
 

@@ -20,6 +20,9 @@ public:
     void applicationMessage(const std::string& text);
     BoxAnswer plainMessage(const std::string& caption, const std::string& text, BoxIcon icon,
                            BoxButtons buttons);
+    // The standard error box: caption the application title, error icon, OK, the failure's
+    // message with a full stop.
+    void showFailure(const std::string& message);
 
 protected:
     Form(ControlFactory& factory, const std::string& name, const std::string& caption,

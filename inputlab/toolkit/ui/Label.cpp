@@ -21,4 +21,8 @@ void Label::setFocusControl(Edit& edit) {
     label_.setFocusControl(static_cast<EditBackend&>(edit.backend()));
 }
 
+void Label::setRoom(int pixels) {
+    label_.setRoom(pixels);
+}
+
 } // namespace ui

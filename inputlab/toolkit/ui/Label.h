@@ -15,6 +15,8 @@ public:
     void setText(const std::string& text);
     // The edit this label asks for: assistive technology reads the label as the edit's name.
     void setFocusControl(Edit& edit);
+    // The width up to the next control on the label's row; a wider text is drawn smaller.
+    void setRoom(int pixels);
 
 private:
     LabelBackend& label_;

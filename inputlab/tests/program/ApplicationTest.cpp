@@ -1,0 +1,94 @@
+// The Qt application object of the program itself, on a real X server (Xvfb): the titles the
+// server holds, and a failure that escapes the message loop.
+#include "QtApplication.h"
+#include "QtControl.h"
+#include "QtControlFactory.h"
+#include "QtMessageBoxes.h"
+#include "ScriptedMessageBoxes.h"
+#include "SequenceRandomSource.h"
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <xcb/xcb.h>
+
+namespace {
+
+ui::qt::QtApplication* application = nullptr;
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+// The title as the window manager reads it from the server.
+std::string serverTitle(const QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, id, atom(connection, "_NET_WM_NAME"),
+                                                atom(connection, "UTF8_STRING"), 0, 1024),
+                               nullptr);
+    std::string title;
+    if (reply) {
+        title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                     xcb_get_property_value_length(reply));
+    }
+    std::free(reply);
+    return title;
+}
+
+std::string titleOfBoxWithCaption(const std::string& caption) {
+    ui::qt::QtMessageBoxes boxes;
+    std::string title = "(no box)";
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        title = serverTitle(box);
+        qobject_cast<QMessageBox*>(box)->buttons().front()->click();
+    });
+    boxes.show({.kind = ui::BoxKind::Plain, .caption = caption, .text = "x"});
+    return title;
+}
+
+} // namespace
+
+TEST(WindowTitleTest, IsExactlyTheCaptionGiven) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    EXPECT_EQ(titleOfBoxWithCaption("Инструкция"), "Инструкция");
+    EXPECT_EQ(titleOfBoxWithCaption(""), "");
+    EXPECT_EQ(titleOfBoxWithCaption("Лабораторная работа"), "Лабораторная работа");
+}
+
+// Run last: it ends the message loop of the application.
+TEST(MessageLoopTest, AFailureThatEscapesItIsShownAndEndsTheProgram) {
+    ui::qt::QtControlFactory controls;
+    ScriptedMessageBoxes boxes;
+    SequenceRandomSource random;
+    TForm1 window(controls, boxes, random);
+    boxes.forget();
+    QTimer::singleShot(0, [] { throw std::runtime_error("Out of memory"); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(0); }); // a guard, never reached
+    EXPECT_EQ(application->run(window), 1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].request, errorBox("Out of memory."));
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ui::qt::QtApplication program("inputlab", "test");
+    application = &program;
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// Every text shown in the window that is not drawn whole in its space, in the fonts really used,
+// described for a failure message. A caption's space reaches up to the next control shown on its
+// row, or the edge of its box; a button's caption, a box's title and a cell's text must fit where
+// the style draws them.
+std::vector<std::string> textsThatDoNotFit(const QWidget* window);

@@ -1,0 +1,22 @@
+#include "QtTextFit.h"
+
+#include <QFontMetrics>
+
+namespace ui::qt {
+
+QFont fittedFont(const QFont& designed, int room, const QString& text) {
+    return fittedFont(designed, room, [&text](const QFont& font) {
+        return QFontMetrics(font).size(Qt::TextExpandTabs, text).width();
+    });
+}
+
+QFont fittedFont(const QFont& designed, int room, const std::function<int(const QFont&)>& widthAt) {
+    QFont font = designed;
+    for (int pixels = designed.pixelSize(); pixels > smallestTextPixels && widthAt(font) > room;
+         --pixels) {
+        font.setPixelSize(pixels - 1);
+    }
+    return font;
+}
+
+} // namespace ui::qt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <functional>
+
+namespace ui::qt {
+
+// The smallest pixel size a text is ever drawn at; below it letters stop being readable.
+inline constexpr int smallestTextPixels = 6;
+
+// The font in which every line of text is at most room pixels wide: the designed one where it
+// fits, else the same font just so much smaller that it does. widthAt gives the width the text
+// takes in a font; by default its widest line.
+QFont fittedFont(const QFont& designed, int room, const QString& text);
+QFont fittedFont(const QFont& designed, int room, const std::function<int(const QFont&)>& widthAt);
+
+} // namespace ui::qt
