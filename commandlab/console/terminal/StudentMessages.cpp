@@ -66,6 +66,10 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
     case StudentMessage::InternalError:
         line += (russian ? "внутренняя ошибка: " : "internal error: ") + Printable(detail);
         break;
+    case StudentMessage::RecordNotSaved:
+        line += (russian ? "результат не сохранён: " : "the record of this attempt was not saved: ") +
+                Printable(detail);
+        break;
     }
     return line + "\n";
 }
