@@ -1,0 +1,186 @@
+#include "AttemptReplay.h"
+
+#include "RecordedAttempt.h"
+#include "Unit1.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace inputlab {
+
+namespace {
+
+using ui::recording::Action;
+using ui::recording::ActionLog;
+
+// Thrown when the replay wants a draw or a box answer that the record does not have next.
+struct RecordRanOut {};
+
+// Answers each box with the record's next action, which must be a box answer that fits it.
+class ReplayBoxes : public ui::MessageBoxes {
+public:
+    explicit ReplayBoxes(const ActionLog& log) : log_(log) {}
+
+    ui::BoxAnswer show(const ui::MessageBoxRequest& request) override {
+        if (next_ >= log_.actions.size() || log_.actions[next_].kind != Action::Kind::Box) {
+            throw RecordRanOut{};
+        }
+        const ui::BoxAnswer answer = log_.actions[next_++].answer;
+        const bool question = request.buttons == ui::BoxButtons::YesNo;
+        if (question == (answer == ui::BoxAnswer::Ok)) {
+            // An answer the box does not offer: no student could have given it.
+            throw RecordRanOut{};
+        }
+        return answer;
+    }
+
+    // The next action is taken by a press.
+    void skip() { ++next_; }
+    std::size_t next() const { return next_; }
+
+private:
+    const ActionLog& log_;
+    std::size_t next_ = 0;
+};
+
+class ReplayRandom : public ui::RandomSource {
+public:
+    explicit ReplayRandom(const ActionLog& log) : log_(log) {}
+
+    void reseedFromClock() override {}
+    int next() override {
+        if (used_ == log_.draws.size()) {
+            throw RecordRanOut{};
+        }
+        return log_.draws[used_++];
+    }
+
+private:
+    const ActionLog& log_;
+    std::size_t used_ = 0;
+};
+
+std::string describe(const Action& action) {
+    if (action.kind == Action::Kind::Press) {
+        return "press of " + action.button;
+    }
+    return action.answer == ui::BoxAnswer::Ok
+               ? "box answered OK"
+               : std::string("box answered ") +
+                     (action.answer == ui::BoxAnswer::Yes ? "Yes" : "No");
+}
+
+std::string actionAt(std::size_t index, std::size_t count) {
+    return "at action " + std::to_string(index + 1) + " of " + std::to_string(count);
+}
+
+// Where the replay's own log first differs from the record's, "" if nowhere. The window after a
+// press also shows what its box answers did, so a difference there is placed at the press and
+// the boxes it brought.
+std::string whereParted(const ActionLog& recorded, const ActionLog& replayed) {
+    const auto& a = recorded.actions;
+    const auto& b = replayed.actions;
+    std::optional<std::size_t> pressSeenElse;
+    for (std::size_t i = 0; i <= std::max(a.size(), b.size()); ++i) {
+        const bool pressEnds = i >= a.size() || a[i].kind == Action::Kind::Press;
+        if (pressSeenElse && pressEnds) {
+            const std::size_t press = *pressSeenElse;
+            return actionAt(press, a.size()) + " (" + describe(a[press]) +
+                   (i > press + 1 ? ", with the boxes up to action " + std::to_string(i) : "") +
+                   "): the window afterwards differs";
+        }
+        if (i == std::max(a.size(), b.size())) {
+            break;
+        }
+        const std::string at = actionAt(i, a.size());
+        if (i >= b.size()) {
+            return at + " (" + describe(a[i]) + "): the replay does not come to it";
+        }
+        if (i >= a.size()) {
+            return at + ": the replay goes on with a " + describe(b[i]);
+        }
+        if (a[i].kind != b[i].kind || a[i].button != b[i].button || a[i].answer != b[i].answer) {
+            return at + " (" + describe(a[i]) + "): the replay has a " + describe(b[i]);
+        }
+        if (a[i].texts != b[i].texts) {
+            return at + " (" + describe(a[i]) + "): the texts in the boxes differ";
+        }
+        if (a[i].seen != b[i].seen) {
+            if (a[i].kind == Action::Kind::Box) {
+                return at + " (" + describe(a[i]) + "): the box shown differs";
+            }
+            pressSeenElse = i;
+        }
+    }
+    if (replayed.draws.size() != recorded.draws.size()) {
+        return "in the draws: the record has " + std::to_string(recorded.draws.size()) +
+               ", the replay used " + std::to_string(replayed.draws.size());
+    }
+    return {};
+}
+
+records::RecordCheck checkLine(const records::RecordLine& line, int index,
+                               ui::ControlFactory& platform) {
+    const std::string place = records::RecordPlace(line, index);
+    std::string error;
+    const auto record = ReadRecord(line.text, error);
+    if (!record) {
+        return {false, place + ": not an inputlab record: " + error};
+    }
+    const std::string who =
+        place + ", " + record->header.student + ", started " + record->header.started;
+    const ReplayResult replay = ReplayAttempt(*record, platform);
+    if (replay.outcome == record->outcome && replay.parted.empty()) {
+        return {true, who + ": holds: " + Describe(replay.outcome)};
+    }
+    std::string report = who + ": DOES NOT HOLD: recorded " + Describe(record->outcome) +
+                         ", replayed " + Describe(replay.outcome);
+    if (!replay.parted.empty()) {
+        report += "; the replay parts from the record " + replay.parted;
+    }
+    if (record->header.version != LABS_VERSION) {
+        report += " (recorded by version " + record->header.version + ")";
+    }
+    return {false, report};
+}
+
+} // namespace
+
+ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& platform) {
+    const ActionLog& log = record.log;
+    ReplayBoxes boxes(log);
+    ReplayRandom random(log);
+    RecordedAttempt attempt(platform, boxes, random);
+    auto& controls = attempt.recordingControls();
+    std::optional<TForm1> form;
+    try {
+        form.emplace(attempt.controls(), attempt.boxes(), attempt.random());
+        attempt.watch(form->data);
+        while (boxes.next() < log.actions.size() && !attempt.recorder().ended()) {
+            const Action& action = log.actions[boxes.next()];
+            if (action.kind != Action::Kind::Press) {
+                break;
+            }
+            // A text no student could have typed is not taken, and the replay's log says so.
+            for (const auto& typed : action.texts) {
+                controls.type(typed.edit, typed.text);
+            }
+            boxes.skip();
+            if (!controls.press(action.button)) {
+                break;
+            }
+        }
+    } catch (const RecordRanOut&) {
+        // The replay stops where the record does; the logs say whether that is its end.
+    }
+    return {attempt.outcome(), whereParted(log, attempt.recorder().log())};
+}
+
+std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines,
+                                                   ui::ControlFactory& platform) {
+    return records::CheckLines(lines, [&platform](const records::RecordLine& line, int index) {
+        return checkLine(line, index, platform);
+    });
+}
+
+} // namespace inputlab

@@ -1,0 +1,28 @@
+// Replays a record on a platform's controls (offscreen on a desktop) with its own draws and
+// actions, and says whether the replay ends as the record says and, if not, where it parted.
+#pragma once
+
+#include "InputlabRecord.h"
+#include "RecordCheck.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+class ControlFactory;
+}
+
+namespace inputlab {
+
+struct ReplayResult {
+    Outcome outcome;
+    std::string parted; // where it left the record, in the report's words; "" if nowhere
+};
+
+ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& platform);
+
+// Every record of a results file, in order; a line that is no record fails.
+std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines,
+                                                   ui::ControlFactory& platform);
+
+} // namespace inputlab

@@ -1,0 +1,42 @@
+// One attempt at inputlab as its record keeps it: the common header, the outcome (errors,
+// answers and the grade the student was shown) and what a replay needs: every random draw and
+// every action of the student, in order, each with the fingerprint of what the student saw.
+#pragma once
+
+#include "ActionLog.h"
+#include "AttemptHeader.h"
+
+#include <optional>
+#include <string>
+
+namespace inputlab {
+
+inline constexpr const char* kTrainerName = "inputlab";
+// The one end of the exercise: the grade box.
+inline constexpr const char* kGradeEnd = "grade";
+
+struct Outcome {
+    std::string end; // kGradeEnd or abandoned
+    int errors = 0;
+    int answers = 0;
+    std::string grade; // the grade word shown; empty before the grade
+
+    bool operator==(const Outcome&) const = default;
+};
+
+struct InputlabRecord {
+    records::AttemptHeader header; // its `end` is the outcome's
+    Outcome outcome;
+    ui::recording::ActionLog log;
+};
+
+// One JSON line, without its newline.
+std::string RecordLine(const InputlabRecord& record);
+// A record read back; nothing, with `error` set, when the line is not one of ours or a value is
+// out of its range.
+std::optional<InputlabRecord> ReadRecord(const std::string& line, std::string& error);
+
+// "grade ХОРОШО, 3 errors in 20 answers".
+std::string Describe(const Outcome& outcome);
+
+} // namespace inputlab

@@ -1,0 +1,316 @@
+#include "AttemptReplay.h"
+#include "AttemptSession.h"
+#include "DiligentStudent.h"
+#include "QtControl.h"
+#include "QtControlFactory.h"
+#include "RecordFile.h"
+#include "ResultsPlace.h"
+#include "ScriptedMessageBoxes.h"
+#include "SequenceRandomSource.h"
+#include "Student.h"
+#include "Unit1.h"
+
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+using inputlab::InputlabRecord;
+using ui::recording::Action;
+
+constexpr char studentName[] = "Петрова Анна, ЦСК-42";
+
+fs::path freshFolder() {
+    std::string pattern = (fs::temp_directory_path() / "inputlab-records-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}
+
+// The trainer's window as the program makes it with a results folder, worked by a student.
+class RecordedWindow {
+public:
+    explicit RecordedWindow(std::optional<std::string> folder)
+        : session(std::move(folder), controls, boxes, random,
+                  [this](const std::string& line) { warnings.push_back(line); }),
+          form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random()),
+          student(window()), diligent(student, random, form.data) {
+        session.attempt().watch(form.data);
+        window()->show();
+        boxes.setResponder(
+            [this](const std::string& question) { return diligent.rightYesNo(question); });
+    }
+
+    QWidget* window() {
+        return ui::qt::widgetOf(ui::recording::RecordingControlFactory::platformOf(form.backend()));
+    }
+
+    void start(const std::vector<std::string>& oldRows, const std::string& name = studentName) {
+        for (const std::string& row : oldRows) {
+            random.queueBits(row);
+        }
+        student.type("Edit1", std::to_string(oldRows.size()));
+        student.type("Edit2", std::to_string(oldRows.front().size()));
+        student.type("Edit10", name);
+        student.click("Button1");
+    }
+
+    ui::qt::QtControlFactory controls;
+    ScriptedMessageBoxes boxes;
+    SequenceRandomSource random;
+    std::vector<std::string> warnings;
+    inputlab::AttemptSession session;
+    TForm1 form;
+    Student student;
+    DiligentStudent diligent;
+};
+
+// Three lines of four: one request confirmed, one dropped, one line without a request.
+void perfectRun(RecordedWindow& run) {
+    run.diligent.queuePolls({"1010", "0000", "0110", "1010", "0100"});
+    run.start({"0001", "1111", "0001"});
+    run.diligent.finishExercise();
+}
+
+// The same with errors of every kind: a typed answer, a Yes/No answer, and letters where a number
+// is converted.
+void runWithErrors(RecordedWindow& run) {
+    run.diligent.queuePolls({"1010", "0000", "0110", "1010", "0100"});
+    run.start({"0001", "1111", "0001"});
+    run.diligent.pressRight();
+    run.student.type("Edit4", "1111");
+    run.student.click("Button3");
+    bool wrongOnce = true;
+    run.boxes.setResponder([&run, wrongOnce](const std::string& question) mutable {
+        const bool right = run.diligent.rightYesNo(question);
+        const bool wrong = std::exchange(wrongOnce, false);
+        return wrong ? !right : right;
+    });
+    run.diligent.pressRightUntil(Step::FileRequest);
+    run.student.type("Edit6", "один");
+    run.student.click("Button3");
+    run.diligent.finishExercise();
+}
+
+class AttemptRecordTest : public ::testing::Test {
+protected:
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::vector<records::RecordLine> savedLines() const {
+        std::vector<records::RecordLine> lines;
+        std::string error;
+        const std::string path = records::RecordFilePath(folder, "inputlab", studentName);
+        EXPECT_TRUE(records::ReadRecordLines(path, lines, error)) << error;
+        return lines;
+    }
+
+    InputlabRecord savedRecord() const {
+        const auto lines = savedLines();
+        EXPECT_EQ(lines.size(), 1u);
+        std::string error;
+        auto record = inputlab::ReadRecord(lines.empty() ? "" : lines[0].text, error);
+        EXPECT_TRUE(record) << error;
+        return record.value_or(InputlabRecord{});
+    }
+
+    static records::RecordCheck check(const InputlabRecord& record) {
+        ui::qt::QtControlFactory platform;
+        const auto checks =
+            inputlab::CheckRecordLines({{1, inputlab::RecordLine(record)}}, platform);
+        return checks.at(0);
+    }
+
+    const fs::path folder = freshFolder();
+};
+
+TEST_F(AttemptRecordTest, PerfectRunIsSavedAtTheGradeBoxAndHolds) {
+    RecordedWindow run(folder.string());
+    perfectRun(run);
+    // Saved as the grade box came up, before the student closed the window.
+    const InputlabRecord record = savedRecord();
+
+    EXPECT_EQ(record.header.trainer, "inputlab");
+    EXPECT_EQ(record.header.student, studentName);
+    EXPECT_EQ(record.header.end, "grade");
+    EXPECT_EQ(record.outcome.errors, 0);
+    EXPECT_EQ(record.outcome.answers, static_cast<int>(run.form.data.answerCount));
+    EXPECT_EQ(record.outcome.grade, "ОТЛИЧНО");
+    EXPECT_EQ(record.log.draws.size(), 12u + 5 * 4u);
+    ASSERT_GE(record.log.actions.size(), 3u);
+    // The two opening boxes, then START with what the boxes held.
+    EXPECT_EQ(record.log.actions[0].kind, Action::Kind::Box);
+    EXPECT_EQ(record.log.actions[2].button, "Button1");
+    EXPECT_EQ(record.log.actions[2].texts,
+              (std::vector<ui::recording::TypedText>{
+                  {"Edit1", "3"}, {"Edit2", "4"}, {"Edit10", studentName}}));
+    EXPECT_EQ(record.log.actions.back().kind, Action::Kind::Box);
+    EXPECT_TRUE(run.warnings.empty());
+
+    const records::RecordCheck result = check(record);
+    EXPECT_TRUE(result.holds) << result.report;
+    EXPECT_NE(result.report.find("holds: grade ОТЛИЧНО, 0 errors"), std::string::npos)
+        << result.report;
+
+    // Nothing more is written, whatever the student does after the grade.
+    run.student.click("Button4");
+    run.student.click("Button2");
+    run.session.finish();
+    EXPECT_EQ(savedLines().size(), 1u);
+}
+
+TEST_F(AttemptRecordTest, RunWithErrorsHolds) {
+    RecordedWindow run(folder.string());
+    runWithErrors(run);
+    const InputlabRecord record = savedRecord();
+    EXPECT_EQ(record.outcome.errors, 2);
+    EXPECT_EQ(record.outcome.errors, static_cast<int>(run.form.data.errorCount));
+    EXPECT_EQ(record.outcome.answers, static_cast<int>(run.form.data.answerCount));
+    EXPECT_EQ(record.outcome.grade, run.boxes.shown().back().request.text.substr(
+                                        run.boxes.shown().back().request.text.rfind('\t') + 1));
+    const records::RecordCheck result = check(record);
+    EXPECT_TRUE(result.holds) << result.report;
+}
+
+TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {
+    RecordedWindow run(folder.string());
+    runWithErrors(run);
+    const InputlabRecord saved = savedRecord();
+    const std::vector<std::pair<const char*, std::function<void(InputlabRecord&)>>> edits = {
+        {"fewer errors", [](InputlabRecord& r) { r.outcome.errors -= 1; }},
+        {"more answers", [](InputlabRecord& r) { r.outcome.answers += 5; }},
+        {"another grade", [](InputlabRecord& r) { r.outcome.grade = "ХОРОШО"; }},
+        {"abandoned", [](InputlabRecord& r) { r.outcome.end = r.header.end = "abandoned"; }},
+    };
+    ASSERT_NE(saved.outcome.grade, "ХОРОШО");
+    for (const auto& [what, edit] : edits) {
+        InputlabRecord record = saved;
+        edit(record);
+        const records::RecordCheck result = check(record);
+        EXPECT_FALSE(result.holds) << what;
+        EXPECT_NE(result.report.find("DOES NOT HOLD"), std::string::npos) << result.report;
+    }
+}
+
+// The place of the press whose texts hold `typed` in `edit`.
+std::size_t pressTyping(const InputlabRecord& record, const std::string& edit,
+                        const std::string& typed) {
+    for (std::size_t i = 0; i < record.log.actions.size(); ++i) {
+        for (const auto& text : record.log.actions[i].texts) {
+            if (text.edit == edit && text.text == typed) {
+                return i;
+            }
+        }
+    }
+    ADD_FAILURE() << "no press with " << edit << " = " << typed;
+    return 0;
+}
+
+std::string atAction(std::size_t index) {
+    return "at action " + std::to_string(index + 1) + " of";
+}
+
+TEST_F(AttemptRecordTest, AnEditedActionFailsTheCheckWhereItWasEdited) {
+    RecordedWindow run(folder.string());
+    runWithErrors(run);
+    const InputlabRecord saved = savedRecord();
+
+    // The wrong old state typed made right.
+    InputlabRecord typed = saved;
+    const std::size_t wrongPress = pressTyping(saved, "Edit4", "1111");
+    for (auto& text : typed.log.actions[wrongPress].texts) {
+        if (text.edit == "Edit4") {
+            text.text = "0001";
+        }
+    }
+    // The wrong Yes/No answer made right: the box follows its press.
+    InputlabRecord answered = saved;
+    std::size_t wrongBox = 0;
+    for (std::size_t i = 0; i < saved.log.actions.size(); ++i) {
+        if (saved.log.actions[i].kind == Action::Kind::Box &&
+            saved.log.actions[i].answer == ui::BoxAnswer::No &&
+            saved.log.actions[i - 1].kind == Action::Kind::Press && wrongBox == 0 &&
+            i > wrongPress) {
+            wrongBox = i;
+        }
+    }
+    ASSERT_NE(wrongBox, 0u);
+    answered.log.actions[wrongBox].answer = ui::BoxAnswer::Yes;
+    // A text put into a box no student can type into.
+    InputlabRecord forged = saved;
+    forged.log.actions[wrongPress].texts.push_back({"Edit3", "0001"});
+    // A press of a button that is not on screen: START again after the start.
+    InputlabRecord pressed = saved;
+    pressed.log.actions[wrongPress].button = "Button1";
+    // A poll drawn otherwise.
+    InputlabRecord drawn = saved;
+    drawn.log.draws[12] += 1;
+
+    const std::vector<std::tuple<const char*, const InputlabRecord*, std::string>> cases = {
+        {"typed text", &typed, atAction(wrongPress)},
+        {"box answer", &answered, atAction(wrongBox - 1)},
+        {"forged text", &forged, atAction(wrongPress)},
+        {"hidden button", &pressed, atAction(wrongPress)},
+        {"draw", &drawn, "at action"},
+    };
+    for (const auto& [what, record, where] : cases) {
+        const records::RecordCheck result = check(*record);
+        EXPECT_FALSE(result.holds) << what;
+        EXPECT_NE(result.report.find("parts from the record " + where), std::string::npos)
+            << what << ": " << result.report;
+    }
+}
+
+TEST_F(AttemptRecordTest, AnUnwritableFolderLeavesTheExerciseAsItIsAndWarnsOnce) {
+    RecordedWindow plain(std::nullopt);
+    perfectRun(plain);
+    std::ofstream(folder / "not-a-folder") << "x";
+    RecordedWindow unwritable((folder / "not-a-folder" / "results").string());
+    perfectRun(unwritable);
+    unwritable.session.finish();
+
+    EXPECT_EQ(unwritable.boxes.shownTexts(), plain.boxes.shownTexts());
+    EXPECT_EQ(unwritable.student.text("Label13"), plain.student.text("Label13"));
+    EXPECT_FALSE(unwritable.student.visible("Button3"));
+    ASSERT_EQ(unwritable.warnings.size(), 1u);
+    EXPECT_NE(unwritable.warnings[0].find("not-a-folder/results/inputlab-"), std::string::npos)
+        << unwritable.warnings[0];
+    EXPECT_EQ(unwritable.warnings[0].find('\n'), std::string::npos);
+    EXPECT_TRUE(plain.warnings.empty());
+}
+
+TEST_F(AttemptRecordTest, AClosedWindowBeforeTheGradeIsSavedAsAbandonedAndHolds) {
+    RecordedWindow run(folder.string());
+    run.diligent.queuePolls({"1010"});
+    run.start({"0001", "1111", "0001"});
+    run.diligent.pressRight();
+    run.student.type("Edit4", "0000");
+    run.student.click("Button3");
+    run.student.click("Button2");
+    EXPECT_FALSE(run.window()->isVisible());
+    run.session.finish();
+
+    const InputlabRecord record = savedRecord();
+    EXPECT_EQ(record.header.end, "abandoned");
+    EXPECT_EQ(record.outcome.errors, 1);
+    EXPECT_EQ(record.outcome.answers, 1);
+    EXPECT_EQ(record.outcome.grade, "");
+    EXPECT_EQ(record.log.actions.back().button, "Button2");
+    const records::RecordCheck result = check(record);
+    EXPECT_TRUE(result.holds) << result.report;
+    EXPECT_NE(result.report.find("holds: abandoned, 1 error in 1 answer"), std::string::npos)
+        << result.report;
+}
+
+TEST_F(AttemptRecordTest, WithoutAFolderNothingIsWritten) {
+    RecordedWindow run(std::nullopt);
+    perfectRun(run);
+    run.session.finish();
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(run.warnings.empty());
+}
+
+} // namespace

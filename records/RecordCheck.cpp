@@ -1,0 +1,32 @@
+#include "RecordCheck.h"
+
+#include <algorithm>
+
+namespace records {
+
+std::string RecordPlace(const RecordLine& line, int index) {
+    return "record " + std::to_string(index) + " (line " + std::to_string(line.number) + ")";
+}
+
+std::vector<RecordCheck>
+CheckLines(const std::vector<RecordLine>& lines,
+           const std::function<RecordCheck(const RecordLine&, int index)>& check) {
+    std::vector<RecordCheck> checks;
+    for (const RecordLine& line : lines) {
+        checks.push_back(check(line, static_cast<int>(checks.size()) + 1));
+    }
+    return checks;
+}
+
+std::string CheckSummary(const std::vector<RecordCheck>& checks) {
+    const auto holding = std::count_if(checks.begin(), checks.end(),
+                                       [](const RecordCheck& check) { return check.holds; });
+    return std::to_string(checks.size()) + " records, " + std::to_string(holding) + " hold";
+}
+
+bool AllHold(const std::vector<RecordCheck>& checks) {
+    return !checks.empty() && std::all_of(checks.begin(), checks.end(),
+                                          [](const RecordCheck& check) { return check.holds; });
+}
+
+} // namespace records
