@@ -1,0 +1,30 @@
+#!/bin/sh
+# The check of records as an instructor runs it, with no display: a record of a real attempt
+# holds (status 0); the same record with an edited outcome or an edited answer does not
+# (status 1, and the edited answer is found at its action); an unknown option gives the usage
+# line and status 2.
+set -u
+program=$1
+record=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+run() { # expected status, expected text, arguments...
+    want=$1 text=$2
+    shift 2
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" 2>&1)
+    status=$?
+    if [ "$status" -ne "$want" ] || ! printf '%s' "$out" | grep -q -- "$text"; then
+        echo "$*: status $status (want $want), output: $out"
+        fail=1
+    fi
+}
+run 0 "1 records, 1 hold" --check "$record"
+sed 's/"errors":1,/"errors":0,/' "$record" >"$work/outcome.jsonl"
+run 1 "DOES NOT HOLD: recorded grade ОТЛИЧНО, 0 errors" --check "$work/outcome.jsonl"
+sed 's/"Edit4":"11"/"Edit4":"00"/' "$record" >"$work/answer.jsonl"
+run 1 "parts from the record at action 6 of" --check "$work/answer.jsonl"
+cat "$record" "$work/answer.jsonl" >"$work/both.jsonl"
+run 1 "2 records, 1 hold" --check "$work/both.jsonl"
+run 2 "usage: inputlab \[--results DIR\] | --check FILE..." --bogus
+exit $fail
