@@ -300,7 +300,7 @@ TEST_F(BufferEntryTest, SixRequestsUseSixBuffers) {
     }
     ScriptedStudent student(WorldOf(lab.data), plans);
     student.stopAtIssuing = true;
-    student.Attach(con);
+    Attach(student);
     EXPECT_EQ(Run([this] { RunPacketForming(lab); }), -1);
     EXPECT_EQ(lab.data.ErrorCount, 0);
     const std::vector<int> buffers = {1, 3, 4, 6, 8, 9};
