@@ -61,6 +61,12 @@ class PageBoxes {
         box.setAttribute('aria-describedby', 'box-text');
         box.append(caption, body, row);
         layer.append(box);
+        // A click beside the box's buttons keeps the focus on them.
+        layer.addEventListener('mousedown', (event) => {
+            if (!buttons.includes(event.target)) {
+                event.preventDefault();
+            }
+        });
 
         const keys = (event) => this.key(event);
         this.open = {layer, buttons, yesNo: request.yesNo, done, keys,

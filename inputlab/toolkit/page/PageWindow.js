@@ -72,6 +72,7 @@ class PageWindow {
         client.style.height = `${record.bounds.height}px`;
         client.style.fontFamily = kWindowFont;
         client.style.fontSize = `${record.pixels}px`;
+        client.addEventListener('keydown', (event) => this.tab(event, record));
         frame.setAttribute('role', 'region');
         frame.setAttribute('aria-label', caption);
         frame.append(bar, client);
@@ -161,6 +162,39 @@ class PageWindow {
         record.visible = visible;
         record.node.hidden = !visible;
         this.changed(record);
+        if (record.kind === 'form' && visible) {
+            this.focusFirst(record);
+        }
+    }
+
+    // The shown controls of the window's tab order, in that order.
+    tabStops(form) {
+        return [...form.content.querySelectorAll('[tabindex]')]
+            .filter((node) => node.tabIndex > 0 && node.checkVisibility())
+            .sort((a, b) => a.tabIndex - b.tabIndex);
+    }
+
+    // A window that shows gives the focus to the first control of its tab order.
+    focusFirst(form) {
+        const [first] = this.tabStops(form);
+        if (first) {
+            first.focus();
+        }
+    }
+
+    // Tab and Shift+Tab go round the window's own controls, as in a desktop window.
+    tab(event, form) {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) {
+            return;
+        }
+        const stops = this.tabStops(form);
+        if (stops.length === 0) {
+            return;
+        }
+        event.preventDefault();
+        const at = stops.indexOf(document.activeElement);
+        const step = event.shiftKey ? stops.length - 1 : 1;
+        stops[((at < 0 ? 0 : at) + step) % stops.length].focus();
     }
 
     setWidth(id, pixels) {
@@ -249,7 +283,8 @@ class PageWindow {
     // edge of its box) in the boxes where something changed.
     fitTexts() {
         for (const container of this.dirty) {
-            const width = container.bounds.width;
+            // A group box's frame takes its edge from the space.
+            const width = container.bounds.width - (container.kind === 'group' ? 2 * kFrameBorder : 0);
             for (const label of container.children) {
                 if (label.kind !== 'label' || !label.visible) {
                     continue;

@@ -1,5 +1,9 @@
 // Texts are measured in the browser with the font they really get; one that does not fit the
 // space its design gives it is drawn smaller, just enough to fit.
+// A fitted text keeps this much clear of its limit: rendering may place glyphs a fraction of a
+// pixel off their measured advance.
+const kFitClearance = 1;
+
 class TextFit {
     constructor(fontFamily) {
         this.measurer = document.createElement('span');
@@ -24,9 +28,10 @@ class TextFit {
         return width;
     }
 
-    // The font size at which `text` fits `space`: the designed one where it fits, else the
-    // largest smaller one that does.
-    size(text, designed, space, bold = false) {
+    // The font size at which `text` fits `limit` pixels: the designed one where it fits, else
+    // the largest smaller one that does.
+    size(text, designed, limit, bold = false) {
+        const space = limit - kFitClearance;
         const natural = this.width(text, designed, bold);
         if (natural <= space || space <= 0) {
             return designed;
