@@ -79,6 +79,41 @@ describe('start-up', () => {
     });
 });
 
+describe('window', () => {
+    test('controls at their designed places and sizes; grids sized by START with a heading column', async () => {
+        const {page, problems} = await inputLayout();
+        const geometry = (name) => page.$eval(`#${name}`, (node) => {
+            const client = node.parentElement.closest('.ctl-group, .form-client').getBoundingClientRect();
+            const r = node.getBoundingClientRect();
+            return [r.left - client.left, r.top - client.top, r.width, r.height];
+        });
+        for (const [name, bounds] of [['Edit1', [105, 5, 50, 21]], ['Button1', [360, 5, 150, 20]],
+                                      ['Edit10', [200, 40, 310, 21]], ['Button4', [816, 0, 75, 25]]]) {
+            assert.deepEqual(await geometry(name), bounds, name);
+        }
+        const student = new ScanStudent(page);
+        await student.start(2, 4, 'Орлов');
+        for (const [name, bounds] of [['StringGrid1', [0, 35, 205, 205]], ['StringGrid5', [0, 290, 205, 205]],
+                                      ['Button3', [225, 300, 205, 40]], ['GroupBox1', [450, 250, 430, 113]],
+                                      ['Edit9', [0, 528, 209, 21]]]) {
+            assert.deepEqual(await geometry(name), bounds, name);
+        }
+        const cells = (name) => page.$$eval(`#${name} tr`, (rows) => rows.map((row) => [...row.cells].map((c) => {
+            const r = c.getBoundingClientRect();
+            return `${c.tagName}${r.width}x${r.height}`;
+        })));
+        assert.deepEqual(await cells('StringGrid1'), Array(2).fill(Array(4).fill('TD51x102')));
+        assert.deepEqual(await cells('StringGrid5'), Array(2).fill(['TH41x102', ...Array(4).fill('TD41x102')]));
+        assert.equal(await page.$eval('#StringGrid5 th', (th) => getComputedStyle(th).fontWeight), '700');
+        await pressButton(page, 'Button3');
+        await pressBoxButton(page, 'OK');
+        assert.deepEqual(await geometry('GroupBox2'), [225, 368, 655, 297]);
+        assert.deepEqual(await geometry('Edit4'), [360, 85, 100, 24]);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+});
+
 describe('START', () => {
     const cases = [
         // rows, columns, name, the error box's text or null, whether the count boxes are emptied
@@ -266,6 +301,22 @@ describe('side commands', () => {
         await page.click('.form-close');
         await page.waitForSelector('#end:not([hidden])');
         assert.equal(await windowShown(page), false);
+        await page.close();
+    });
+});
+
+describe('site', () => {
+    test('the index introduces both trainers and its link opens inputlab', async () => {
+        const {page, problems} = await newPage();
+        await page.goto(`${site.origin}/`);
+        const links = await page.$$eval('section', (sections) => Object.fromEntries(sections.map((s) => [
+            s.id, [...s.querySelectorAll('a')].map((a) => a.getAttribute('href'))])));
+        assert.deepEqual(links, {inputlab: ['inputlab/', 'inputlab.html'],
+                                 commandlab: ['commandlab/', 'commandlab.html']});
+        await Promise.all([page.waitForNavigation(), page.click('a[href="inputlab/"]')]);
+        await page.waitForSelector('.message-box');
+        assert.equal((await openBox(page)).text, kLabTitle);
+        assert.deepEqual(problems, []);
         await page.close();
     });
 });
