@@ -72,7 +72,7 @@ extern "C" void SaveRecordOnSignal(int signalNumber, siginfo_t* info, void* cont
 AbandonedRecord::AbandonedRecord(std::string path, std::string warning) {
     {
         SignalsBlocked blocked;
-        ready = Ready{std::move(path), {}, std::move(warning) + "\n"};
+        ready = Ready{std::move(path), {}, std::move(warning)};
     }
     struct sigaction action {};
     action.sa_sigaction = SaveRecordOnSignal;
