@@ -68,8 +68,9 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
         break;
     case StudentMessage::RecordNotSaved:
         // A path and a reason: longer than the other details.
-        line += (russian ? "результат не сохранён: " : "the record of this attempt was not saved: ") +
-                Printable(detail, 240);
+        line +=
+            (russian ? "результат не сохранён: " : "the record of this attempt was not saved: ") +
+            Printable(detail, 240);
         break;
     }
     return line + "\n";

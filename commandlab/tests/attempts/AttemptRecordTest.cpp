@@ -85,7 +85,8 @@ TEST_F(AttemptRecordTest, AnEditedOutcomeFails) {
         EXPECT_EQ(check.report.find("parts"), std::string::npos) << check.report;
 
         CommandlabRecord otherEnd = Record(attempt);
-        otherEnd.header.end = attempt.end == std::string(kVerdictEnd) ? kErrorLimitEnd : kVerdictEnd;
+        otherEnd.header.end =
+            attempt.end == std::string(kVerdictEnd) ? kErrorLimitEnd : kVerdictEnd;
         EXPECT_FALSE(Check(RecordLine(otherEnd)).holds);
     }
 }
@@ -105,9 +106,8 @@ TEST_F(AttemptRecordTest, AnEditedKeyFailsAtThatKey) {
         record.keys[at] = digit == '0' ? '1' : digit == '1' ? '0' : digit == '9' ? '8' : digit + 1;
         const RecordCheck check = Check(RecordLine(record));
         EXPECT_FALSE(check.holds);
-        const std::string where =
-            "parts from the record at key " + std::to_string(at + 1) + " of " +
-            std::to_string(record.keys.size());
+        const std::string where = "parts from the record at key " + std::to_string(at + 1) +
+                                  " of " + std::to_string(record.keys.size());
         EXPECT_NE(check.report.find(where), std::string::npos) << check.report;
     }
 }
