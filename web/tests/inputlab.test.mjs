@@ -306,13 +306,14 @@ describe('side commands', () => {
 });
 
 describe('site', () => {
-    test('the index introduces both trainers and its link opens inputlab', async () => {
+    test('the index introduces both trainers and the record check, and its link opens inputlab', async () => {
         const {page, problems} = await newPage();
         await page.goto(`${site.origin}/`);
         const links = await page.$$eval('section', (sections) => Object.fromEntries(sections.map((s) => [
             s.id, [...s.querySelectorAll('a')].map((a) => a.getAttribute('href'))])));
         assert.deepEqual(links, {inputlab: ['inputlab/', 'inputlab.html'],
-                                 commandlab: ['commandlab/', 'commandlab.html']});
+                                 commandlab: ['commandlab/', 'commandlab.html'],
+                                 check: ['check/', 'check.html']});
         await Promise.all([page.waitForNavigation(), page.click('a[href="inputlab/"]')]);
         await page.waitForSelector('.message-box');
         assert.equal((await openBox(page)).text, kLabTitle);

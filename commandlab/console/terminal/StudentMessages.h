@@ -17,6 +17,8 @@ enum class StudentMessage {
     ScreenWithoutUtf8,
     // The detail is what failed.
     InternalError,
+    // The detail is the results file and why it could not be written.
+    RecordNotSaved,
 };
 
 // The line, newline included; control characters in the detail are left out.

@@ -1,0 +1,35 @@
+#include "AttemptRecorder.h"
+
+#include "ScreenDigest.h"
+
+#include <ctime>
+
+AttemptRecorder::AttemptRecorder(std::string student) {
+    record_.header.trainer = kTrainerName;
+    record_.header.version = LABS_VERSION;
+    record_.header.student = std::move(student);
+    record_.header.started = records::LocalTimeStamp(std::time(nullptr));
+    record_.header.end = records::kAbandoned;
+}
+
+void AttemptRecorder::Stamp() {
+    record_.header.ended = records::LocalTimeStamp(std::time(nullptr));
+    record_.errors = errors_ != nullptr ? *errors_ : 0;
+}
+
+void AttemptRecorder::KeyWanted(const TextScreen& screen) {
+    record_.screens.push_back(ScreenDigest(screen));
+    if (progress_ != nullptr) {
+        Stamp();
+        progress_->Update(record_);
+    }
+}
+
+const CommandlabRecord& AttemptRecorder::Finish(bool exitedAtAnEnd, const TextScreen& screen) {
+    Stamp();
+    if (exitedAtAnEnd) {
+        record_.screens.push_back(ScreenDigest(screen));
+    }
+    record_.header.end = EndOf(exitedAtAnEnd, record_.errors);
+    return record_;
+}

@@ -1,0 +1,41 @@
+// Keeps the record of the attempt in progress: fed by the recording console with every
+// draw, every key and the screen whenever a key is wanted, and told by the program
+// where the error count lives. Whoever must save an attempt that is cut off hears of the
+// record after every key.
+#pragma once
+
+#include "CommandlabRecord.h"
+#include "TextScreen.h"
+
+#include <cstdint>
+#include <string>
+
+class AttemptProgress {
+public:
+    virtual ~AttemptProgress() = default;
+    // The record as it stands, as an abandoned attempt.
+    virtual void Update(const CommandlabRecord& record) = 0;
+};
+
+class AttemptRecorder {
+public:
+    // The attempt starts now.
+    explicit AttemptRecorder(std::string student);
+
+    void WatchErrors(const std::int16_t& errorCount) { errors_ = &errorCount; }
+    void SetProgress(AttemptProgress* progress) { progress_ = progress; }
+
+    void KeyWanted(const TextScreen& screen);
+    void KeyRead(std::uint8_t key) { record_.keys.push_back(key); }
+    void Drawn(double value) { record_.draws.push_back(value); }
+
+    // The attempt is over, at one of its ends or not; `screen` as it was left.
+    const CommandlabRecord& Finish(bool exitedAtAnEnd, const TextScreen& screen);
+
+private:
+    void Stamp();
+
+    CommandlabRecord record_;
+    const std::int16_t* errors_ = nullptr;
+    AttemptProgress* progress_ = nullptr;
+};

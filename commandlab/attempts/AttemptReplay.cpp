@@ -1,0 +1,164 @@
+#include "AttemptReplay.h"
+
+#include "MainSequence.h"
+#include "MemoryConsole.h"
+#include "ScreenDigest.h"
+
+#include <exception>
+
+namespace {
+
+constexpr const char* kFaultEnd = "fault";
+
+// Thrown when the replay wants a draw the record does not have.
+struct DrawsRanOut {};
+
+// The memory console fed with the record's draws, comparing the screen with the
+// record's digests whenever a key is wanted.
+class ReplayConsole : public MemoryConsole {
+public:
+    explicit ReplayConsole(const CommandlabRecord& record) : record_(record) {
+        AddKeys(std::string_view(reinterpret_cast<const char*>(record.keys.data()),
+                                 record.keys.size()));
+    }
+
+    std::uint8_t ReadKey() override {
+        Compare(Screen());
+        return MemoryConsole::ReadKey();
+    }
+
+    double Random() override {
+        if (drawsUsed_ == record_.draws.size()) {
+            Part("at random draw " + std::to_string(drawsUsed_ + 1) + ", which the record lacks");
+            throw DrawsRanOut{};
+        }
+        return record_.draws[drawsUsed_++];
+    }
+
+    // The screen as the replay left it, compared with the record's last digest.
+    void Compare(const TextScreen& screen) {
+        if (screensSeen_ < record_.screens.size() &&
+            record_.screens[screensSeen_] != ScreenDigest(screen)) {
+            Part(screensSeen_ == 0 ? std::string("before the first key")
+                                   : "at key " + std::to_string(screensSeen_) + " of " +
+                                         std::to_string(record_.keys.size()));
+        }
+        ++screensSeen_;
+    }
+
+    // What the record holds that the replay never came to.
+    void CheckAllUsed() {
+        if (KeysRead() < record_.keys.size()) {
+            Part("after key " + std::to_string(KeysRead()) + ": the record has " +
+                 std::to_string(record_.keys.size() - KeysRead()) + " keys more");
+        } else if (screensSeen_ != record_.screens.size()) {
+            Part("at the end: the record has " + std::to_string(record_.screens.size()) +
+                 " screens, the replay " + std::to_string(screensSeen_));
+        } else if (drawsUsed_ != record_.draws.size()) {
+            Part("in the draws: the record has " + std::to_string(record_.draws.size()) +
+                 ", the replay used " + std::to_string(drawsUsed_));
+        }
+    }
+
+    const std::string& Parted() const { return parted_; }
+
+private:
+    void Part(std::string where) {
+        if (parted_.empty()) {
+            parted_ = std::move(where);
+        }
+    }
+
+    const CommandlabRecord& record_;
+    std::size_t drawsUsed_ = 0;
+    std::size_t screensSeen_ = 0;
+    std::string parted_;
+};
+
+std::string Outcome(const std::string& end, int errors) {
+    return end + ", " + std::to_string(errors) + (errors == 1 ? " error" : " errors");
+}
+
+RecordCheck CheckLine(const records::RecordLine& line, int index) {
+    const std::string place =
+        "record " + std::to_string(index) + " (line " + std::to_string(line.number) + ")";
+    std::string error;
+    const auto record = ReadRecord(line.text, error);
+    if (!record) {
+        return {false, place + ": not a commandlab record: " + error};
+    }
+    const std::string who =
+        place + ", " + record->header.student + ", started " + record->header.started;
+    const ReplayResult replay = ReplayAttempt(*record);
+    const bool sameOutcome = replay.end == record->header.end && replay.errors == record->errors;
+    if (sameOutcome && replay.parted.empty()) {
+        return {true, who + ": holds: " + Outcome(replay.end, replay.errors)};
+    }
+    std::string report = who + ": DOES NOT HOLD: recorded " +
+                         Outcome(record->header.end, record->errors) + ", replayed " +
+                         Outcome(replay.end, replay.errors);
+    if (!replay.parted.empty()) {
+        report += "; the replay parts from the record " + replay.parted;
+    }
+    if (record->header.version != LABS_VERSION) {
+        report += " (recorded by version " + record->header.version + ")";
+    }
+    return {false, report};
+}
+
+} // namespace
+
+ReplayResult ReplayAttempt(const CommandlabRecord& record) {
+    ReplayConsole console(record);
+    Lab lab(console);
+    ReplayResult result;
+    bool exited = false;
+    try {
+        RunCommandLab(lab);
+    } catch (const ProgramExit& exit) {
+        exited = exit.code == 0;
+        if (exited) {
+            console.Compare(console.Screen());
+        }
+    } catch (const ScriptEnded&) {
+    } catch (const DrawsRanOut&) {
+        result.end = kFaultEnd;
+    } catch (const std::exception& failure) {
+        result.end = kFaultEnd;
+        result.parted = std::string("with a fault: ") + failure.what();
+    }
+    result.errors = lab.data.ErrorCount;
+    if (result.end.empty()) {
+        result.end = EndOf(exited, result.errors);
+    }
+    console.CheckAllUsed();
+    if (result.parted.empty()) {
+        result.parted = console.Parted();
+    }
+    return result;
+}
+
+std::vector<RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines) {
+    std::vector<RecordCheck> checks;
+    for (const records::RecordLine& line : lines) {
+        checks.push_back(CheckLine(line, static_cast<int>(checks.size()) + 1));
+    }
+    return checks;
+}
+
+std::string CheckSummary(const std::vector<RecordCheck>& checks) {
+    std::size_t holding = 0;
+    for (const RecordCheck& check : checks) {
+        holding += check.holds ? 1 : 0;
+    }
+    return std::to_string(checks.size()) + " records, " + std::to_string(holding) + " hold";
+}
+
+bool AllHold(const std::vector<RecordCheck>& checks) {
+    for (const RecordCheck& check : checks) {
+        if (!check.holds) {
+            return false;
+        }
+    }
+    return !checks.empty();
+}

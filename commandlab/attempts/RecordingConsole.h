@@ -1,0 +1,32 @@
+// A console backend that tells the recorder of every key and every random draw on their
+// way to the trainer; the backend itself is unchanged (the terminal, the page, or the
+// memory console of the tests).
+#pragma once
+
+#include "AttemptRecorder.h"
+
+#include <cstdint>
+#include <utility>
+
+template <typename Backend> class RecordingConsole : public Backend {
+public:
+    template <typename... Arguments>
+    explicit RecordingConsole(AttemptRecorder& recorder, Arguments&&... arguments)
+        : Backend(std::forward<Arguments>(arguments)...), recorder_(recorder) {}
+
+    std::uint8_t ReadKey() override {
+        recorder_.KeyWanted(this->Screen());
+        const std::uint8_t key = Backend::ReadKey();
+        recorder_.KeyRead(key);
+        return key;
+    }
+
+    double Random() override {
+        const double value = Backend::Random();
+        recorder_.Drawn(value);
+        return value;
+    }
+
+private:
+    AttemptRecorder& recorder_;
+};

@@ -1,0 +1,56 @@
+#include "AttemptHeader.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace records {
+
+namespace {
+
+struct TextField {
+    const char* key;
+    std::string AttemptHeader::*field;
+};
+constexpr TextField kFields[] = {
+    {"trainer", &AttemptHeader::trainer}, {"version", &AttemptHeader::version},
+    {"student", &AttemptHeader::student}, {"started", &AttemptHeader::started},
+    {"ended", &AttemptHeader::ended},     {"end", &AttemptHeader::end},
+};
+
+} // namespace
+
+void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
+    for (const TextField& f : kFields) {
+        writer.Key(f.key).String(header.*f.field);
+    }
+}
+
+std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error) {
+    AttemptHeader header;
+    for (const TextField& f : kFields) {
+        const JsonValue* value = record.Find(f.key);
+        if (value == nullptr || value->kind != JsonValue::Kind::String) {
+            error = std::string("no text \"") + f.key + "\"";
+            return std::nullopt;
+        }
+        header.*f.field = value->text;
+    }
+    return header;
+}
+
+std::string LocalTimeStamp(std::time_t when) {
+    std::tm local{};
+    if (localtime_r(&when, &local) == nullptr) {
+        return {};
+    }
+    char text[64];
+    // Offsets lie within a day.
+    const int offset = static_cast<int>(std::labs(local.tm_gmtoff) / 60 % (24 * 60));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d",
+                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                  local.tm_min, local.tm_sec, local.tm_gmtoff < 0 ? '-' : '+', offset / 60,
+                  offset % 60);
+    return text;
+}
+
+} // namespace records

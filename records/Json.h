@@ -1,0 +1,63 @@
+// JSON as the attempt records use it: one object a line. The reader is strict (RFC 8259,
+// UTF-8 only, nesting and size bounded) because the files it reads come from students;
+// the writer escapes what must be escaped and writes numbers so that they read back
+// exactly, whatever the program's locale.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace records {
+
+class JsonValue {
+public:
+    enum class Kind { Null, Boolean, Number, String, Array, Object };
+
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    double number = 0;
+    std::string text;
+    std::vector<JsonValue> items;
+    std::vector<std::pair<std::string, JsonValue>> members;
+
+    // The member named `key` of an object; nullptr when absent or not an object.
+    const JsonValue* Find(std::string_view key) const;
+    // The value as a whole number in [low, high], if it is one.
+    std::optional<std::int64_t> Integer(std::int64_t low, std::int64_t high) const;
+};
+
+// Parses one JSON text. On failure returns nothing and says why in `error`.
+std::optional<JsonValue> ParseJson(std::string_view text, std::string& error);
+
+// Builds one JSON text; commas and nesting are kept by the writer.
+class JsonWriter {
+public:
+    JsonWriter& BeginObject();
+    JsonWriter& EndObject();
+    JsonWriter& BeginArray();
+    JsonWriter& EndArray();
+    // The name of the next member of the open object.
+    JsonWriter& Key(std::string_view name);
+    // Bytes that are not UTF-8 are written as U+FFFD.
+    JsonWriter& String(std::string_view value);
+    JsonWriter& Number(double value);
+    JsonWriter& Integer(std::int64_t value);
+    JsonWriter& Boolean(bool value);
+
+    const std::string& Text() const { return out_; }
+    std::string Take() { return std::move(out_); }
+
+private:
+    void BeforeValue();
+
+    std::string out_;
+    // Per open array or object: whether it already holds an element.
+    std::vector<bool> filled_;
+    bool afterKey_ = false;
+};
+
+} // namespace records

@@ -1,0 +1,25 @@
+// The results file: records appended whole, one line each, and read back.
+#pragma once
+
+#include "RecordLines.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace records {
+
+// Appends `line` (ending in a newline) to the file at `path`, creating it, in one
+// write() with O_APPEND; a short write is cut off again, so the file never keeps half a
+// line. Returns 0 or the errno of the failure. Async-signal-safe: it allocates nothing
+// and calls only open, fstat, write, ftruncate and close.
+int AppendWhole(const char* path, const char* line, std::size_t size);
+
+// AppendWhole with the newline added; "" when saved, else why not ("path: reason").
+std::string AppendRecordLine(const std::string& path, std::string_view line);
+
+// The non-blank lines of a results file. False, with `error` set, when it cannot be
+// read or is larger than a results file can be.
+bool ReadRecordLines(const std::string& path, std::vector<RecordLine>& lines, std::string& error);
+
+} // namespace records

@@ -1,0 +1,105 @@
+// The record format's reader and writer: what is written reads back exactly, and text a
+// student could have edited by hand is refused, not misread.
+#include "Json.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+using records::JsonValue;
+using records::JsonWriter;
+using records::ParseJson;
+
+TEST(JsonTest, WrittenValuesReadBackExactly) {
+    const double draws[] = {0.0, 0.9999999997671694, 1.0 / 3, 2.3283064365386963e-10};
+    JsonWriter out;
+    out.BeginObject().Key("name").String("Иванов \"И.\"\\\n\t").Key("draws").BeginArray();
+    for (const double d : draws) {
+        out.Number(d);
+    }
+    out.EndArray().Key("n").Integer(-42).Key("ok").Boolean(true).EndObject();
+    std::string error;
+    const auto value = ParseJson(out.Text(), error);
+    ASSERT_TRUE(value) << error << " in " << out.Text();
+    EXPECT_EQ(value->Find("name")->text, "Иванов \"И.\"\\\n\t");
+    ASSERT_EQ(value->Find("draws")->items.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(value->Find("draws")->items[i].number, draws[i]);
+    }
+    EXPECT_EQ(value->Find("n")->Integer(-100, 100), -42);
+    EXPECT_TRUE(value->Find("ok")->boolean);
+}
+
+TEST(JsonTest, NumbersIgnoreTheLocale) {
+    // A locale with a decimal comma, where one is installed.
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma";
+    }
+    JsonWriter out;
+    out.BeginArray().Number(0.25).EndArray();
+    std::string error;
+    const auto value = ParseJson(out.Text(), error);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(out.Text(), "[0.25]");
+    ASSERT_TRUE(value) << error;
+    EXPECT_EQ(value->items[0].number, 0.25);
+}
+
+TEST(JsonTest, InvalidBytesAreWrittenAsReplacementCharacters) {
+    JsonWriter out;
+    out.String("a\xff\xc3(b");
+    EXPECT_EQ(out.Text(), "\"a\xef\xbf\xbd\xef\xbf\xbd(b\"");
+}
+
+TEST(JsonTest, EscapesAndSurrogatePairsAreRead) {
+    std::string error;
+    const auto value = ParseJson(R"(["\u0418\ud83d\ude00\/"])", error);
+    ASSERT_TRUE(value) << error;
+    EXPECT_EQ(value->items[0].text, "И\xf0\x9f\x98\x80/");
+}
+
+TEST(JsonTest, MalformedTextIsRefused) {
+    const std::string cases[] = {
+        "",
+        "{",
+        "{\"a\":1,}",
+        "[1,]",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[1e]",
+        "[+1]",
+        "[1e999]",
+        "{\"a\" 1}",
+        "{a:1}",
+        "[\"\\x\"]",
+        "[\"\\ud800\"]",
+        "[\"a\nb\"]",
+        "[\"\xff\"]",
+        "[\"\xc0\xaf\"]",
+        "[tru]",
+        "[1] [2]",
+        "{\"a\":1,\"a\":2}",
+        std::string(100, '[') + std::string(100, ']'),
+    };
+    for (const std::string& text : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(JsonTest, IntegerTakesOnlyWholeNumbersInRange) {
+    std::string error;
+    const auto value = ParseJson("[3, 3.5, 300, -1, 1e2]", error);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->items[0].Integer(0, 255), 3);
+    EXPECT_FALSE(value->items[1].Integer(0, 255));
+    EXPECT_FALSE(value->items[2].Integer(0, 255));
+    EXPECT_FALSE(value->items[3].Integer(0, 255));
+    EXPECT_EQ(value->items[4].Integer(0, 255), 100);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// The records' command line: what each form means, and that anything else is refused.
+#include "RecordOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using records::ParseRecordOptions;
+
+TEST(RecordOptionsTest, UnderstoodForms) {
+    auto p = ParseRecordOptions({"--results", "/r", "--student=Иванов"}, true);
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.options.results, "/r");
+    EXPECT_EQ(p.options.student, "Иванов");
+    p = ParseRecordOptions({"--check", "a.jsonl", "b.jsonl"}, true);
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.options.checkFiles, (std::vector<std::string>{"a.jsonl", "b.jsonl"}));
+    EXPECT_TRUE(ParseRecordOptions({"--help"}, true).options.help);
+    EXPECT_EQ(ParseRecordOptions({}, true).error, "");
+}
+
+TEST(RecordOptionsTest, RefusedLines) {
+    const std::vector<std::vector<std::string_view>> cases = {
+        {"--bogus"},  {"x"},          {"--results"},          {"--results="},
+        {"--check"},  {"-r", "/tmp"}, {"--check", "f", "-x"}, {"--check", "f", "--results", "/r"},
+        {"--help=1"},
+    };
+    for (const auto& line : cases) {
+        EXPECT_NE(ParseRecordOptions(line, true).error, "") << line[0];
+    }
+    EXPECT_NE(ParseRecordOptions({"--student", "a"}, false).error, "");
+}
+
+} // namespace
