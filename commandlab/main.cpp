@@ -38,8 +38,9 @@ int CheckFiles(const std::vector<std::string>& files) {
 
 void Warn(const std::string& problem) {
     if (!problem.empty()) {
-        std::fputs(MessageLine(StudentMessage::RecordNotSaved, problem, EnvironmentIsUtf8()).c_str(),
-                   stderr);
+        std::fputs(
+            MessageLine(StudentMessage::RecordNotSaved, problem, EnvironmentIsUtf8()).c_str(),
+            stderr);
     }
 }
 
@@ -76,7 +77,8 @@ int RunExercise(const records::RecordOptions& options) {
         }
         if (abandoned) {
             abandoned->Disarm();
-            const CommandlabRecord& record = recorder.Finish(!failure && code == 0, console.Screen());
+            const CommandlabRecord& record =
+                recorder.Finish(!failure && code == 0, console.Screen());
             saveProblem = records::AppendRecordLine(path, RecordLine(record));
         }
         if (failure) {

@@ -41,7 +41,8 @@ extern "C" void SaveRecordOnSignal(int signalNumber, siginfo_t* info, void* cont
     const int savedErrno = errno;
     bool failed = false;
     if (!ready.line.empty()) {
-        failed = records::AppendWhole(ready.path.c_str(), ready.line.data(), ready.line.size()) != 0;
+        failed =
+            records::AppendWhole(ready.path.c_str(), ready.line.data(), ready.line.size()) != 0;
     }
     std::size_t i = 0;
     while (kEndingSignals[i] != signalNumber) {
@@ -72,7 +73,7 @@ extern "C" void SaveRecordOnSignal(int signalNumber, siginfo_t* info, void* cont
 AbandonedRecord::AbandonedRecord(std::string path, std::string warning) {
     {
         SignalsBlocked blocked;
-        ready = Ready{std::move(path), {}, std::move(warning) + "\n"};
+        ready = Ready{std::move(path), {}, std::move(warning)};
     }
     struct sigaction action {};
     action.sa_sigaction = SaveRecordOnSignal;

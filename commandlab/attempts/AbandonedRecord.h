@@ -12,7 +12,7 @@
 class AbandonedRecord : public AttemptProgress {
 public:
     // Records go to the results file at `path`; `warning` is the line written to
-    // standard error when the record cannot be saved there.
+    // standard error (newline included) when the record cannot be saved there.
     AbandonedRecord(std::string path, std::string warning);
     // Puts the previous handlers back.
     ~AbandonedRecord() override;

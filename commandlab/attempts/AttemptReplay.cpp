@@ -80,8 +80,8 @@ std::string Outcome(const std::string& end, int errors) {
 }
 
 RecordCheck CheckLine(const records::RecordLine& line, int index) {
-    const std::string place = "record " + std::to_string(index) + " (line " +
-                              std::to_string(line.number) + ")";
+    const std::string place =
+        "record " + std::to_string(index) + " (line " + std::to_string(line.number) + ")";
     std::string error;
     const auto record = ReadRecord(line.text, error);
     if (!record) {

@@ -86,28 +86,31 @@ std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string&
     record.errors = static_cast<int>(*count);
     using records::JsonValue;
     const bool read =
-        ReadArray(*json, "draws", kMaxDraws, record.draws,
-                  [](const JsonValue& v) -> std::optional<double> {
-                      if (v.kind != JsonValue::Kind::Number || v.number < 0 || v.number >= 1) {
-                          return std::nullopt;
-                      }
-                      return v.number;
-                  },
-                  error) &&
-        ReadArray(*json, "keys", kMaxKeys, record.keys,
-                  [](const JsonValue& v) -> std::optional<std::uint8_t> {
-                      const auto key = v.Integer(0, 255);
-                      return key ? std::optional<std::uint8_t>(*key) : std::nullopt;
-                  },
-                  error) &&
-        ReadArray(*json, "screens", kMaxKeys + 1, record.screens,
-                  [](const JsonValue& v) -> std::optional<std::string> {
-                      if (v.kind != JsonValue::Kind::String) {
-                          return std::nullopt;
-                      }
-                      return v.text;
-                  },
-                  error);
+        ReadArray(
+            *json, "draws", kMaxDraws, record.draws,
+            [](const JsonValue& v) -> std::optional<double> {
+                if (v.kind != JsonValue::Kind::Number || v.number < 0 || v.number >= 1) {
+                    return std::nullopt;
+                }
+                return v.number;
+            },
+            error) &&
+        ReadArray(
+            *json, "keys", kMaxKeys, record.keys,
+            [](const JsonValue& v) -> std::optional<std::uint8_t> {
+                const auto key = v.Integer(0, 255);
+                return key ? std::optional<std::uint8_t>(*key) : std::nullopt;
+            },
+            error) &&
+        ReadArray(
+            *json, "screens", kMaxKeys + 1, record.screens,
+            [](const JsonValue& v) -> std::optional<std::string> {
+                if (v.kind != JsonValue::Kind::String) {
+                    return std::nullopt;
+                }
+                return v.text;
+            },
+            error);
     if (!read) {
         return std::nullopt;
     }

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <utility>
 
-template <typename Backend>
-class RecordingConsole : public Backend {
+template <typename Backend> class RecordingConsole : public Backend {
 public:
     template <typename... Arguments>
     explicit RecordingConsole(AttemptRecorder& recorder, Arguments&&... arguments)

@@ -54,27 +54,35 @@ void SoundEntryTone(Console& console) {
 }
 
 std::int16_t ReadNumber(ScreenKit& kit, int row, int column, int maxDigits,
-                        std::int16_t& digitsTyped) {
+                        std::int16_t& digitsTyped, int lastColumn) {
     TextScreen& screen = kit.Screen();
+    // Nothing is written right of lastColumn: a full field shows no caret and takes
+    // no further digit.
+    const auto put = [&](int p, std::uint8_t character, std::uint8_t attribute) {
+        if (p <= lastColumn) {
+            screen.Put(row, p, character, attribute);
+        }
+    };
     ShortString<5> text;
     int p = column;
     int d = 0;
     for (;;) {
-        screen.Put(row, p, kCaret, kCaretAttribute);
+        put(p, kCaret, kCaretAttribute);
         std::uint8_t k = kit.Con().ReadKey();
         if (k == key::kBackspace && d > 0) {
             text.DropLast();
             --d;
             --p;
-            screen.Put(row, p, ' ', kTypedAttribute);
-            screen.Put(row, p + 1, ' ', kTypedAttribute);
+            put(p, ' ', kTypedAttribute);
+            put(p + 1, ' ', kTypedAttribute);
             --digitsTyped;
         }
-        if (d <= maxDigits && IsDigit(k)) {
+        const bool digit = IsDigit(k) && p <= lastColumn;
+        if (d <= maxDigits && digit) {
             ++d;
         }
-        if (IsDigit(k)) {
-            screen.Put(row, p, k, kTypedAttribute);
+        if (digit) {
+            put(p, k, kTypedAttribute);
             ++p;
             text.Append(static_cast<char>(k));
             ++digitsTyped;
@@ -87,7 +95,7 @@ std::int16_t ReadNumber(ScreenKit& kit, int row, int column, int maxDigits,
             break;
         }
     }
-    screen.Put(row, p, ' ', kTypedAttribute);
+    put(p, ' ', kTypedAttribute);
     return DecimalValue(text);
 }
 

@@ -17,9 +17,10 @@ inline constexpr std::uint8_t kCaretAttribute = 0x9E;
 
 // Up to maxDigits digits ended with Enter; one digit more is kept, sounds the tone and
 // ends the entry at once. digitsTyped counts accepted minus erased digits and is never
-// reset here.
+// reset here. The entry writes no cell right of lastColumn: digits that would land
+// there are ignored, and the caret is not shown there.
 std::int16_t ReadNumber(ScreenKit& kit, int row, int column, int maxDigits,
-                        std::int16_t& digitsTyped);
+                        std::int16_t& digitsTyped, int lastColumn = kScreenColumns);
 
 // Edits element loopI of `shown` (indexed from 1, elements two columns apart) at
 // (row, column). Stepping back decrements loopI; the caller stores the returned bit at

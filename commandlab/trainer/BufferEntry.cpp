@@ -110,14 +110,20 @@ void ClearCommandRows(Lab& lab, int k) {
     }
 }
 
+// The five fields of command k on its row, each followed by the program's comma. A
+// field takes no digit beyond the box, and leaves room for a comma and one digit of
+// every field after it, so that no entry reaches the border or the next box.
 void ReadCommandFields(Lab& lab, int k) {
     LabData& data = lab.data;
     const int row = box::kBufferTop + k;
+    const int lastInner = data.PacketColumn + box::kInnerWidth - 1;
     data.EntryColumn = static_cast<std::int16_t>(data.PacketColumn - 1);
     for (int f = 1; f <= kCommandFields; ++f) {
         data.DigitsTyped = 0;
         ++data.EntryColumn;
-        data.Scratch[f] = ReadNumber(lab.kit, row, data.EntryColumn, 3, data.DigitsTyped);
+        const int lastColumn = lastInner - 2 * (kCommandFields - f);
+        data.Scratch[f] =
+            ReadNumber(lab.kit, row, data.EntryColumn, 3, data.DigitsTyped, lastColumn);
         data.EntryColumn = static_cast<std::int16_t>(data.EntryColumn + data.DigitsTyped);
         if (f < kCommandFields) {
             lab.kit.PutText(row, data.EntryColumn, ",", kComma);

@@ -1,8 +1,8 @@
 #include "ErrorAccounting.h"
 
 #include "Cp866.h"
-#include "Keys.h"
 #include "LabDisplay.h"
+#include "Questions.h"
 
 #include <string>
 
@@ -20,14 +20,6 @@ std::string_view CountPhrase(std::int16_t count) {
 
 void PutBlanks(Lab& lab, int column, int count) {
     lab.kit.PutText(1, column, std::string(count, ' '), kMenuBarAttribute);
-}
-
-// One key press. An extended key is taken whole, so that its scan code does not also
-// answer the next wait of an end screen.
-void WaitForKeyPress(Lab& lab) {
-    if (lab.con.ReadKey() == key::kExtended) {
-        lab.con.ReadKey();
-    }
 }
 
 // The whole screen becomes blanks in yellow on blue, the cursor goes to (1, 1).
@@ -81,7 +73,7 @@ void ShowVerdict(Lab& lab) {
     } else {
         lab.kit.PutText(10, 23, " ОШИБОК НЕ БЫЛО !!! "_cp866, kEndBlinking);
     }
-    WaitForKeyPress(lab);
+    WaitForAnyKey(lab);
     ClearScreenAndExit(lab);
 }
 
@@ -89,11 +81,11 @@ void ShowErrorLimit(Lab& lab) {
     lab.kit.DrawDesktop();
     lab.kit.OpenFrame(18, 8, 64, 13, kEndFrame);
     lab.kit.PutText(10, 21, "ВЫ НИЧЕГО НЕ ЗНАЕТЕ !!! ОСВОБОДИТЕ МЕСТО"_cp866, kEndBlinking);
-    WaitForKeyPress(lab);
+    WaitForAnyKey(lab);
     ClearToFinalScreen(lab);
     lab.con.GotoXY(27, 15);
     lab.con.TextAttr = kEndPrompt;
     lab.con.WriteLine("НАЖМИТЕ < ENTER >"_cp866);
-    WaitForKeyPress(lab);
+    WaitForAnyKey(lab);
     lab.con.Exit(0);
 }

@@ -3,11 +3,13 @@
 #include "Cp866.h"
 #include "LabDisplay.h"
 #include "LabTables.h"
+#include "PacketForming.h"
 #include "Questions.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -116,21 +118,52 @@ void AskStructure(Lab& lab) {
     lab.data.OutputCount = static_cast<std::int16_t>(lab.data.MA * lab.data.MB);
 }
 
-// For every kind the number of sets and the network output of each.
-void AskServiceSets(Lab& lab) {
-    lab.kit.DrawDesktop();
-    lab.kit.OpenFrame(2, 3, 78, 14, 0x5F);
-    lab.kit.PutText(3, 10, " ВВОД ДАННЫХ О ВКЛЮЧЕНИИ СЛУЖЕБНЫХ"_cp866, 0x5E);
-    lab.kit.PutText(3, 44, " КОМПЛЕКТОВ (CK) В ВЫХОДЫ КС "_cp866, 0x5E);
+constexpr int kSetsFrameLeft = 2, kSetsFrameRight = 78;
+
+// The line of the sets frame that says why the counts are asked again; blank while
+// the counts are fine.
+void ShowNoStageServable(Lab& lab, bool shown) {
+    constexpr int kRow = 13, kColumn = 13;
+    lab.kit.PutText(kRow, kSetsFrameLeft + 1,
+                    std::string(kSetsFrameRight - kSetsFrameLeft - 1, ' '), 0x5F);
+    if (shown) {
+        lab.kit.PutText(kRow, kColumn,
+                        " Ни для одного ЭОВ нет всех нужных СК - повторите ввод "_cp866, 0x5E);
+    }
+}
+
+// Every kind's count and the outputs of its sets. False, right after the last count,
+// when the counts leave no call stage that could be served.
+bool AskSetsOfEveryKind(Lab& lab) {
     for (int kind = 1; kind <= kKindCount; ++kind) {
         // The count of a ШК set is asked once, under its А side.
         if (kind != set_kind::kShkB) {
             AskCount(lab, kind);
         }
+        if (kind == set_kind::kShkA) {
+            const bool servable = SomeStageHasSets(lab.data);
+            ShowNoStageServable(lab, !servable);
+            if (!servable) {
+                return false;
+            }
+        }
         for (lab.data.SetIndex = 1; lab.data.SetIndex <= SetsOfKind(lab.data, kind);
              ++lab.data.SetIndex) {
             AskOutput(lab, kind);
         }
+    }
+    return true;
+}
+
+// For every kind the number of sets and the network output of each, again from the
+// first kind while no call stage could be served.
+void AskServiceSets(Lab& lab) {
+    lab.kit.DrawDesktop();
+    lab.kit.OpenFrame(kSetsFrameLeft, 3, kSetsFrameRight, 14, 0x5F);
+    lab.kit.PutText(3, 10, " ВВОД ДАННЫХ О ВКЛЮЧЕНИИ СЛУЖЕБНЫХ"_cp866, 0x5E);
+    lab.kit.PutText(3, 44, " КОМПЛЕКТОВ (CK) В ВЫХОДЫ КС "_cp866, 0x5E);
+    while (!AskSetsOfEveryKind(lab)) {
+        // The line says why; the counts start again from the first kind.
     }
 }
 

@@ -49,7 +49,20 @@ void AskRequestCell(Lab& lab) {
     }
 }
 
-// A stage whose sets are missing is asked again like an out-of-range one.
+// A stage whose service sets were not all entered could never be answered: the
+// prompt frame says so until the next key, and the stage is asked again.
+bool RefusedForMissingSets(Lab& lab, std::int16_t stage) {
+    if (StageHasSets(lab.data, stage)) {
+        return false;
+    }
+    constexpr std::uint8_t kRefusalKey = 0x9F;
+    lab.kit.PutText(3, 3, std::string(47, ' '), kPrompt);
+    lab.kit.PutText(3, 4, "Нет нужных СК для этого ЭОВ"_cp866, kValue);
+    lab.kit.PutText(3, 32, " <PRESS ANY KEY> "_cp866, kRefusalKey);
+    WaitForAnyKey(lab);
+    return true;
+}
+
 void AskCallRegister(Lab& lab) {
     LabData& data = lab.data;
     data.CallStage = AskNumberInRange(
@@ -62,7 +75,7 @@ void AskCallRegister(Lab& lab) {
             lab.kit.PutText(4, 5, " Номер этапа обслуживания вызова (ЭОВ)= "_cp866, kPrompt);
         },
         4, 45, 2, 1, kCallStages,
-        [&data](std::int16_t stage) { return StageHasSets(data, stage); });
+        [&lab](std::int16_t stage) { return RefusedForMissingSets(lab, stage); });
     data.RequestStage[data.CurrentRequest] = data.CallStage;
 }
 
@@ -168,6 +181,15 @@ bool StageHasSets(const LabData& data, std::int16_t stage) {
         }
     }
     return true;
+}
+
+bool SomeStageHasSets(const LabData& data) {
+    for (std::int16_t stage = 1; stage <= kCallStages; ++stage) {
+        if (StageHasSets(data, stage)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SetUpPacketForming(Lab& lab) {

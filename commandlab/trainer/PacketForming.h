@@ -20,3 +20,5 @@ void FormRequest(Lab& lab);
 // Whether every kind the stage's steps use has at least one set (the ШК-Б side counts
 // as the ШК-А side). A stage without them could never be answered.
 bool StageHasSets(const LabData& data, std::int16_t stage);
+// Whether any call stage can be served with the sets entered.
+bool SomeStageHasSets(const LabData& data);

@@ -1,6 +1,7 @@
 #include "Questions.h"
 
 #include "ErrorAccounting.h"
+#include "Keys.h"
 #include "LabDisplay.h"
 #include "LabTables.h"
 #include "Widgets.h"
@@ -38,12 +39,12 @@ void AskUntilRight(Lab& lab, std::int16_t step, const std::function<bool()>& ans
 
 std::int16_t AskNumberInRange(Lab& lab, const std::function<void()>& drawQuestion, int row,
                               int column, int maxDigits, int low, int high,
-                              const std::function<bool(std::int16_t)>& alsoAccepted) {
+                              const std::function<bool(std::int16_t)>& refuses) {
     for (;;) {
         drawQuestion();
         const std::int16_t value =
             ReadNumber(lab.kit, row, column, maxDigits, lab.data.DigitsTyped);
-        if (value >= low && value <= high && (!alsoAccepted || alsoAccepted(value))) {
+        if (value >= low && value <= high && !(refuses && refuses(value))) {
             return value;
         }
     }
@@ -98,6 +99,12 @@ bool EditBitsMatchModel(Lab& lab, std::int16_t source, int row, int base, int le
 }
 
 void WaitForAnyKey(Lab& lab) {
-    const char k = static_cast<char>(lab.con.ReadKey());
-    lab.data.KeyText = std::string_view(&k, 1);
+    // An extended key is taken whole, so that its scan code does not also answer what
+    // follows the pause.
+    std::uint8_t k = lab.con.ReadKey();
+    if (k == key::kExtended) {
+        k = lab.con.ReadKey();
+    }
+    const char c = static_cast<char>(k);
+    lab.data.KeyText = std::string_view(&c, 1);
 }

@@ -13,11 +13,12 @@
 void AskUntilRight(Lab& lab, std::int16_t step, const std::function<bool()>& answeredRightly);
 
 // Draws the question and reads a number of up to maxDigits digits at (row, column),
-// both again until the value lies in low..high and, if given, `alsoAccepted` holds for
-// it. Nothing is said and nothing is counted.
+// both again until the value lies in low..high and, if given, `refuses` does not
+// refuse it. Nothing is counted; an out-of-range value is asked again silently, and
+// `refuses` tells the student why before it returns true.
 std::int16_t AskNumberInRange(Lab& lab, const std::function<void()>& drawQuestion, int row,
                               int column, int maxDigits, int low, int high,
-                              const std::function<bool(std::int16_t)>& alsoAccepted = {});
+                              const std::function<bool(std::int16_t)>& refuses = {});
 
 // The expected answer of a yes/no question as the chooser returns it.
 void SetYesNo(ShortString<1>& answer, bool yes);
@@ -44,6 +45,6 @@ inline constexpr std::int16_t kDeviceState = 3;
 bool EditBitsMatchModel(Lab& lab, std::int16_t source, int row, int base, int length,
                         std::uint8_t attribute);
 
-// A pause for the student to read a pop-up: any key goes on. The key is kept in
-// KeyText and never examined.
+// A pause for the student to read a pop-up or an end screen: any key goes on, an
+// extended key with its scan code. The key is kept in KeyText and never examined.
 void WaitForAnyKey(Lab& lab);

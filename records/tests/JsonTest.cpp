@@ -2,8 +2,8 @@
 // student could have edited by hand is refused, not misread.
 #include "Json.h"
 
-#include <gtest/gtest.h>
 #include <clocale>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -62,10 +62,26 @@ TEST(JsonTest, EscapesAndSurrogatePairsAreRead) {
 
 TEST(JsonTest, MalformedTextIsRefused) {
     const std::string cases[] = {
-        "",           "{",          "{\"a\":1,}",       "[1,]",          "[01]",
-        "[1.]",       "[.5]",       "[1e]",             "[+1]",          "[1e999]",
-        "{\"a\" 1}",  "{a:1}",      "[\"\\x\"]",        "[\"\\ud800\"]", "[\"a\nb\"]",
-        "[\"\xff\"]", "[\"\xc0\xaf\"]", "[tru]",        "[1] [2]",       "{\"a\":1,\"a\":2}",
+        "",
+        "{",
+        "{\"a\":1,}",
+        "[1,]",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[1e]",
+        "[+1]",
+        "[1e999]",
+        "{\"a\" 1}",
+        "{a:1}",
+        "[\"\\x\"]",
+        "[\"\\ud800\"]",
+        "[\"a\nb\"]",
+        "[\"\xff\"]",
+        "[\"\xc0\xaf\"]",
+        "[tru]",
+        "[1] [2]",
+        "{\"a\":1,\"a\":2}",
         std::string(100, '[') + std::string(100, ']'),
     };
     for (const std::string& text : cases) {

@@ -21,8 +21,8 @@ TEST(RecordOptionsTest, UnderstoodForms) {
 
 TEST(RecordOptionsTest, RefusedLines) {
     const std::vector<std::vector<std::string_view>> cases = {
-        {"--bogus"}, {"x"},          {"--results"},         {"--results="},
-        {"--check"}, {"-r", "/tmp"}, {"--check", "f", "-x"}, {"--check", "f", "--results", "/r"},
+        {"--bogus"},  {"x"},          {"--results"},          {"--results="},
+        {"--check"},  {"-r", "/tmp"}, {"--check", "f", "-x"}, {"--check", "f", "--results", "/r"},
         {"--help=1"},
     };
     for (const auto& line : cases) {

@@ -1,7 +1,8 @@
 // Where records go: the option before the settings, the user's settings before the
 // machine's, and a results file that cannot be written reports why and leaves nothing.
-#include "RecordFile.h"
 #include "ResultsPlace.h"
+
+#include "RecordFile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,8 @@ protected:
 
 TEST_F(ResultsPlaceTest, TheOptionComesFirstThenUserThenMachineSettings) {
     env_["XDG_CONFIG_HOME"] = (root_ / "user").string();
-    env_["XDG_CONFIG_DIRS"] = "relative:" + (root_ / "lab").string() + ":" + (root_ / "site").string();
+    env_["XDG_CONFIG_DIRS"] =
+        "relative:" + (root_ / "lab").string() + ":" + (root_ / "site").string();
     EXPECT_FALSE(records::ChooseResultsFolder(std::nullopt, Env()).folder);
 
     Settings("site", "results = /srv/site\n");

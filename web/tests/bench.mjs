@@ -2,26 +2,12 @@
 // raw and gzipped, navigation to the title screen painted, and a key press to its cells
 // painted, in headless chromium on the loopback.
 //   node bench.mjs [loads] [keys]
-import {readFileSync} from 'node:fs';
-import {join} from 'node:path';
-import {gzipSync} from 'node:zlib';
-
-import {serveSite, siteDir, startBrowser} from './support/browser.mjs';
+import {serveSite, startBrowser} from './support/browser.mjs';
 import {openTrainer, pressKey} from './support/cell-screen.mjs';
+import {bytes, report} from './support/figures.mjs';
 
 const loads = Number(process.argv[2] ?? 20);
 const keys = Number(process.argv[3] ?? 40);
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const report = (what, values) => console.log(
-    `${what}: median ${median(values).toFixed(1)} ms, max ${Math.max(...values).toFixed(1)} ms (${values.length} runs)`);
-
-function bytes(files) {
-    const contents = files.map((file) => readFileSync(join(siteDir, file)));
-    const raw = contents.reduce((sum, c) => sum + c.length, 0);
-    const gzip = contents.reduce((sum, c) => sum + gzipSync(c, {level: 9}).length, 0);
-    return `${raw} bytes raw, ${gzip} gzip`;
-}
 console.log(`served page (html + css + js + wasm): ${bytes(['commandlab/index.html', 'site.css', 'site.js',
                                                             'commandlab/commandlab.js', 'commandlab/commandlab.wasm'])}`);
 console.log(`single-file page: ${bytes(['commandlab.html'])}`);

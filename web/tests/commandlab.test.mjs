@@ -107,7 +107,23 @@ describe('a whole exercise through real key events', () => {
         const names = keyNames(kOneRequestKeys);
         assert.ok(names.includes('Numpad1') && names.includes('NumpadEnter') && names.includes('ArrowRight'));
 
-        let bannerSeen = 0;
+        // The banner may come and go between two looks of the test, so the page itself
+        // notes each time row 1 shows it.
+        await page.evaluate(() => {
+            window.bannersShown = 0;
+            const row = document.querySelectorAll('#screen-text > div')[0];
+            new MutationObserver(() => {
+                if (row.textContent.substr(4, 14) === ' НЕПРАВИЛЪНО !') {
+                    ++window.bannersShown;
+                }
+            }).observe(row, {childList: true, characterData: true, subtree: true});
+        });
+        const noIsHighlighted = async () => {
+            const no = await cellColours(page, 10, 41);
+            const yes = await cellColours(page, 10, 33);
+            // The highlighted choice is yellow on light grey.
+            return no['#AAAAAA'] > 0.5 && !yes['#AAAAAA'];
+        };
         let chooserMoved = false;
         for (let i = 0; i < names.length; ++i) {
             if (i === names.length - 1) {
@@ -115,19 +131,15 @@ describe('a whole exercise through real key events', () => {
                 await waitForText(page, 10, 23, ' ЧИСЛО ОШИБОК- 1');
             }
             await pressKey(page, names[i]);
-            if ((await textAt(page, 1, 5, 14)) === ' НЕПРАВИЛЪНО !') {
-                ++bannerSeen;
-                await waitForText(page, 1, 5, ' НЕПРАВИЛЪНО !');
-            }
             if (!chooserMoved && names[i] === 'ArrowRight' && (await textAt(page, 10, 33, 6)) === '< Да >') {
-                // The second choice is now the highlighted one: yellow on light grey.
-                const no = await cellColours(page, 10, 41);
-                const yes = await cellColours(page, 10, 33);
-                assert.ok(no['#AAAAAA'] > 0.5 && !yes['#AAAAAA'], JSON.stringify({no, yes}));
-                chooserMoved = true;
+                // The key may still be on its way to the program: look until it has moved.
+                for (let look = 0; look < 20 && !chooserMoved; ++look) {
+                    chooserMoved = await noIsHighlighted();
+                }
             }
         }
-        assert.ok(bannerSeen > 0, 'the error banner showed after the wrong answer');
+        assert.ok((await page.evaluate(() => window.bannersShown)) > 0,
+                  'the error banner showed after the wrong answer');
         assert.ok(chooserMoved, 'an arrow moved the yes/no choice');
 
         // The end: the screen blank in yellow on blue, and the offer to start again.

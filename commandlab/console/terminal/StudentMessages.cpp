@@ -7,9 +7,9 @@
 namespace {
 
 // Printable ASCII only: what comes from the environment must not steer the terminal.
-std::string Printable(std::string_view text) {
+std::string Printable(std::string_view text, std::size_t longest = 64) {
     std::string out;
-    for (const char c : text.substr(0, 64)) {
+    for (const char c : text.substr(0, longest)) {
         if (c >= 0x20 && c < 0x7F) {
             out += c;
         }
@@ -67,8 +67,10 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
         line += (russian ? "внутренняя ошибка: " : "internal error: ") + Printable(detail);
         break;
     case StudentMessage::RecordNotSaved:
-        line += (russian ? "результат не сохранён: " : "the record of this attempt was not saved: ") +
-                Printable(detail);
+        // A path and a reason: longer than the other details.
+        line +=
+            (russian ? "результат не сохранён: " : "the record of this attempt was not saved: ") +
+            Printable(detail, 240);
         break;
     }
     return line + "\n";

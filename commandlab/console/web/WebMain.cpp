@@ -1,18 +1,43 @@
 // commandlab in a browser page: the same main sequence as on the terminal. There is no
 // shell to return to, so both ends leave their last screen shown and the page offers to
-// start again.
+// start again, and the record of the attempt to save.
 #include "MainSequence.h"
+#include "RecordingConsole.h"
 #include "WebConsole.h"
 
 #include <cstdio>
+#include <emscripten/emscripten.h>
 #include <exception>
 
+// The student's name from the page's address (?student=NAME), "" without one.
+EM_JS(int, page_student_name, (char* buffer, int size), {
+    const name = new URLSearchParams(location.search).get("student") || "";
+    return stringToUTF8(name, buffer, size);
+});
+
+// The record goes to the page, which offers it for download ("trainer-record").
+EM_JS(void, page_offer_record, (const char* line, const char* student), {
+    document.dispatchEvent(new CustomEvent("trainer-record", {
+        detail : {
+            text : UTF8ToString(line) + "\n",
+            trainer : "commandlab",
+            student : UTF8ToString(student)
+        }
+    }));
+});
+
 int main() {
-    WebConsole console;
+    char student[256] = {};
+    page_student_name(student, sizeof student);
+    AttemptRecorder recorder(student);
+    RecordingConsole<WebConsole> console(recorder);
+    Lab lab(console);
+    recorder.WatchErrors(lab.data.ErrorCount);
     try {
-        Lab lab(console);
         RunCommandLab(lab);
     } catch (const ProgramExit& exit) {
+        const std::string line = RecordLine(recorder.Finish(exit.code == 0, console.Screen()));
+        page_offer_record(line.c_str(), student);
         console.End(exit.code != 0);
         return exit.code;
     } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 #include "BufferEntry.h"
 
 #include "Cp866.h"
+#include "Keys.h"
 #include "PacketForming.h"
 #include "ScenarioSupport.h"
 #include "ScriptedStudent.h"
@@ -193,6 +194,100 @@ TEST_F(BufferEntryTest, UnchangedFieldEditIsWrongAndTheRequestStaysSet) {
     EXPECT_EQ(lab.data.ErrorCount, 1);
 }
 
+// An arrow at the pause before an edit is taken whole: its scan code does not confirm
+// element 1, which is the one to change here.
+TEST_F(BufferEntryTest, ArrowAtAPauseBeforeAnEditCostsNoError) {
+    SetFreeBuffers({1, 4, 5, 7, 8, 10});
+    const std::string arrow = key::Extended(key::scan::kRight);
+    const auto caretOnElementOne = [](int row) {
+        return [row](const TextScreen& s) {
+            EXPECT_EQ(s.Character(row, 55), row == 3 ? '1' : '0');
+            EXPECT_EQ(s.Attribute(row, 55), 0x9E) << "the caret is still on element 1";
+            EXPECT_EQ(s.Attribute(row, 57), 0x1E);
+        };
+    };
+    Feed({
+        {"1\r", nullptr},
+        {arrow, nullptr}, // the state-edit instruction
+        {"0001101101", caretOnElementOne(3)},
+        {"4\r", nullptr},
+        {arrow + "1\r1\r3\r2\r2\r", nullptr},
+        {arrow + "1\r1\r2\r2\r1\r", nullptr},
+        {arrow + "1\r1\r5\r1\r2\r", nullptr},
+        {arrow + "1\r1\r2\r2\r3\r", nullptr},
+        {arrow, nullptr}, // the request-field instruction
+        {"1000000000", caretOnElementOne(4)},
+    });
+    EXPECT_EQ(Enter(), -2);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
+    EXPECT_EQ(lab.data.RequestField[1], 1);
+}
+
+// A command row typed too long stays inside its box's inner columns, also in the last
+// box, and the re-ask gives back the screen as the entry found it.
+TEST_F(BufferEntryTest, OverLongCommandStaysInsideItsBoxAndTheReaskRestoresIt) {
+    lab.data.RequestCount = 6;
+    SetUpPacketForming(lab);
+    lab.data.CurrentRequest = 6;
+    lab.data.PacketColumn = 68;
+    TextScreen entryFound;
+    std::string keys;
+    for (int f = 0; f < 5; ++f) {
+        keys += "9999\r";
+    }
+    Feed({
+        {ChooseBufferTwo(), nullptr},
+        {"4\r", nullptr},
+        {" ", nullptr},
+        {keys, [&entryFound](const TextScreen& s) { entryFound = s; }},
+        {" ",
+         [&entryFound](const TextScreen& s) {
+             EXPECT_EQ(CellText(s, 17, 68, 11), "999,9,9,9,9");
+             for (int row = 2; row <= 25; ++row) {
+                 for (int column = 1; column <= 80; ++column) {
+                     if (row == 17 && column >= 68 && column <= 78) {
+                         continue;
+                     }
+                     EXPECT_EQ(s.Character(row, column), entryFound.Character(row, column))
+                         << row << "," << column;
+                     EXPECT_EQ(s.Attribute(row, column), entryFound.Attribute(row, column))
+                         << row << "," << column;
+                 }
+             }
+             EXPECT_EQ(s.Character(17, 79), 0xBA);
+         }},
+        {" ", nullptr}, // the pop-up of the same command
+        {"",
+         [&entryFound](const TextScreen& s) {
+             EXPECT_TRUE(s.Bytes() == entryFound.Bytes()) << "the re-ask restores the screen";
+         }},
+    });
+    EXPECT_EQ(Enter(), -1);
+    EXPECT_EQ(lab.data.ErrorCount, 1);
+    EXPECT_EQ(lab.data.ErrorStep, 5);
+}
+
+// The widest right command, 11 characters, leaves the box's border alone.
+TEST_F(BufferEntryTest, WidestCommandKeepsTheBorder) {
+    LoadPacket({{1, 1, 16, 16, 8}, {1, 1, 9, 8, 8}});
+    Feed({
+        {ChooseBufferTwo(), nullptr},
+        {"2\r", nullptr},
+        {" 1\r1\r9\r8\r8\r", nullptr},
+        {" 1\r1\r16\r16\r8\r",
+         [](const TextScreen& s) { EXPECT_EQ(CellText(s, 17, 3, 9), "1,1,9,8,8"); }},
+        {" ",
+         [](const TextScreen& s) {
+             EXPECT_EQ(CellText(s, 18, 3, 11), "1,1,16,16,8");
+             EXPECT_EQ(s.Character(18, 14), 'E') << "the ENTER letter on the border stays";
+             EXPECT_EQ(s.Attribute(18, 14), 0x1E);
+             EXPECT_EQ(s.Character(18, 15), 0xB0) << "the desktop beside the box stays";
+         }},
+    });
+    EXPECT_EQ(Enter(), -1);
+    EXPECT_EQ(lab.data.ErrorCount, 0);
+}
+
 TEST_F(BufferEntryTest, SixRequestsUseSixBuffers) {
     lab.data.RequestCount = 6;
     for (int kind = 1; kind <= 7; ++kind) {
@@ -205,7 +300,7 @@ TEST_F(BufferEntryTest, SixRequestsUseSixBuffers) {
     }
     ScriptedStudent student(WorldOf(lab.data), plans);
     student.stopAtIssuing = true;
-    student.Attach(con);
+    Attach(student);
     EXPECT_EQ(Run([this] { RunPacketForming(lab); }), -1);
     EXPECT_EQ(lab.data.ErrorCount, 0);
     const std::vector<int> buffers = {1, 3, 4, 6, 8, 9};

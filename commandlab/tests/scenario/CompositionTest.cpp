@@ -1,5 +1,6 @@
 // The request questions and the composition of a request's commands.
 #include "Cp866.h"
+#include "Keys.h"
 #include "PacketForming.h"
 #include "ScenarioSupport.h"
 
@@ -170,7 +171,8 @@ TEST_F(CompositionTest, OutOfRangeRequestValuesAreAskedAgainWithoutAnError) {
     EXPECT_EQ(lab.data.RequestStage[1], 6);
 }
 
-// A stage that needs a kind without sets could never be answered: it is asked again.
+// A stage that needs a kind without sets could never be answered: the prompt frame
+// says why until the next key, and the stage is asked again.
 struct MissingKindCase {
     int kindWithoutSets;
     int stage;
@@ -187,13 +189,29 @@ TEST_P(MissingSetsTest, StageNeedingAKindWithoutSetsIsAskedAgain) {
             SetSets(kind, {1});
         }
     }
-    con.AddKeys("1\r" + Typed(c.stage));
+    const auto refusal = [&c](const TextScreen& s) {
+        EXPECT_EQ(CellText(s, 3, 3, 47), " Нет нужных СК для этого ЭОВ  <PRESS ANY KEY>  "_cp866);
+        EXPECT_EQ(CellAttributes(s, 3, 4, 27), Repeated(0x1E, 27));
+        EXPECT_EQ(CellAttributes(s, 3, 32, 17), Repeated(0x9F, 17));
+        EXPECT_EQ(CellText(s, 4, 5, 41),
+                  std::string(" Номер этапа обслуживания вызова (ЭОВ)= "_cp866) +
+                      std::to_string(c.stage));
+        EXPECT_EQ(s.Character(3, 50), 0xBA) << "the frame's border stays";
+    };
+    // An arrow dismisses the reason whole: its scan code types nothing.
+    std::vector<Piece> pieces = {{"1\r" + Typed(c.stage), nullptr}};
+    if (!c.accepted) {
+        pieces.push_back({key::Extended(key::scan::kRight), refusal});
+    }
+    Feed(pieces);
     EXPECT_EQ(Run([this] { FormRequest(lab); }), -1);
     if (c.accepted) {
         EXPECT_TRUE(CaretAt(3, 19) || CaretAt(3, 25)); // the next question
     } else {
         EXPECT_TRUE(CaretAt(4, 45));
+        EXPECT_EQ(CellText(Screen(), 3, 4, 29), "Введите содержимое РВ для АК:"_cp866);
         EXPECT_EQ(CellText(Screen(), 4, 5, 40), " Номер этапа обслуживания вызова (ЭОВ)= "_cp866);
+        EXPECT_EQ(Screen().Character(4, 46), ' ') << "the scan code typed nothing";
     }
     EXPECT_EQ(lab.data.ErrorCount, 0);
     EXPECT_EQ(lab.data.RequestStage[1], c.accepted ? c.stage : 0);

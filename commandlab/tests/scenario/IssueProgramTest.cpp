@@ -172,7 +172,7 @@ TEST_F(TwoRunExampleTest, RightArrowDismissalMovesTheRepeatedChooserToNo) {
     ScriptedStudent student(WorldOf(lab.data), {});
     student.wrongAnswers = {{8, 1}};
     student.dismissKey = key::Extended(key::scan::kRight);
-    student.Attach(con);
+    Attach(student);
     EXPECT_EQ(Issue(), 0);
     ASSERT_GE(student.seen[Question::Need].size(), 2u);
     const TextScreen& again = student.seen[Question::Need][1];
@@ -189,7 +189,7 @@ TEST_F(IssueProgramTest, BufferTenAndRunTenPrintTheirSecondDigitInPlace) {
     StorePacket(1, 9, std::vector<Fields>(8, {1, 1, 1, 1, 1}));
     StorePacket(2, 10, std::vector<Fields>(2, {1, 0, 1, 1, 1}));
     ScriptedStudent student(WorldOf(lab.data), {});
-    student.Attach(con);
+    Attach(student);
     EXPECT_EQ(Issue(), 0);
     EXPECT_EQ(lab.data.ErrorCount, 0);
     EXPECT_EQ(lab.data.IssueRun, 10);

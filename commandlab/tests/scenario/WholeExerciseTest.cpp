@@ -53,7 +53,7 @@ TEST_F(WholeExerciseTest, TenthWrongAnswerEndsInTheFailureScreen) {
 TEST_F(WholeExerciseTest, FromTheTitleScreenThroughTheOpeningToTheVerdict) {
     ScriptedStudent student(WorldOf(lab.data), plans_);
     student.wrongAnswers = {{1, 1}, {9, 1}};
-    student.Attach(con);
+    Attach(student);
     EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
     EXPECT_EQ(student.asked.front(), Question::Title);
     EXPECT_EQ(lab.data.RequestCount, 6);

@@ -29,11 +29,12 @@ private:
 // kind k; kinds 6 and 7 (the two sides of ШК) must have as many.
 struct OpeningAnswers {
     int NA = 2, MA = 2, KA = 2, MB = 2;
-    std::array<std::vector<int>, 7> outputs;
+    // One КПЗ set on output 1: enough for ЭОВ 6, so that the opening goes on.
+    std::array<std::vector<int>, 7> outputs = {{{}, {}, {}, {}, {1}, {}, {}}};
     int requests = 1;
 };
 
-// 128 inputs and 64 outputs, no service sets.
+// 128 inputs and 64 outputs, the one КПЗ set.
 OpeningAnswers LargestNetwork();
 
 // Every entry valid and confirmed: the title key, the structure, the counts and

@@ -1,11 +1,13 @@
 #include "ScriptedStudent.h"
 
+#include "CellText.h"
 #include "Cp866.h"
 #include "Keys.h"
 #include "Widgets.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -114,6 +116,11 @@ void ScriptedStudent::Attach(MemoryConsole& console) {
 }
 
 bool ScriptedStudent::Wrong(int step) {
+    if (slip_ == Slip::Wrong) {
+        slip_ = Slip::None;
+        ++wrongGiven;
+        return true;
+    }
     auto it = wrongAnswers.find(step);
     if (it == wrongAnswers.end() || it->second == 0) {
         return false;
@@ -123,7 +130,7 @@ bool ScriptedStudent::Wrong(int step) {
     return true;
 }
 
-Question ScriptedStudent::Recognise(const TextScreen& s) const {
+std::optional<Question> ScriptedStudent::Recognise(const TextScreen& s) const {
     if (TextIs(s, 1, 5, " НЕПРАВИЛЪНО !"_cp866)) {
         return Question::Banner;
     }
@@ -139,6 +146,9 @@ Question ScriptedStudent::Recognise(const TextScreen& s) const {
     }
     if (TextIs(s, 14, 35, " <PRESS ANY KEY> ") || TextIs(s, 13, 35, " <PRESS ANY KEY> ")) {
         return Question::Pause;
+    }
+    if (TextIs(s, 3, 4, "Нет нужных СК для этого ЭОВ"_cp866)) {
+        return Question::StageRefused;
     }
     if (TextIs(s, 17, 37, "  OK  ") && s.Attribute(17, 37) == 0x2F) {
         return Question::Title;
@@ -191,27 +201,150 @@ Question ScriptedStudent::Recognise(const TextScreen& s) const {
             return Question::IssueFieldEdit;
         }
     }
-    ADD_FAILURE() << "the student does not know this screen";
-    return Question::Banner;
+    return std::nullopt;
 }
 
 bool ScriptedStudent::Refill(MemoryConsole& console) {
     const TextScreen& s = console.Screen();
-    const Question q = Recognise(s);
-    if (q == Question::PendingList && stopAtIssuing) {
+    const std::optional<Question> q = Recognise(s);
+    if (!q) {
+        if (onUnknownScreen) {
+            onUnknownScreen(s);
+        }
         return false;
     }
-    asked.push_back(q);
-    seen[q].push_back(s);
-    const std::string keys = Answer(s, q);
+    if (*q == Question::PendingList && stopAtIssuing) {
+        return false;
+    }
+    toldNoStage_ = toldNoStage_ || TextIs(s, 13, 14, "Ни для одного ЭОВ"_cp866);
+    slip_ = chooseSlip ? chooseSlip(*q) : Slip::None;
+    asked.push_back(*q);
+    seen[*q].push_back(s);
+    const std::string keys = Slipped(*q, Answer(s, *q));
     typed += keys;
     console.AddKeys(keys);
     return true;
 }
 
+namespace {
+
+enum class Kind { Pause, CountedNumber, Number, Bits, Choice };
+
+Kind KindOf(Question q) {
+    switch (q) {
+    case Question::Banner:
+    case Question::Verdict:
+    case Question::Failure:
+    case Question::FinalPrompt:
+    case Question::Pause:
+    case Question::Title:
+    case Question::StageRefused:
+        return Kind::Pause;
+    case Question::Link:
+    case Question::FirstFree:
+    case Question::Length:
+    case Question::Command:
+    case Question::PendingList:
+    case Question::Mark:
+        return Kind::CountedNumber;
+    case Question::StateEdit:
+    case Question::FieldEdit:
+    case Question::UnitEdit:
+    case Question::IssueFieldEdit:
+        return Kind::Bits;
+    case Question::EntryMistake:
+    case Question::Need:
+    case Question::Possible:
+    case Question::Withdraw:
+    case Question::Restart:
+        return Kind::Choice;
+    default:
+        return Kind::Number;
+    }
+}
+
+// The digits the opening's and the request questions take before the tone.
+int MaxDigits(Question q) {
+    switch (q) {
+    case Question::RequestCount:
+        return 1;
+    case Question::SetCount:
+    case Question::SetOutput:
+    case Question::CallStage:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+// A stage that needs a kind of which the world has no set, 0 when there is none.
+int StageWithoutSets(const World& w) {
+    for (int stage = 1; stage <= 6; ++stage) {
+        for (const StepInfo& step : StageSteps(stage)) {
+            if (SetCountOf(w, step.kind == 7 ? 6 : step.kind) == 0) {
+                return stage;
+            }
+        }
+    }
+    return 0;
+}
+
+const std::string kLeftArrow = key::Extended(key::scan::kLeft);
+const std::string kRightArrow = key::Extended(key::scan::kRight);
+
+} // namespace
+
+std::string ScriptedStudent::Slipped(Question q, std::string keys) {
+    const Slip slip = std::exchange(slip_, Slip::None);
+    switch (KindOf(q)) {
+    case Kind::Pause: {
+        // After the report, the scan code of an arrow would confirm the first element
+        // of a repeated edit: the student does not do that by mistake.
+        const bool beforeEdit = q == Question::Banner && asked.size() >= 2 &&
+                                KindOf(asked[asked.size() - 2]) == Kind::Bits;
+        return slip == Slip::ArrowKey && !beforeEdit ? kRightArrow : keys;
+    }
+    case Kind::Number:
+        if (slip == Slip::Wrong || slip == Slip::ExtraDigits) {
+            if (const int stage = StageWithoutSets(world_); q == Question::CallStage && stage) {
+                return Typed(stage);
+            }
+            // One digit more than the field takes: out of every range, and the tone
+            // ends the entry.
+            return std::string(static_cast<std::size_t>(MaxDigits(q) + 1), '9');
+        }
+        break;
+    case Kind::CountedNumber:
+        if (slip == Slip::ExtraDigits) {
+            ++wrongGiven;
+            std::string longer;
+            for (const char k : keys) {
+                longer += k == '\r' ? std::string("99\r") : std::string(1, k);
+            }
+            return longer;
+        }
+        break;
+    case Kind::Choice:
+        if (q == Question::EntryMistake && slip == Slip::Wrong) {
+            return YesKeys();
+        }
+        if (slip == Slip::Retyped) {
+            return kRightArrow + kLeftArrow + kRightArrow + keys;
+        }
+        return slip == Slip::StrayKeys ? "xq" + keys : keys;
+    case Kind::Bits:
+        return keys; // BitsAnswer strays by itself
+    }
+    if (slip == Slip::Retyped) {
+        return "9\b" + keys;
+    }
+    return slip == Slip::StrayKeys ? key::Extended(key::scan::kLeft) + "x\r" + keys : keys;
+}
+
 std::string ScriptedStudent::BitsAnswer(const TextScreen& s, int row, int base, int length,
                                         int change, int value, int step) {
-    std::vector<int> bits = BitsAt(s, row, base, length);
+    const std::vector<int> shown = BitsAt(s, row, base, length);
+    std::vector<int> bits = shown;
     if (!Wrong(step)) {
         bits.at(change - 1) = value;
     }
@@ -219,7 +352,16 @@ std::string ScriptedStudent::BitsAnswer(const TextScreen& s, int row, int base, 
     const int first = (BitCaret(s)->column - base) / 2;
     std::string keys;
     for (int i = first; i <= length; ++i) {
-        keys += static_cast<char>('0' + bits[i - 1]);
+        const bool unchanged = bits[i - 1] == shown[i - 1];
+        keys +=
+            slip_ == Slip::StrayKeys && unchanged ? kRightArrow : std::string(1, '0' + bits[i - 1]);
+    }
+    if (slip_ == Slip::StrayKeys) {
+        return "\r" + keys;
+    }
+    // The first element typed, a step back to it, and the whole answer again.
+    if (slip_ == Slip::Retyped && first < length) {
+        return std::string(1, '0' + bits[first - 1]) + kLeftArrow + keys;
     }
     return keys;
 }
@@ -232,7 +374,7 @@ std::string ScriptedStudent::NumberAnswer(const TextScreen& s, Question q, int r
         return Typed(row == 6 ? n.NA : row == 10 ? n.MA : row == 14 ? n.KA : n.MB);
     }
     case Question::SetCount:
-        return Typed(SetCountOf(world_, KindAt(s, 7, 44)));
+        return Typed(noSetsAtFirst && !toldNoStage_ ? 0 : SetCountOf(world_, KindAt(s, 7, 44)));
     case Question::SetOutput:
         return Typed(world_.setOutput[KindAt(s, 7, 59)][NumberAt(s, 7, 55)]);
     case Question::RequestCount:
@@ -305,6 +447,7 @@ std::string ScriptedStudent::Answer(const TextScreen& s, Question q) {
     case Question::Failure:
     case Question::Pause:
     case Question::Title:
+    case Question::StageRefused:
         return " ";
     case Question::FinalPrompt:
         return "\r";

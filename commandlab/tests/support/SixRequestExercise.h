@@ -29,7 +29,7 @@ protected:
 
     // The exit code of the packet-forming program (and the issuing one after it).
     int Play(ScriptedStudent& student) {
-        student.Attach(con);
+        Attach(student);
         return Run([this] { RunPacketForming(lab); });
     }
 

@@ -61,7 +61,14 @@ StructureQuestions() {
     wait_for_screen "< Нет >"
     tmux_keys Right Enter
     wait_for_row 7 "Введите число  КСГ:" 30
-    for next in " КПВ" "ККПВ" " КПЗ" "ШК"; do
+    # A КСГ set too, so that a stage can be served and the opening goes on.
+    answer 1
+    wait_for_row 7 "Введите номер выхода КС, " 12
+    answer 4
+    wait_for_screen "< Нет >"
+    tmux_keys Right Enter
+    wait_for_row 7 "Введите число  КПВ:" 30
+    for next in "ККПВ" " КПЗ" "ШК"; do
         answer 0
         wait_for_row 7 "Введите число $next" 30
     done

@@ -110,7 +110,7 @@ TEST(Opening, SetQuestionOfTheSecondSideShowsItsFullName) {
 }
 
 TEST(Opening, ZeroCountsAskNoOutputsNotEvenForTheSecondSide) {
-    OpeningAnswers a; // every kind without sets
+    OpeningAnswers a; // every kind but КПЗ without sets
     ScriptedLab s;
     ASSERT_FALSE(s.Run(RunOpening, TitleKey().Then(StructureKeys(a)).Then(ServiceSetKeys(a))));
     EXPECT_TRUE(CaretAt(s.Screen(), 11, 40)) << "the request count is asked next";
@@ -150,6 +150,40 @@ TEST(Opening, TwoSetsMayShareAnOutput) {
     EXPECT_EQ(s.lab.data.SetOutput[1][2], 2);
     EXPECT_EQ(s.lab.data.SetOutput[2][1], 2);
 }
+
+// Counts that leave no call stage servable: every count, or only КПН and ККПВ sets.
+class NoStageServable : public ::testing::TestWithParam<std::array<std::vector<int>, 7>> {};
+
+TEST_P(NoStageServable, CountsAreAskedAgainWithTheReasonInTheSetsFrame) {
+    OpeningAnswers a;
+    a.outputs = GetParam();
+    const KeyScript toReask = TitleKey().Then(StructureKeys(a)).Then(ServiceSetKeys(a, 6));
+    ScriptedLab s;
+    ASSERT_FALSE(s.Run(RunOpening, toReask));
+    const std::string_view reason = " Ни для одного ЭОВ нет всех нужных СК - повторите ввод "_cp866;
+    EXPECT_TRUE(TextAt(s.Screen(), 13, 13, reason, 0x5E));
+    EXPECT_TRUE(TextAt(s.Screen(), 13, 3, std::string(10, ' '), 0x5F));
+    EXPECT_TRUE(TextAt(s.Screen(), 13, 68, std::string(10, ' '), 0x5F));
+    EXPECT_EQ(s.Screen().Character(13, 78), 0xBA) << "the frame's border stays";
+    EXPECT_TRUE(TextAt(s.Screen(), 7, 30, "Введите число  КПН: "_cp866, 0x0F));
+    EXPECT_TRUE(CaretAt(s.Screen(), 7, 50));
+    EXPECT_EQ(s.lab.data.ErrorCount, 0);
+
+    // Counts that serve a stage go on to the request count; the reason is gone.
+    OpeningAnswers servable;
+    servable.outputs = {{{2}, {3}, {}, {}, {}, {}, {}}};
+    ScriptedLab t;
+    ASSERT_FALSE(t.Run(RunOpening, KeyScript().Then(toReask).Then(ServiceSetKeys(servable))));
+    EXPECT_TRUE(CaretAt(t.Screen(), 11, 40)) << "the request count is asked next";
+    EXPECT_EQ(t.lab.data.SetCount[1], 1);
+    EXPECT_EQ(t.lab.data.SetOutput[2][1], 3);
+    EXPECT_EQ(t.lab.data.SetCount[5], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, NoStageServable,
+                         ::testing::Values(std::array<std::vector<int>, 7>{},
+                                           std::array<std::vector<int>, 7>{
+                                               {{1}, {}, {}, {2}, {}, {}, {}}}));
 
 TEST(Opening, ExactlySixFreeBuffersInAPatternThatVariesWithTheSeed) {
     std::set<std::vector<std::int16_t>> patterns;

@@ -1,0 +1,154 @@
+// Whole exercises from the title screen, played by the scripted student on a recording
+// memory console: the record replays to the same end, and an edited outcome or an
+// edited key is caught, the key at its own position.
+#include "AttemptReplay.h"
+#include "MainSequence.h"
+#include "RecordingConsole.h"
+#include "SixRequestExercise.h"
+
+#include <map>
+
+namespace {
+
+struct Attempt {
+    const char* name;
+    std::map<int, int> wrongAnswers;
+    const char* end;
+    int errors;
+};
+
+const Attempt kAttempts[] = {
+    {"perfect", {}, kVerdictEnd, 0},
+    {"two errors", {{1, 1}, {9, 1}}, kVerdictEnd, 2},
+    {"error limit",
+     {{1, 2}, {2, 1}, {4, 1}, {5, 2}, {7, 1}, {9, 1}, {10, 1}, {12, 1}},
+     kErrorLimitEnd,
+     10},
+};
+
+class AttemptRecordTest : public SixRequestExercise {
+protected:
+    // The attempt played on a recording console; its record as the program saves it.
+    CommandlabRecord Record(const Attempt& attempt) {
+        AttemptRecorder recorder("Иванов И.");
+        RecordingConsole<MemoryConsole> console(recorder, 7u);
+        Lab played(console);
+        recorder.WatchErrors(played.data.ErrorCount);
+        ScriptedStudent student(WorldOf(lab.data), plans_);
+        student.wrongAnswers = attempt.wrongAnswers;
+        student.Attach(console);
+        bool atAnEnd = false;
+        try {
+            RunCommandLab(played);
+        } catch (const ProgramExit& exit) {
+            atAnEnd = exit.code == 0;
+        } catch (const ScriptEnded&) {
+        }
+        typed_ = student.typed;
+        return recorder.Finish(atAnEnd, console.Screen());
+    }
+
+    // The check of one line, as the program and the check page make it.
+    static RecordCheck Check(const std::string& line) {
+        return CheckRecordLines({{1, line}}).front();
+    }
+
+    std::string typed_;
+};
+
+TEST_F(AttemptRecordTest, ARecordReplaysToItsEnd) {
+    for (const Attempt& attempt : kAttempts) {
+        SCOPED_TRACE(attempt.name);
+        const CommandlabRecord record = Record(attempt);
+        EXPECT_EQ(record.header.end, attempt.end);
+        EXPECT_EQ(record.errors, attempt.errors);
+        EXPECT_EQ(record.draws.size(), 6u);
+        EXPECT_EQ(std::string(record.keys.begin(), record.keys.end()), typed_);
+        EXPECT_EQ(record.screens.size(), record.keys.size() + 1);
+
+        const RecordCheck check = Check(RecordLine(record));
+        EXPECT_TRUE(check.holds) << check.report;
+        EXPECT_NE(check.report.find(std::string("holds: ") + attempt.end), std::string::npos)
+            << check.report;
+    }
+}
+
+TEST_F(AttemptRecordTest, AnEditedOutcomeFails) {
+    for (const Attempt& attempt : kAttempts) {
+        SCOPED_TRACE(attempt.name);
+        CommandlabRecord fewer = Record(attempt);
+        fewer.errors = attempt.errors == 0 ? 1 : attempt.errors - 1;
+        RecordCheck check = Check(RecordLine(fewer));
+        EXPECT_FALSE(check.holds);
+        EXPECT_NE(check.report.find("DOES NOT HOLD"), std::string::npos) << check.report;
+        // Every key replays as recorded: only the outcome was changed.
+        EXPECT_EQ(check.report.find("parts"), std::string::npos) << check.report;
+
+        CommandlabRecord otherEnd = Record(attempt);
+        otherEnd.header.end =
+            attempt.end == std::string(kVerdictEnd) ? kErrorLimitEnd : kVerdictEnd;
+        EXPECT_FALSE(Check(RecordLine(otherEnd)).holds);
+    }
+}
+
+TEST_F(AttemptRecordTest, AnEditedKeyFailsAtThatKey) {
+    for (const Attempt& attempt : kAttempts) {
+        SCOPED_TRACE(attempt.name);
+        CommandlabRecord record = Record(attempt);
+        // A one-digit answer in the middle: a digit between two Enters.
+        std::size_t at = record.keys.size() / 2;
+        while (!(record.keys[at] >= '0' && record.keys[at] <= '9' && record.keys[at - 1] == 13 &&
+                 record.keys[at + 1] == 13)) {
+            ++at;
+            ASSERT_LT(at + 1, record.keys.size());
+        }
+        const std::uint8_t digit = record.keys[at];
+        record.keys[at] = digit == '0' ? '1' : digit == '1' ? '0' : digit == '9' ? '8' : digit + 1;
+        const RecordCheck check = Check(RecordLine(record));
+        EXPECT_FALSE(check.holds);
+        const std::string where = "parts from the record at key " + std::to_string(at + 1) +
+                                  " of " + std::to_string(record.keys.size());
+        EXPECT_NE(check.report.find(where), std::string::npos) << check.report;
+    }
+}
+
+TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
+    CommandlabRecord record = Record(kAttempts[0]);
+    CommandlabRecord fewerDraws = record;
+    fewerDraws.draws.pop_back();
+    EXPECT_NE(Check(RecordLine(fewerDraws)).report.find("random draw 6"), std::string::npos);
+
+    std::string line = RecordLine(record);
+    const std::string cases[] = {
+        line.substr(0, line.size() / 2),
+        line.replace(line.find("\"draws\":[") + 9, 1, "5"),
+        "{\"trainer\":\"inputlab\"}",
+        "[]",
+    };
+    for (const std::string& broken : cases) {
+        const RecordCheck check = Check(broken);
+        EXPECT_FALSE(check.holds);
+        EXPECT_NE(check.report.find("not a commandlab record"), std::string::npos) << check.report;
+    }
+}
+
+TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
+    AttemptRecorder recorder("Петров");
+    RecordingConsole<MemoryConsole> console(recorder, 3u);
+    Lab played(console);
+    recorder.WatchErrors(played.data.ErrorCount);
+    ScriptedStudent student(WorldOf(lab.data), plans_);
+    student.wrongAnswers = {{1, 2}};
+    student.stopAtIssuing = true;
+    student.Attach(console);
+    EXPECT_THROW(RunCommandLab(played), ScriptEnded);
+    const CommandlabRecord& record = recorder.Finish(false, console.Screen());
+    EXPECT_EQ(record.header.end, "abandoned");
+    EXPECT_EQ(record.errors, 2);
+    const RecordCheck check = Check(RecordLine(record));
+    EXPECT_TRUE(check.holds) << check.report;
+    EXPECT_EQ(AllHold({check, Check("{}")}), false);
+    EXPECT_EQ(AllHold({}), false);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PageControlFactory.h"
+#include "PageMessageBoxes.h"
+
+#include <string>
+
+namespace ui {
+class Form;
+}
+
+namespace ui::page {
+
+// The application object of the page: the window's elements, its message boxes and its message
+// loop. There is no desktop to return to, so when the window closes the page offers to start
+// again.
+class PageApplication {
+public:
+    explicit PageApplication(const std::string& title);
+
+    ControlFactory& controls() { return controls_; }
+    MessageBoxes& boxes() { return boxes_; }
+
+    // Shows the main window and hands it every button press until it is closed.
+    int run(Form& mainForm);
+
+private:
+    std::string title_;
+    PageControlFactory controls_;
+    PageMessageBoxes boxes_;
+};
+
+} // namespace ui::page

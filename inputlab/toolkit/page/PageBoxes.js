@@ -1,0 +1,119 @@
+// Modal message boxes over the window. While one is open the window is inert; OK boxes close
+// with their button, Enter or Esc; a Yes/No question only by its buttons ("Да", "Нет"); Tab
+// stays among the box's buttons and Enter presses the focused one.
+const kBoxIcons = {
+    1: '<svg viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#1c5fb8"/>'
+        + '<path d="M11.5 12a4.5 4.5 0 1 1 6.6 4c-1.4.8-2.1 1.6-2.1 3.2v1" fill="none" stroke="#fff" '
+        + 'stroke-width="3" stroke-linecap="round"/><circle cx="16" cy="25" r="1.9" fill="#fff"/></svg>',
+    2: '<svg viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#d3222a"/>'
+        + '<path d="M10.5 10.5l11 11M21.5 10.5l-11 11" stroke="#fff" stroke-width="3.2" '
+        + 'stroke-linecap="round"/></svg>',
+};
+
+class PageBoxes {
+    // `layerParent` holds the boxes; `window` is made inert while one is open.
+    constructor(layerParent, fontFamily) {
+        this.layerParent = layerParent;
+        this.fontFamily = fontFamily;
+        this.window = null;
+        this.open = null;
+    }
+
+    // request: {caption, text, icon (0 none, 1 question, 2 error), yesNo}; `done` gets 1 for Yes,
+    // 0 for No or OK.
+    show(request, done) {
+        const layer = document.createElement('div');
+        layer.className = 'box-layer';
+        const box = document.createElement('div');
+        box.className = 'message-box';
+        box.style.fontFamily = this.fontFamily;
+        box.setAttribute('role', request.yesNo ? 'alertdialog' : 'dialog');
+        box.setAttribute('aria-modal', 'true');
+        const caption = document.createElement('div');
+        caption.className = 'box-caption';
+        caption.id = 'box-caption';
+        caption.textContent = request.caption;
+        const body = document.createElement('div');
+        body.className = 'box-body';
+        if (kBoxIcons[request.icon]) {
+            const icon = document.createElement('span');
+            icon.className = 'box-icon';
+            icon.innerHTML = kBoxIcons[request.icon];
+            body.append(icon);
+        }
+        const text = document.createElement('p');
+        text.className = 'box-text';
+        text.id = 'box-text';
+        text.textContent = request.text;
+        body.append(text);
+        const row = document.createElement('div');
+        row.className = 'box-buttons';
+        const choices = request.yesNo ? [['Да', 1], ['Нет', 0]] : [['OK', 0]];
+        const buttons = choices.map(([label, answer]) => {
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.textContent = label;
+            button.addEventListener('click', () => this.answer(answer));
+            row.append(button);
+            return button;
+        });
+        box.setAttribute('aria-labelledby', request.caption ? 'box-caption' : 'box-text');
+        box.setAttribute('aria-describedby', 'box-text');
+        box.append(caption, body, row);
+        layer.append(box);
+        // A click beside the box's buttons keeps the focus on them.
+        layer.addEventListener('mousedown', (event) => {
+            if (!buttons.includes(event.target)) {
+                event.preventDefault();
+            }
+        });
+
+        const keys = (event) => this.key(event);
+        this.open = {layer, buttons, yesNo: request.yesNo, done, keys,
+                     previous: document.activeElement};
+        document.addEventListener('keydown', keys, true);
+        if (this.window) {
+            this.window.inert = true;
+        }
+        this.layerParent.append(layer);
+        buttons[0].focus();
+    }
+
+    get showing() {
+        return this.open !== null;
+    }
+
+    key(event) {
+        const {buttons, yesNo} = this.open;
+        const focused = buttons.indexOf(document.activeElement);
+        if (event.key === 'Escape') {
+            event.preventDefault();
+            event.stopPropagation();
+            if (!yesNo) {
+                this.answer(0);
+            }
+        } else if (event.key === 'Enter') {
+            event.preventDefault();
+            event.stopPropagation();
+            (buttons[focused] ?? buttons[0]).click();
+        } else if (event.key === 'Tab') {
+            event.preventDefault();
+            const step = event.shiftKey ? buttons.length - 1 : 1;
+            buttons[((focused < 0 ? 0 : focused) + step) % buttons.length].focus();
+        }
+    }
+
+    answer(value) {
+        const {layer, done, keys, previous} = this.open;
+        this.open = null;
+        document.removeEventListener('keydown', keys, true);
+        layer.remove();
+        if (this.window) {
+            this.window.inert = false;
+        }
+        if (previous && previous.isConnected) {
+            previous.focus();
+        }
+        done(value);
+    }
+}

@@ -1,0 +1,26 @@
+#include "PageControl.h"
+
+#include "PageBridge.h"
+
+namespace ui::page {
+
+void showElement(int element, bool visible) {
+    page_set_visible(element, visible ? 1 : 0);
+}
+
+void widenElement(int element, int pixels) {
+    page_set_width(element, pixels);
+}
+
+int createElement(const char* kind, const ControlBackend& parent, const ControlLook& look,
+                  const std::string& caption) {
+    return page_create(kind, elementOf(parent), look.name.c_str(), look.bounds.left,
+                       look.bounds.top, look.bounds.width, look.bounds.height, look.fontPixels,
+                       caption.c_str());
+}
+
+int elementOf(const ControlBackend& backend) {
+    return dynamic_cast<const PageElement&>(backend).element();
+}
+
+} // namespace ui::page

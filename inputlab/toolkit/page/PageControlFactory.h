@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ControlFactory.h"
+
+#include <map>
+
+namespace ui::page {
+
+class PageButton;
+
+// The elements as parts of the page; the message loop hands each button press back here.
+class PageControlFactory : public ControlFactory {
+public:
+    std::unique_ptr<FormBackend> form(const ControlLook& look, const std::string& caption) override;
+    std::unique_ptr<LabelBackend> label(ControlBackend& parent, const ControlLook& look) override;
+    std::unique_ptr<EditBackend> edit(ControlBackend& parent, const ControlLook& look) override;
+    std::unique_ptr<ButtonBackend> button(ControlBackend& parent, const ControlLook& look,
+                                          const std::string& caption) override;
+    std::unique_ptr<ControlBackend> groupBox(ControlBackend& parent, const ControlLook& look,
+                                             const std::string& caption) override;
+    std::unique_ptr<GridBackend> grid(ControlBackend& parent, const ControlLook& look,
+                                      GridBorder border, int fixedColumns) override;
+
+    // Runs the click handler of the button behind the page element; an unknown one does nothing.
+    void press(int element) const;
+
+private:
+    // The window owns the buttons and outlives every press.
+    std::map<int, const PageButton*> buttons_;
+};
+
+} // namespace ui::page

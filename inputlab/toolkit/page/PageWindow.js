@@ -1,0 +1,357 @@
+// The window of the program as elements of the page, placed and sized as designed inside a
+// framed window with its caption. The whole desktop (window and boxes) is scaled down evenly
+// where the browser's window is smaller, never up and never cut off. Button presses queue
+// until the program asks for the next one.
+const kWindowFont = '"MS Sans Serif", "Microsoft Sans Serif", Tahoma, Arial, "Liberation Sans", '
+    + '"DejaVu Sans", sans-serif';
+// Room that a button's frame and a group box's caption margins take from their texts.
+const kButtonInset = 6;
+const kGroupCaptionInset = 16;
+const kLineHeight = 1.2;
+// The frame's border and caption bar around the client area (see PageWindow.css).
+const kFrameBorder = 1;
+const kCaptionHeight = 26;
+
+class PageWindow {
+    constructor(area) {
+        this.area = area;
+        this.stage = document.createElement('div');
+        this.stage.className = 'window-stage';
+        this.desktop = document.createElement('div');
+        this.desktop.className = 'window-desktop';
+        this.stage.append(this.desktop);
+        area.prepend(this.stage);
+        this.fit = new TextFit(kWindowFont);
+        this.boxes = new PageBoxes(this.desktop, kWindowFont);
+        this.elements = [null];
+        this.dirty = new Set();
+        this.presses = [];
+        this.waiting = null;
+        const rescale = () => this.rescale();
+        new ResizeObserver(rescale).observe(area);
+        window.addEventListener('resize', rescale);
+    }
+
+    // The element record `id` as the program made it.
+    // `options` of a grid: {sunken, fixedColumns}.
+    create(kind, parentId, name, bounds, pixels, caption, options) {
+        const parent = this.elements[parentId] ?? null;
+        const record = {id: this.elements.length, kind, parent, bounds: Object.assign({}, bounds), pixels,
+                        visible: true, children: []};
+        this.elements.push(record);
+        const maker = {form: this.makeForm, label: this.makeLabel, edit: this.makeEdit,
+                       button: this.makeButton, group: this.makeGroup, grid: this.makeGrid}[kind];
+        maker.call(this, record, name, caption, options);
+        if (parent) {
+            record.node.id = name;
+            parent.children.push(record);
+            parent.content.append(record.node);
+            this.place(record);
+        }
+        return record.id;
+    }
+
+    makeForm(record, name, caption) {
+        const frame = document.createElement('div');
+        frame.className = 'form-window';
+        const bar = document.createElement('div');
+        bar.className = 'form-caption';
+        const title = document.createElement('span');
+        title.textContent = caption;
+        const closeBox = document.createElement('button');
+        closeBox.type = 'button';
+        closeBox.className = 'form-close';
+        closeBox.tabIndex = -1;
+        closeBox.setAttribute('aria-label', 'Закрыть');
+        closeBox.addEventListener('click', () => this.press(record.id));
+        bar.append(title, closeBox);
+        const client = document.createElement('div');
+        client.className = 'form-client';
+        client.id = name;
+        client.style.width = `${record.bounds.width}px`;
+        client.style.height = `${record.bounds.height}px`;
+        client.style.fontFamily = kWindowFont;
+        client.style.fontSize = `${record.pixels}px`;
+        client.addEventListener('keydown', (event) => this.tab(event, record));
+        frame.setAttribute('role', 'region');
+        frame.setAttribute('aria-label', caption);
+        frame.append(bar, client);
+        this.desktop.append(frame);
+        record.node = frame;
+        record.content = client;
+        this.boxes.window = frame;
+        this.size = {width: record.bounds.width + 2 * kFrameBorder,
+                     height: record.bounds.height + kCaptionHeight + 2 * kFrameBorder};
+        this.rescale();
+    }
+
+    makeLabel(record) {
+        record.node = document.createElement('label');
+        record.node.className = 'ctl ctl-label';
+        record.node.style.lineHeight = String(kLineHeight);
+        record.text = '';
+    }
+
+    makeEdit(record) {
+        record.node = document.createElement('input');
+        record.node.type = 'text';
+        record.node.className = 'ctl ctl-edit';
+        record.node.autocomplete = 'off';
+        record.node.spellcheck = false;
+    }
+
+    makeButton(record, name, caption) {
+        record.node = document.createElement('button');
+        record.node.type = 'button';
+        record.node.className = 'ctl ctl-button';
+        record.node.textContent = caption;
+        record.node.addEventListener('click', () => this.press(record.id));
+        record.node.style.fontSize = `${this.fit.size(caption, record.pixels,
+                                                      record.bounds.width - kButtonInset)}px`;
+    }
+
+    makeGroup(record, name, caption) {
+        record.node = document.createElement('div');
+        record.node.className = 'ctl ctl-group';
+        record.node.setAttribute('role', 'group');
+        const title = document.createElement('span');
+        title.className = 'ctl-group-caption';
+        title.id = `${name}-caption`;
+        title.textContent = caption;
+        title.style.fontSize = `${this.fit.size(caption, record.pixels,
+                                                record.bounds.width - kGroupCaptionInset)}px`;
+        record.node.setAttribute('aria-labelledby', title.id);
+        record.node.append(title);
+        record.content = record.node;
+    }
+
+    // A table that takes no input; its first `fixedColumns` columns are row headings.
+    makeGrid(record, name, caption, {sunken, fixedColumns}) {
+        record.node = document.createElement('div');
+        record.node.className = `ctl ctl-grid ${sunken ? 'sunken' : 'flat'}`;
+        record.table = document.createElement('table');
+        record.table.setAttribute('aria-label', name);
+        record.table.setAttribute('aria-readonly', 'true');
+        record.node.append(record.table);
+        record.fixedColumns = fixedColumns;
+        record.cells = [];
+    }
+
+    place(record) {
+        const style = record.node.style;
+        style.left = `${record.bounds.left}px`;
+        style.top = `${record.bounds.top}px`;
+        style.fontSize = style.fontSize || `${record.pixels}px`;
+        if (record.kind !== 'label') {
+            style.width = `${record.bounds.width}px`;
+            style.height = `${record.bounds.height}px`;
+        }
+    }
+
+    changed(record) {
+        if (record.parent) {
+            this.dirty.add(record.parent);
+        }
+        if (record.children.length) {
+            this.dirty.add(record);
+        }
+    }
+
+    setVisible(id, visible) {
+        const record = this.elements[id];
+        record.visible = visible;
+        record.node.hidden = !visible;
+        this.changed(record);
+        if (record.kind === 'form' && visible) {
+            this.focusFirst(record);
+        }
+    }
+
+    // The shown controls of the window's tab order, in that order.
+    tabStops(form) {
+        return [...form.content.querySelectorAll('[tabindex]')]
+            .filter((node) => node.tabIndex > 0 && node.checkVisibility())
+            .sort((a, b) => a.tabIndex - b.tabIndex);
+    }
+
+    // A window that shows gives the focus to the first control of its tab order.
+    focusFirst(form) {
+        const [first] = this.tabStops(form);
+        if (first) {
+            first.focus();
+        }
+    }
+
+    // Tab and Shift+Tab go round the window's own controls, as in a desktop window.
+    tab(event, form) {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) {
+            return;
+        }
+        const stops = this.tabStops(form);
+        if (stops.length === 0) {
+            return;
+        }
+        event.preventDefault();
+        const at = stops.indexOf(document.activeElement);
+        const step = event.shiftKey ? stops.length - 1 : 1;
+        stops[((at < 0 ? 0 : at) + step) % stops.length].focus();
+    }
+
+    setWidth(id, pixels) {
+        const record = this.elements[id];
+        record.bounds.width = pixels;
+        record.node.style.width = `${pixels}px`;
+        this.changed(record);
+    }
+
+    setText(id, text) {
+        const record = this.elements[id];
+        if (record.kind === 'edit') {
+            record.node.value = text;
+            // The start of the text stays in view, as when the box was filled on the desktop.
+            record.node.scrollLeft = 0;
+        } else {
+            record.text = text;
+            record.node.textContent = text;
+            this.changed(record);
+        }
+    }
+
+    editText(id) {
+        return this.elements[id].node.value;
+    }
+
+    setReadOnly(id, readOnly) {
+        this.elements[id].node.readOnly = readOnly;
+    }
+
+    labelFor(labelId, editId) {
+        this.elements[labelId].node.htmlFor = this.elements[editId].node.id;
+    }
+
+    setTabOrder(ids) {
+        ids.forEach((id, index) => { this.elements[id].node.tabIndex = index + 1; });
+    }
+
+    shapeGrid(id, rows, columns, rowHeight, columnWidth) {
+        const record = this.elements[id];
+        const old = record.cells;
+        record.cells = [];
+        const body = document.createElement('tbody');
+        for (let row = 0; row < rows; ++row) {
+            const line = document.createElement('tr');
+            line.style.height = `${rowHeight}px`;
+            const cells = [];
+            for (let column = 0; column < columns; ++column) {
+                const heading = column < record.fixedColumns;
+                const cell = document.createElement(heading ? 'th' : 'td');
+                if (heading) {
+                    cell.scope = 'row';
+                }
+                cell.style.width = `${columnWidth}px`;
+                cell.style.height = `${rowHeight}px`;
+                line.append(cell);
+                cells.push(cell);
+            }
+            body.append(line);
+            record.cells.push(cells);
+        }
+        record.table.replaceChildren(body);
+        record.table.style.width = `${columns * columnWidth}px`;
+        record.columnWidth = columnWidth;
+        old.forEach((cells, row) => cells.forEach((cell, column) => {
+            if (row < rows && column < columns && cell.textContent) {
+                this.setCell(id, column, row, cell.textContent);
+            }
+        }));
+    }
+
+    setCell(id, column, row, text) {
+        const record = this.elements[id];
+        const cell = record.cells[row][column];
+        cell.textContent = text;
+        const pixels = this.fit.size(text, record.pixels, record.columnWidth - 3,
+                                     column < record.fixedColumns);
+        cell.style.fontSize = pixels === record.pixels ? '' : `${pixels}px`;
+    }
+
+    close(id) {
+        this.setVisible(id, false);
+    }
+
+    // Fits every shown label to the space up to the next shown control on its right (or the
+    // edge of its box) in the boxes where something changed.
+    fitTexts() {
+        for (const container of this.dirty) {
+            // A group box's frame takes its edge from the space.
+            const width = container.bounds.width - (container.kind === 'group' ? 2 * kFrameBorder : 0);
+            for (const label of container.children) {
+                if (label.kind !== 'label' || !label.visible) {
+                    continue;
+                }
+                const lines = label.text.split('\n').length;
+                const top = label.bounds.top;
+                const bottom = top + Math.max(label.bounds.height, lines * label.pixels * kLineHeight);
+                let limit = width;
+                for (const other of container.children) {
+                    const beside = other !== label && other.visible
+                        && other.bounds.left > label.bounds.left
+                        && other.bounds.top < bottom && other.bounds.top + other.bounds.height > top;
+                    if (beside) {
+                        limit = Math.min(limit, other.bounds.left);
+                    }
+                }
+                const pixels = this.fit.size(label.text, label.pixels, limit - label.bounds.left);
+                label.node.style.fontSize = `${pixels}px`;
+            }
+        }
+        this.dirty.clear();
+    }
+
+    rescale() {
+        if (!this.size) {
+            return;
+        }
+        const {width, height} = this.size;
+        this.desktop.style.width = `${width}px`;
+        this.desktop.style.height = `${height}px`;
+        const scale = Math.min(1, this.area.clientWidth / width, this.area.clientHeight / height);
+        this.desktop.style.transform = scale < 1 ? `scale(${scale})` : '';
+        this.stage.style.width = `${width * scale}px`;
+        this.stage.style.height = `${height * scale}px`;
+    }
+
+    press(id) {
+        if (this.boxes.showing) {
+            return;
+        }
+        this.presses.push(id);
+        if (this.waiting) {
+            const wakeUp = this.waiting;
+            this.waiting = null;
+            wakeUp(this.presses.shift());
+        }
+    }
+
+    // The program waits for the next press: the window shows its new state first.
+    nextPress(wakeUp) {
+        this.fitTexts();
+        performance.mark('window-ready');
+        if (this.presses.length) {
+            wakeUp(this.presses.shift());
+        } else {
+            this.waiting = wakeUp;
+        }
+    }
+
+    showBox(request, wakeUp) {
+        this.fitTexts();
+        this.boxes.show(request, wakeUp);
+        performance.mark('box-shown');
+    }
+
+    end(failed) {
+        this.stage.hidden = true;
+        document.dispatchEvent(new CustomEvent('trainer-end', {detail: {failed}}));
+    }
+}
