@@ -8,6 +8,23 @@ std::string RecordPlace(const RecordLine& line, int index) {
     return "record " + std::to_string(index) + " (line " + std::to_string(line.number) + ")";
 }
 
+RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
+                         const ReplayComparison& comparison, std::string_view version) {
+    const std::string who = place + ", " + header.student + ", started " + header.started;
+    if (comparison.sameOutcome && comparison.parted.empty()) {
+        return {true, who + ": holds: " + comparison.replayed};
+    }
+    std::string report = who + ": DOES NOT HOLD: recorded " + comparison.recorded + ", replayed " +
+                         comparison.replayed;
+    if (!comparison.parted.empty()) {
+        report += "; the replay parts from the record " + comparison.parted;
+    }
+    if (header.version != version) {
+        report += " (recorded by version " + header.version + ")";
+    }
+    return {false, report};
+}
+
 std::vector<RecordCheck>
 CheckLines(const std::vector<RecordLine>& lines,
            const std::function<RecordCheck(const RecordLine&, int index)>& check) {

@@ -1,5 +1,6 @@
 #include "CommandlabRecord.h"
 
+#include "Digest.h"
 #include "LabData.h"
 
 namespace {
@@ -29,6 +30,12 @@ bool ReadArray(const records::JsonValue& record, const char* key, std::size_t li
 }
 
 } // namespace
+
+std::string ScreenDigest(const TextScreen& screen) {
+    const ScreenBytes& bytes = screen.Bytes();
+    return records::Digest(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 std::string EndOf(bool exitedAtAnEnd, int errors) {
     if (!exitedAtAnEnd) {

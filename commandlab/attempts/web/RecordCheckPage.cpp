@@ -10,12 +10,12 @@
 extern "C" EMSCRIPTEN_KEEPALIVE const char* commandlab_check(const char* text,
                                                              unsigned long length) {
     static std::string answer;
-    const std::vector<RecordCheck> checks =
+    const std::vector<records::RecordCheck> checks =
         CheckRecordLines(records::SplitRecordLines(std::string_view(text, length)));
     records::JsonWriter out;
-    out.BeginObject().Key("holds").Boolean(AllHold(checks));
-    out.Key("summary").String(CheckSummary(checks)).Key("records").BeginArray();
-    for (const RecordCheck& check : checks) {
+    out.BeginObject().Key("holds").Boolean(records::AllHold(checks));
+    out.Key("summary").String(records::CheckSummary(checks)).Key("records").BeginArray();
+    for (const records::RecordCheck& check : checks) {
         out.BeginObject().Key("holds").Boolean(check.holds).Key("report").String(check.report);
         out.EndObject();
     }
