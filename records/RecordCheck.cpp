@@ -25,14 +25,27 @@ RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
     return {false, report};
 }
 
-std::vector<RecordCheck>
-CheckLines(const std::vector<RecordLine>& lines,
-           const std::function<RecordCheck(const RecordLine&, int index)>& check) {
+std::vector<RecordCheck> CheckLines(const std::vector<RecordLine>& lines, const LineCheck& check) {
     std::vector<RecordCheck> checks;
     for (const RecordLine& line : lines) {
         checks.push_back(check(line, static_cast<int>(checks.size()) + 1));
     }
     return checks;
+}
+
+std::vector<RecordCheck> CheckLinesByTrainer(const std::vector<RecordLine>& lines,
+                                             const std::map<std::string, LineCheck>& checks) {
+    return CheckLines(lines, [&checks](const RecordLine& line, int index) {
+        const auto check = checks.find(TrainerOf(line.text));
+        if (check != checks.end()) {
+            return check->second(line, index);
+        }
+        std::string known;
+        for (const auto& [trainer, unused] : checks) {
+            known += (known.empty() ? "" : " or ") + trainer;
+        }
+        return RecordCheck{false, RecordPlace(line, index) + ": not a record of " + known};
+    });
 }
 
 std::string CheckSummary(const std::vector<RecordCheck>& checks) {

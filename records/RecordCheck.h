@@ -6,6 +6,7 @@
 #include "RecordLines.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,15 @@ struct ReplayComparison {
 RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
                          const ReplayComparison& comparison, std::string_view version);
 
-// Checks every line in order with `check`, which is given the line and its index from 1.
-std::vector<RecordCheck>
-CheckLines(const std::vector<RecordLine>& lines,
-           const std::function<RecordCheck(const RecordLine&, int index)>& check);
+// The check of one line, given the line and its index from 1.
+using LineCheck = std::function<RecordCheck(const RecordLine&, int index)>;
+
+// Checks every line in order with `check`.
+std::vector<RecordCheck> CheckLines(const std::vector<RecordLine>& lines, const LineCheck& check);
+// Checks every line in order with the check of the trainer that wrote it, found by the record's
+// "trainer"; a line of any other fails.
+std::vector<RecordCheck> CheckLinesByTrainer(const std::vector<RecordLine>& lines,
+                                             const std::map<std::string, LineCheck>& checks);
 // The last line of a check: how many records, how many hold.
 std::string CheckSummary(const std::vector<RecordCheck>& checks);
 // True when there is a record and every one holds.

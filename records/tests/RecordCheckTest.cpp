@@ -89,6 +89,31 @@ TEST(RecordCheckTest, LinesAreCheckedInOrderAndCountedInTheSummary) {
     EXPECT_EQ(records::CheckSummary({}), "0 records, 0 hold");
 }
 
+TEST(RecordCheckTest, EachLineGoesToTheCheckOfTheTrainerThatWroteIt) {
+    const auto named = [](const char* name) {
+        return [name](const RecordLine& line, int index) {
+            return RecordCheck{true, records::RecordPlace(line, index) + " " + name};
+        };
+    };
+    const std::vector<RecordLine> lines = {
+        {1, R"({"trainer":"inputlab","errors":1})"},
+        {2, R"({"trainer":"commandlab"})"},
+        {3, R"({"trainer":"lab2"})"},
+        {4, R"(["trainer","inputlab"])"},
+        {5, "not JSON"},
+    };
+    const auto checks = records::CheckLinesByTrainer(
+        lines, {{"commandlab", named("commandlab")}, {"inputlab", named("inputlab")}});
+    ASSERT_EQ(checks.size(), 5u);
+    EXPECT_EQ(checks[0].report, "record 1 (line 1) inputlab");
+    EXPECT_EQ(checks[1].report, "record 2 (line 2) commandlab");
+    for (std::size_t i = 2; i < checks.size(); ++i) {
+        EXPECT_FALSE(checks[i].holds);
+        EXPECT_EQ(checks[i].report, records::RecordPlace(lines[i], static_cast<int>(i) + 1) +
+                                        ": not a record of commandlab or inputlab");
+    }
+}
+
 class CheckFilesTest : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(folder); }
