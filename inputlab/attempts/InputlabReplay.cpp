@@ -1,4 +1,4 @@
-#include "AttemptReplay.h"
+#include "InputlabReplay.h"
 
 #include "RecordedAttempt.h"
 #include "Unit1.h"
