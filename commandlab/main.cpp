@@ -1,10 +1,11 @@
-#include "AbandonedRecord.h"
 #include "AttemptReplay.h"
+#include "CheckFiles.h"
 #include "MainSequence.h"
 #include "RecordFile.h"
 #include "RecordOptions.h"
 #include "RecordingConsole.h"
 #include "ResultsPlace.h"
+#include "SignalSavedLine.h"
 #include "StudentMessages.h"
 #include "TerminalConsole.h"
 
@@ -14,27 +15,21 @@
 
 namespace {
 
-// Replays every record of the files; 0 only when there are records and all hold.
-int CheckFiles(const std::vector<std::string>& files) {
-    std::vector<RecordCheck> all;
-    bool everyFileRead = true;
-    for (const std::string& file : files) {
-        std::vector<records::RecordLine> lines;
-        std::string error;
-        if (!records::ReadRecordLines(file, lines, error)) {
-            std::fprintf(stderr, "commandlab: %s\n", error.c_str());
-            everyFileRead = false;
-            continue;
-        }
-        std::printf("%s:\n", file.c_str());
-        for (RecordCheck& check : CheckRecordLines(lines)) {
-            std::printf("  %s\n", check.report.c_str());
-            all.push_back(std::move(check));
-        }
+// Keeps the line a signal would save up to date with the attempt's record.
+class SavedOnSignal : public AttemptProgress {
+public:
+    SavedOnSignal(std::string path, std::string warning)
+        : path_(std::move(path)), line_(std::move(warning)) {}
+
+    void Update(const CommandlabRecord& record) override {
+        line_.Update(path_, RecordLine(record));
     }
-    std::printf("%s\n", CheckSummary(all).c_str());
-    return everyFileRead && AllHold(all) ? 0 : 1;
-}
+    void Disarm() { line_.Disarm(); }
+
+private:
+    std::string path_;
+    records::SignalSavedLine line_;
+};
 
 void Warn(const std::string& problem) {
     if (!problem.empty()) {
@@ -60,10 +55,12 @@ int RunExercise(const records::RecordOptions& options) {
         RecordingConsole<TerminalConsole> console(recorder);
         Lab lab(console);
         recorder.WatchErrors(lab.data.ErrorCount);
-        std::optional<AbandonedRecord> abandoned;
+        std::optional<SavedOnSignal> abandoned;
         if (!path.empty()) {
-            abandoned.emplace(path, MessageLine(StudentMessage::RecordNotSaved,
-                                                path + ": cannot be written", EnvironmentIsUtf8()));
+            std::string warning = MessageLine(StudentMessage::RecordNotSaved,
+                                              path + ": cannot be written", EnvironmentIsUtf8());
+            warning.pop_back(); // the saved line brings its own newline
+            abandoned.emplace(path, std::move(warning));
             recorder.SetProgress(&*abandoned);
         }
         int code = 1;
@@ -113,7 +110,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.options.checkFiles.empty()) {
-        return CheckFiles(parsed.options.checkFiles);
+        return records::CheckRecordFiles("commandlab", parsed.options.checkFiles, CheckRecordLines);
     }
     return RunExercise(parsed.options);
 }

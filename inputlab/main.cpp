@@ -1,7 +1,7 @@
-#include "AttemptReplay.h"
 #include "AttemptSession.h"
 #include "CheckFiles.h"
 #include "ClockRandomSource.h"
+#include "InputlabReplay.h"
 #include "QtApplication.h"
 #include "QtControlFactory.h"
 #include "QtDisplay.h"

@@ -38,6 +38,34 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
     return header;
 }
 
+std::optional<RecordObject> ReadRecordObject(std::string_view line, std::string_view trainer,
+                                             std::string& error) {
+    auto json = ParseJson(line, error);
+    if (!json) {
+        return std::nullopt;
+    }
+    if (json->kind != JsonValue::Kind::Object) {
+        error = "not an object";
+        return std::nullopt;
+    }
+    auto header = ReadHeader(*json, error);
+    if (!header) {
+        return std::nullopt;
+    }
+    if (header->trainer != trainer) {
+        error = "written by " + header->trainer;
+        return std::nullopt;
+    }
+    return RecordObject{std::move(*json), std::move(*header)};
+}
+
+std::string TrainerOf(std::string_view line) {
+    std::string error;
+    const auto json = ParseJson(line, error);
+    const JsonValue* trainer = json ? json->Find("trainer") : nullptr;
+    return trainer && trainer->kind == JsonValue::Kind::String ? trainer->text : std::string();
+}
+
 std::string LocalTimeStamp(std::time_t when) {
     std::tm local{};
     if (localtime_r(&when, &local) == nullptr) {

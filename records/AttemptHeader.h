@@ -8,6 +8,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace records {
 
@@ -27,6 +28,17 @@ struct AttemptHeader {
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header);
 // Reads them from a record; nothing, with `error` set, when one is missing or not a text.
 std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error);
+
+// A record's line read as far as every record goes: a JSON object with the whole header, written
+// by `trainer`. Nothing, with `error` set, when the line is not that.
+struct RecordObject {
+    JsonValue json;
+    AttemptHeader header;
+};
+std::optional<RecordObject> ReadRecordObject(std::string_view line, std::string_view trainer,
+                                             std::string& error);
+// The trainer a record's line names; "" when it is no JSON object naming one.
+std::string TrainerOf(std::string_view line);
 
 // "2025-03-14T09:26:53+03:00".
 std::string LocalTimeStamp(std::time_t when);

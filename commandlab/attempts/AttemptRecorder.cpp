@@ -1,7 +1,5 @@
 #include "AttemptRecorder.h"
 
-#include "ScreenDigest.h"
-
 #include <ctime>
 
 AttemptRecorder::AttemptRecorder(std::string student) {

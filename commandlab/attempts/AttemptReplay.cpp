@@ -2,7 +2,6 @@
 
 #include "MainSequence.h"
 #include "MemoryConsole.h"
-#include "ScreenDigest.h"
 
 #include <exception>
 
@@ -79,33 +78,6 @@ std::string Outcome(const std::string& end, int errors) {
     return end + ", " + std::to_string(errors) + (errors == 1 ? " error" : " errors");
 }
 
-RecordCheck CheckLine(const records::RecordLine& line, int index) {
-    const std::string place =
-        "record " + std::to_string(index) + " (line " + std::to_string(line.number) + ")";
-    std::string error;
-    const auto record = ReadRecord(line.text, error);
-    if (!record) {
-        return {false, place + ": not a commandlab record: " + error};
-    }
-    const std::string who =
-        place + ", " + record->header.student + ", started " + record->header.started;
-    const ReplayResult replay = ReplayAttempt(*record);
-    const bool sameOutcome = replay.end == record->header.end && replay.errors == record->errors;
-    if (sameOutcome && replay.parted.empty()) {
-        return {true, who + ": holds: " + Outcome(replay.end, replay.errors)};
-    }
-    std::string report = who + ": DOES NOT HOLD: recorded " +
-                         Outcome(record->header.end, record->errors) + ", replayed " +
-                         Outcome(replay.end, replay.errors);
-    if (!replay.parted.empty()) {
-        report += "; the replay parts from the record " + replay.parted;
-    }
-    if (record->header.version != LABS_VERSION) {
-        report += " (recorded by version " + record->header.version + ")";
-    }
-    return {false, report};
-}
-
 } // namespace
 
 ReplayResult ReplayAttempt(const CommandlabRecord& record) {
@@ -138,27 +110,23 @@ ReplayResult ReplayAttempt(const CommandlabRecord& record) {
     return result;
 }
 
-std::vector<RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines) {
-    std::vector<RecordCheck> checks;
-    for (const records::RecordLine& line : lines) {
-        checks.push_back(CheckLine(line, static_cast<int>(checks.size()) + 1));
+records::RecordCheck CheckRecord(const records::RecordLine& line, int index) {
+    const std::string place = records::RecordPlace(line, index);
+    std::string error;
+    const auto record = ReadRecord(line.text, error);
+    if (!record) {
+        return {false, place + ": not a commandlab record: " + error};
     }
-    return checks;
+    const ReplayResult replay = ReplayAttempt(*record);
+    return records::ReplayReport(
+        place, record->header,
+        {.recorded = Outcome(record->header.end, record->errors),
+         .replayed = Outcome(replay.end, replay.errors),
+         .sameOutcome = replay.end == record->header.end && replay.errors == record->errors,
+         .parted = replay.parted},
+        LABS_VERSION);
 }
 
-std::string CheckSummary(const std::vector<RecordCheck>& checks) {
-    std::size_t holding = 0;
-    for (const RecordCheck& check : checks) {
-        holding += check.holds ? 1 : 0;
-    }
-    return std::to_string(checks.size()) + " records, " + std::to_string(holding) + " hold";
-}
-
-bool AllHold(const std::vector<RecordCheck>& checks) {
-    for (const RecordCheck& check : checks) {
-        if (!check.holds) {
-            return false;
-        }
-    }
-    return !checks.empty();
+std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines) {
+    return records::CheckLines(lines, CheckRecord);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CommandlabRecord.h"
-#include "RecordLines.h"
+#include "RecordCheck.h"
 
 #include <string>
 #include <string_view>
@@ -17,14 +17,7 @@ struct ReplayResult {
 
 ReplayResult ReplayAttempt(const CommandlabRecord& record);
 
-struct RecordCheck {
-    bool holds = false;
-    std::string report; // one line, no newline
-};
-
+// The record on one line of a results file (the index-th record there), read and replayed.
+records::RecordCheck CheckRecord(const records::RecordLine& line, int index);
 // Every record of a results file's text, in order; a line that is no record fails.
-std::vector<RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines);
-// The last line of a check: how many records, how many hold.
-std::string CheckSummary(const std::vector<RecordCheck>& checks);
-// True when there is a record and every one holds.
-bool AllHold(const std::vector<RecordCheck>& checks);
+std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines);

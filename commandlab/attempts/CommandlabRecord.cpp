@@ -1,5 +1,6 @@
 #include "CommandlabRecord.h"
 
+#include "Digest.h"
 #include "LabData.h"
 
 namespace {
@@ -30,6 +31,12 @@ bool ReadArray(const records::JsonValue& record, const char* key, std::size_t li
 
 } // namespace
 
+std::string ScreenDigest(const TextScreen& screen) {
+    const ScreenBytes& bytes = screen.Bytes();
+    return records::Digest(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 std::string EndOf(bool exitedAtAnEnd, int errors) {
     if (!exitedAtAnEnd) {
         return records::kAbandoned;
@@ -59,25 +66,14 @@ std::string RecordLine(const CommandlabRecord& record) {
 }
 
 std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string& error) {
-    const auto json = records::ParseJson(line, error);
-    if (!json) {
+    auto object = records::ReadRecordObject(line, kTrainerName, error);
+    if (!object) {
         return std::nullopt;
     }
-    if (json->kind != records::JsonValue::Kind::Object) {
-        error = "not an object";
-        return std::nullopt;
-    }
+    const records::JsonValue& json = object->json;
     CommandlabRecord record;
-    auto header = records::ReadHeader(*json, error);
-    if (!header) {
-        return std::nullopt;
-    }
-    record.header = std::move(*header);
-    if (record.header.trainer != kTrainerName) {
-        error = "written by " + record.header.trainer;
-        return std::nullopt;
-    }
-    const records::JsonValue* errors = json->Find("errors");
+    record.header = std::move(object->header);
+    const records::JsonValue* errors = json.Find("errors");
     const auto count = errors != nullptr ? errors->Integer(0, kErrorLimit) : std::nullopt;
     if (!count) {
         error = "no error count from 0 to 10";
@@ -87,7 +83,7 @@ std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string&
     using records::JsonValue;
     const bool read =
         ReadArray(
-            *json, "draws", kMaxDraws, record.draws,
+            json, "draws", kMaxDraws, record.draws,
             [](const JsonValue& v) -> std::optional<double> {
                 if (v.kind != JsonValue::Kind::Number || v.number < 0 || v.number >= 1) {
                     return std::nullopt;
@@ -96,14 +92,14 @@ std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string&
             },
             error) &&
         ReadArray(
-            *json, "keys", kMaxKeys, record.keys,
+            json, "keys", kMaxKeys, record.keys,
             [](const JsonValue& v) -> std::optional<std::uint8_t> {
                 const auto key = v.Integer(0, 255);
                 return key ? std::optional<std::uint8_t>(*key) : std::nullopt;
             },
             error) &&
         ReadArray(
-            *json, "screens", kMaxKeys + 1, record.screens,
+            json, "screens", kMaxKeys + 1, record.screens,
             [](const JsonValue& v) -> std::optional<std::string> {
                 if (v.kind != JsonValue::Kind::String) {
                     return std::nullopt;

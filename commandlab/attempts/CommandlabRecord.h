@@ -5,6 +5,7 @@
 
 #include "AttemptHeader.h"
 #include "Json.h"
+#include "TextScreen.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,9 @@ struct CommandlabRecord {
     std::vector<std::uint8_t> keys;
     std::vector<std::string> screens;
 };
+
+// The digest kept of the cell screen: a short fingerprint of its 4000 bytes.
+std::string ScreenDigest(const TextScreen& screen);
 
 // The end an attempt reached: one of the two when the program exited through them, else
 // abandoned.

@@ -138,38 +138,27 @@ std::string RecordLine(const InputlabRecord& record) {
 }
 
 std::optional<InputlabRecord> ReadRecord(const std::string& line, std::string& error) {
-    const auto json = records::ParseJson(line, error);
-    if (!json) {
+    auto object = records::ReadRecordObject(line, kTrainerName, error);
+    if (!object) {
         return std::nullopt;
     }
-    if (json->kind != JsonValue::Kind::Object) {
-        error = "not an object";
-        return std::nullopt;
-    }
+    const records::JsonValue& json = object->json;
     InputlabRecord record;
-    auto header = records::ReadHeader(*json, error);
-    if (!header) {
-        return std::nullopt;
-    }
-    record.header = std::move(*header);
-    if (record.header.trainer != kTrainerName) {
-        error = "written by " + record.header.trainer;
-        return std::nullopt;
-    }
+    record.header = std::move(object->header);
     Outcome& outcome = record.outcome;
     outcome.end = record.header.end;
-    const std::string* grade = textOf(json->Find("grade"));
+    const std::string* grade = textOf(json.Find("grade"));
     if (!grade) {
         error = "no text \"grade\"";
         return std::nullopt;
     }
     outcome.grade = *grade;
-    if (!readCount(*json, "errors", outcome.errors, error) ||
-        !readCount(*json, "answers", outcome.answers, error)) {
+    if (!readCount(json, "errors", outcome.errors, error) ||
+        !readCount(json, "answers", outcome.answers, error)) {
         return std::nullopt;
     }
-    const JsonValue* draws = listOf(*json, "draws", kMaxDraws, error);
-    const JsonValue* actions = listOf(*json, "actions", kMaxActions, error);
+    const JsonValue* draws = listOf(json, "draws", kMaxDraws, error);
+    const JsonValue* actions = listOf(json, "actions", kMaxActions, error);
     if (!draws || !actions) {
         return std::nullopt;
     }

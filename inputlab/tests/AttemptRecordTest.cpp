@@ -1,6 +1,7 @@
-#include "AttemptReplay.h"
 #include "AttemptSession.h"
 #include "DiligentStudent.h"
+#include "InputlabReplay.h"
+#include "MemoryControlFactory.h"
 #include "QtControl.h"
 #include "QtControlFactory.h"
 #include "RecordFile.h"
@@ -117,11 +118,17 @@ protected:
         return record.value_or(InputlabRecord{});
     }
 
+    // The check as the program makes it, offscreen; the check page's replay on controls that
+    // only keep their state must say the same.
     static records::RecordCheck check(const InputlabRecord& record) {
+        const records::RecordLine line{1, inputlab::RecordLine(record)};
         ui::qt::QtControlFactory platform;
-        const auto checks =
-            inputlab::CheckRecordLines({{1, inputlab::RecordLine(record)}}, platform);
-        return checks.at(0);
+        const records::RecordCheck offscreen = inputlab::CheckRecord(line, 1, platform);
+        ui::memory::MemoryControlFactory memory;
+        const records::RecordCheck inMemory = inputlab::CheckRecord(line, 1, memory);
+        EXPECT_EQ(inMemory.holds, offscreen.holds);
+        EXPECT_EQ(inMemory.report, offscreen.report);
+        return offscreen;
     }
 
     const fs::path folder = freshFolder();

@@ -21,7 +21,7 @@ class RandomSource;
 
 // The trainer's one window: the input layout, the five grids, the statistics and the task box.
 // The scanning runs see it only as their task box.
-class TForm1 : public ui::Form, private TaskBox {
+class TForm1 final : public ui::Form, private TaskBox {
 public:
     // Shows the lab title box and the instruction box before the window is first shown. The
     // settings may name the university, faculty and group in the About box.

@@ -1,6 +1,7 @@
-// Attempt records in the browser: the commandlab page offers the record of a finished
-// exercise for download, and the check page replays it, accepting it as it was saved
-// and refusing it once its outcome is edited.
+// Attempt records in the browser: each trainer's page offers the record of a finished
+// exercise for download (inputlab's also of a window closed before the grade), and the one
+// check page replays each record with the trainer that wrote it, accepting it as it was
+// saved and refusing it once its outcome or one of its keys or actions is edited.
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -10,6 +11,8 @@ import {fileURLToPath} from 'node:url';
 
 import {serveSite, startBrowser} from './support/browser.mjs';
 import {keyNames, openTrainer, pressKey, waitForText} from './support/cell-screen.mjs';
+import {ScanStudent} from './support/scan-student.mjs';
+import {openWindowPage, passOpeningBoxes, pressButton} from './support/window-page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 // One request with one wrong link number; see commandlab.test.mjs.
@@ -41,13 +44,31 @@ async function recordOfAnExercise() {
         }
         await pressKey(page, names[i]);
     }
+    const offered = await offeredRecord(page);
+    await page.close();
+    return offered;
+}
+
+// The link the page offers, once it does, and the text it saves.
+async function offeredRecord(page) {
     await page.waitForSelector('#save-record:not([hidden])');
     const offer = await page.$eval('#save-record', (link) => ({
         text: link.textContent, download: link.download, href: link.href,
     }));
     const saved = await page.evaluate((href) => fetch(href).then((r) => r.text()), offer.href);
-    await page.close();
     return {offer, saved};
+}
+
+const kInputlabStudent = 'Сидорова Анна, ИКТ-31';
+
+// inputlab's page past its opening boxes, started with a 2x2 matrix.
+async function startedInputlab() {
+    const page = await chromium.browser.newPage();
+    await openWindowPage(page, `${site.origin}/inputlab/`);
+    await passOpeningBoxes(page);
+    const student = new ScanStudent(page);
+    await student.start(2, 2, kInputlabStudent);
+    return {page, student};
 }
 
 async function checkOnThePage(name, text) {
@@ -104,5 +125,89 @@ describe('records in the browser', () => {
         const keyEdited = await checkOnThePage('key.jsonl', JSON.stringify(record) + '\n');
         assert.equal(keyEdited.checked, 'fails');
         assert.match(keyEdited.reports[0], new RegExp(`at key 2 of ${record.keys.length}`));
+    });
+});
+
+describe('inputlab records in the browser', () => {
+    let saved;
+    test('the grade offers the record of the exercise played on the page', async () => {
+        const {page, student} = await startedInputlab();
+        const grade = await student.playToGrade();
+        // Offered at the grade, with the window still there.
+        const {offer, saved: text} = await offeredRecord(page);
+        saved = text;
+        assert.equal(await page.$eval('.form-window', (frame) => frame.checkVisibility()), true);
+        assert.equal(offer.text, 'Сохранить результат');
+        assert.match(offer.download, /^inputlab-Сидорова Анна, ИКТ-31-\d{4}-\d\d-\d\d\.jsonl$/);
+        assert.ok(text.endsWith('\n') && text.indexOf('\n') === text.length - 1, 'one line');
+        const record = JSON.parse(text);
+        assert.equal(record.trainer, 'inputlab');
+        assert.equal(record.student, kInputlabStudent);
+        assert.equal(record.end, 'grade');
+        assert.equal(record.errors, 0);
+        assert.equal(record.grade, grade.split('\t').at(-1));
+        assert.ok(record.answers > 0);
+        // The two opening boxes, START with the texts typed, every box answered on the way.
+        assert.deepEqual(record.actions.slice(0, 2).map((a) => a.box), ['ok', 'ok']);
+        assert.deepEqual(record.actions[2].texts, {Edit1: '2', Edit2: '2', Edit10: kInputlabStudent});
+        assert.equal(record.actions.filter((a) => 'box' in a).length, student.boxes.length + 2);
+        // Nothing changes it after the grade.
+        await page.click('#Button2');
+        await page.waitForSelector('#end:not([hidden])');
+        assert.equal(await page.evaluate((href) => fetch(href).then((r) => r.text()), offer.href), text);
+        await page.close();
+    });
+
+    test('the check page accepts it as saved', async () => {
+        const result = await checkOnThePage('inputlab.jsonl', saved);
+        assert.equal(result.checked, 'holds');
+        assert.equal(result.reports.length, 1);
+        assert.match(result.reports[0], /^record 1 \(line 1\), Сидорова Анна, ИКТ-31, started .*: holds: grade ОТЛИЧНО, 0 errors in \d+ answers$/);
+    });
+
+    test('the check page refuses it with its outcome or one action edited', async () => {
+        const fewer = saved.replace('"errors":0', '"errors":1');
+        const result = await checkOnThePage('outcome.jsonl', fewer);
+        assert.equal(result.checked, 'fails');
+        assert.match(result.reports[0], /DOES NOT HOLD: recorded grade ОТЛИЧНО, 1 error in \d+ answers, replayed grade ОТЛИЧНО, 0 errors/);
+
+        // The first answer typed after START, one digit changed.
+        const record = JSON.parse(saved);
+        const at = record.actions.findIndex((a, i) => i > 2 && a.press
+            && Object.entries(a.texts).some(([edit, text]) => !['Edit1', 'Edit2', 'Edit10'].includes(edit) && text !== ''));
+        assert.ok(at > 2);
+        const [edit, text] = Object.entries(record.actions[at].texts)
+            .find(([name, typed]) => !['Edit1', 'Edit2', 'Edit10'].includes(name) && typed !== '');
+        record.actions[at].texts[edit] = text.slice(0, -1) + (text.endsWith('1') ? '0' : '1');
+        const edited = await checkOnThePage('action.jsonl', JSON.stringify(record) + '\n');
+        assert.equal(edited.checked, 'fails');
+        assert.match(edited.reports[0], new RegExp(`parts from the record at action ${at + 1} of ${record.actions.length} `));
+    });
+
+    test('a window closed before the grade offers its record as abandoned, which holds', async () => {
+        const {page, student} = await startedInputlab();
+        await pressButton(page, 'Button3');
+        await student.answerBoxes();
+        await page.click('#Button2');
+        await page.waitForSelector('#end:not([hidden])');
+        const {saved: text} = await offeredRecord(page);
+        await page.close();
+        const record = JSON.parse(text);
+        assert.equal(record.end, 'abandoned');
+        assert.equal(record.grade, '');
+        assert.equal(record.actions.at(-1).press, 'Button2');
+        const result = await checkOnThePage('abandoned.jsonl', text);
+        assert.equal(result.checked, 'holds');
+        assert.match(result.reports[0], /holds: abandoned, 0 errors in \d+ answers?$/);
+    });
+
+    test('one file with records of both trainers is checked record by record', async () => {
+        const {saved: commandlab} = await recordOfAnExercise();
+        const result = await checkOnThePage('both.jsonl', saved + commandlab + '{"trainer":"lab2"}\n');
+        assert.equal(result.checked, 'fails');
+        assert.equal(result.reports.length, 3);
+        assert.match(result.reports[0], /holds: grade ОТЛИЧНО/);
+        assert.match(result.reports[1], /holds: verdict, 1 error$/);
+        assert.equal(result.reports[2], 'record 3 (line 3): not a record of commandlab or inputlab');
     });
 });

@@ -2,6 +2,7 @@
 // shell to return to, so both ends leave their last screen shown and the page offers to
 // start again, and the record of the attempt to save.
 #include "MainSequence.h"
+#include "RecordOffer.h"
 #include "RecordingConsole.h"
 #include "WebConsole.h"
 
@@ -15,17 +16,6 @@ EM_JS(int, page_student_name, (char* buffer, int size), {
     return stringToUTF8(name, buffer, size);
 });
 
-// The record goes to the page, which offers it for download ("trainer-record").
-EM_JS(void, page_offer_record, (const char* line, const char* student), {
-    document.dispatchEvent(new CustomEvent("trainer-record", {
-        detail : {
-            text : UTF8ToString(line) + "\n",
-            trainer : "commandlab",
-            student : UTF8ToString(student)
-        }
-    }));
-});
-
 int main() {
     char student[256] = {};
     page_student_name(student, sizeof student);
@@ -37,7 +27,7 @@ int main() {
         RunCommandLab(lab);
     } catch (const ProgramExit& exit) {
         const std::string line = RecordLine(recorder.Finish(exit.code == 0, console.Screen()));
-        page_offer_record(line.c_str(), student);
+        records::OfferRecord(kTrainerName, line, student);
         console.End(exit.code != 0);
         return exit.code;
     } catch (const std::exception& failure) {

@@ -49,7 +49,7 @@ protected:
     }
 
     // The check of one line, as the program and the check page make it.
-    static RecordCheck Check(const std::string& line) {
+    static records::RecordCheck Check(const std::string& line) {
         return CheckRecordLines({{1, line}}).front();
     }
 
@@ -66,7 +66,7 @@ TEST_F(AttemptRecordTest, ARecordReplaysToItsEnd) {
         EXPECT_EQ(std::string(record.keys.begin(), record.keys.end()), typed_);
         EXPECT_EQ(record.screens.size(), record.keys.size() + 1);
 
-        const RecordCheck check = Check(RecordLine(record));
+        const records::RecordCheck check = Check(RecordLine(record));
         EXPECT_TRUE(check.holds) << check.report;
         EXPECT_NE(check.report.find(std::string("holds: ") + attempt.end), std::string::npos)
             << check.report;
@@ -78,7 +78,7 @@ TEST_F(AttemptRecordTest, AnEditedOutcomeFails) {
         SCOPED_TRACE(attempt.name);
         CommandlabRecord fewer = Record(attempt);
         fewer.errors = attempt.errors == 0 ? 1 : attempt.errors - 1;
-        RecordCheck check = Check(RecordLine(fewer));
+        records::RecordCheck check = Check(RecordLine(fewer));
         EXPECT_FALSE(check.holds);
         EXPECT_NE(check.report.find("DOES NOT HOLD"), std::string::npos) << check.report;
         // Every key replays as recorded: only the outcome was changed.
@@ -104,7 +104,7 @@ TEST_F(AttemptRecordTest, AnEditedKeyFailsAtThatKey) {
         }
         const std::uint8_t digit = record.keys[at];
         record.keys[at] = digit == '0' ? '1' : digit == '1' ? '0' : digit == '9' ? '8' : digit + 1;
-        const RecordCheck check = Check(RecordLine(record));
+        const records::RecordCheck check = Check(RecordLine(record));
         EXPECT_FALSE(check.holds);
         const std::string where = "parts from the record at key " + std::to_string(at + 1) +
                                   " of " + std::to_string(record.keys.size());
@@ -126,7 +126,7 @@ TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
         "[]",
     };
     for (const std::string& broken : cases) {
-        const RecordCheck check = Check(broken);
+        const records::RecordCheck check = Check(broken);
         EXPECT_FALSE(check.holds);
         EXPECT_NE(check.report.find("not a commandlab record"), std::string::npos) << check.report;
     }
@@ -145,10 +145,8 @@ TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
     const CommandlabRecord& record = recorder.Finish(false, console.Screen());
     EXPECT_EQ(record.header.end, "abandoned");
     EXPECT_EQ(record.errors, 2);
-    const RecordCheck check = Check(RecordLine(record));
+    const records::RecordCheck check = Check(RecordLine(record));
     EXPECT_TRUE(check.holds) << check.report;
-    EXPECT_EQ(AllHold({check, Check("{}")}), false);
-    EXPECT_EQ(AllHold({}), false);
 }
 
 } // namespace

@@ -13,12 +13,17 @@ PageApplication::PageApplication(const std::string& title) : title_(title) {
 }
 
 int PageApplication::run(Form& mainForm) {
-    const auto& window = dynamic_cast<const PageForm&>(mainForm.backend());
+    // The window made first: the main form, made here directly or through a layer between.
+    const PageForm* window = controls_.mainWindow();
+    if (!window) {
+        page_end(1);
+        return 1;
+    }
     try {
         mainForm.show();
-        while (!window.closed()) {
+        while (!window->closed()) {
             const int pressed = page_wait_press();
-            if (pressed == window.element()) {
+            if (pressed == window->element()) {
                 mainForm.close();
             } else {
                 controls_.press(pressed);

@@ -7,7 +7,11 @@ namespace ui::page {
 
 std::unique_ptr<FormBackend> PageControlFactory::form(const ControlLook& look,
                                                       const std::string& caption) {
-    return std::make_unique<PageForm>(look, caption);
+    auto window = std::make_unique<PageForm>(look, caption);
+    if (!mainWindow_) {
+        mainWindow_ = window.get();
+    }
+    return window;
 }
 
 std::unique_ptr<LabelBackend> PageControlFactory::label(ControlBackend& parent,

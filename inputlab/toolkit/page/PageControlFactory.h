@@ -7,6 +7,7 @@
 namespace ui::page {
 
 class PageButton;
+class PageForm;
 
 // The elements as parts of the page; the message loop hands each button press back here.
 class PageControlFactory : public ControlFactory {
@@ -23,8 +24,11 @@ public:
 
     // Runs the click handler of the button behind the page element; an unknown one does nothing.
     void press(int element) const;
+    // The first window made here, whichever layer between asked for it; nullptr before.
+    const PageForm* mainWindow() const { return mainWindow_; }
 
 private:
+    const PageForm* mainWindow_ = nullptr;
     // The window owns the buttons and outlives every press.
     std::map<int, const PageButton*> buttons_;
 };

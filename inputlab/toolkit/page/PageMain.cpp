@@ -1,13 +1,53 @@
 // inputlab in a browser page: the same window as on the desktop, its controls made of the
-// page's elements, its boxes modal dialogs over it.
+// page's elements, its boxes modal dialogs over it. The attempt is recorded on the way; at the
+// grade box the page offers its record to save, and an attempt whose window is closed before
+// the grade offers its record as abandoned.
 #include "ApplicationTitle.h"
 #include "ClockRandomSource.h"
 #include "PageApplication.h"
+#include "RecordOffer.h"
+#include "RecordedAttempt.h"
 #include "Unit1.h"
+
+namespace {
+
+class RecordOnThePage : private ui::recording::RecorderListener {
+public:
+    explicit RecordOnThePage(inputlab::RecordedAttempt& attempt) : attempt_(attempt) {
+        attempt_.recorder().setListener(this);
+    }
+    ~RecordOnThePage() { attempt_.recorder().setListener(nullptr); }
+
+    // The window has closed.
+    void windowClosed() {
+        if (!attempt_.recorder().ended()) {
+            offer();
+        }
+    }
+
+private:
+    void logChanged() override {}
+    void endReached() override { offer(); }
+
+    void offer() {
+        const inputlab::InputlabRecord record = attempt_.record();
+        records::OfferRecord(inputlab::kTrainerName, inputlab::RecordLine(record),
+                             record.header.student);
+    }
+
+    inputlab::RecordedAttempt& attempt_;
+};
+
+} // namespace
 
 int main() {
     ui::page::PageApplication application(applicationTitle);
     ui::ClockRandomSource random;
-    TForm1 Form1(application.controls(), application.boxes(), random);
-    return application.run(Form1);
+    inputlab::RecordedAttempt attempt(application.controls(), application.boxes(), random);
+    RecordOnThePage record(attempt);
+    TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random());
+    attempt.watch(Form1.data);
+    const int status = application.run(Form1);
+    record.windowClosed();
+    return status;
 }

@@ -1,4 +1,4 @@
-#include "AttemptReplay.h"
+#include "InputlabReplay.h"
 
 #include "RecordedAttempt.h"
 #include "Unit1.h"
@@ -119,32 +119,24 @@ std::string whereParted(const ActionLog& recorded, const ActionLog& replayed) {
     return {};
 }
 
-records::RecordCheck checkLine(const records::RecordLine& line, int index,
-                               ui::ControlFactory& platform) {
+} // namespace
+
+records::RecordCheck CheckRecord(const records::RecordLine& line, int index,
+                                 ui::ControlFactory& platform) {
     const std::string place = records::RecordPlace(line, index);
     std::string error;
     const auto record = ReadRecord(line.text, error);
     if (!record) {
         return {false, place + ": not an inputlab record: " + error};
     }
-    const std::string who =
-        place + ", " + record->header.student + ", started " + record->header.started;
     const ReplayResult replay = ReplayAttempt(*record, platform);
-    if (replay.outcome == record->outcome && replay.parted.empty()) {
-        return {true, who + ": holds: " + Describe(replay.outcome)};
-    }
-    std::string report = who + ": DOES NOT HOLD: recorded " + Describe(record->outcome) +
-                         ", replayed " + Describe(replay.outcome);
-    if (!replay.parted.empty()) {
-        report += "; the replay parts from the record " + replay.parted;
-    }
-    if (record->header.version != LABS_VERSION) {
-        report += " (recorded by version " + record->header.version + ")";
-    }
-    return {false, report};
+    return records::ReplayReport(place, record->header,
+                                 {.recorded = Describe(record->outcome),
+                                  .replayed = Describe(replay.outcome),
+                                  .sameOutcome = replay.outcome == record->outcome,
+                                  .parted = replay.parted},
+                                 LABS_VERSION);
 }
-
-} // namespace
 
 ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& platform) {
     const ActionLog& log = record.log;
@@ -179,7 +171,7 @@ ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& pla
 std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines,
                                                    ui::ControlFactory& platform) {
     return records::CheckLines(lines, [&platform](const records::RecordLine& line, int index) {
-        return checkLine(line, index, platform);
+        return CheckRecord(line, index, platform);
     });
 }
 

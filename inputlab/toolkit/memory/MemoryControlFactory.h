@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ControlFactory.h"
+
+namespace ui::memory {
+
+// Elements that only keep what they are told, drawn nowhere: the platform of a replay where
+// there is no display, such as the check page in a browser.
+class MemoryControlFactory : public ControlFactory {
+public:
+    std::unique_ptr<FormBackend> form(const ControlLook& look, const std::string& caption) override;
+    std::unique_ptr<LabelBackend> label(ControlBackend& parent, const ControlLook& look) override;
+    std::unique_ptr<EditBackend> edit(ControlBackend& parent, const ControlLook& look) override;
+    std::unique_ptr<ButtonBackend> button(ControlBackend& parent, const ControlLook& look,
+                                          const std::string& caption) override;
+    std::unique_ptr<ControlBackend> groupBox(ControlBackend& parent, const ControlLook& look,
+                                             const std::string& caption) override;
+    std::unique_ptr<GridBackend> grid(ControlBackend& parent, const ControlLook& look,
+                                      GridBorder border, int fixedColumns) override;
+};
+
+} // namespace ui::memory
