@@ -1,12 +1,43 @@
 #include "Json.h"
 
+#include <clocale>
 #include <cmath>
-#include <locale>
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace records {
 
 namespace {
+
+// The C library's number conversions follow the program's LC_NUMERIC, which may have a
+// decimal comma (a Russian locale); a JSON number always has a point. These two swap one
+// for the other, so a record reads and writes the same whatever the locale.
+std::string_view LocaleDecimalPoint() {
+    const char* point = std::localeconv()->decimal_point;
+    return point != nullptr && *point != '\0' ? point : ".";
+}
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (text.substr(pos, from.size()) == from) {
+            out += to;
+            pos += from.size();
+        } else {
+            out += text[pos++];
+        }
+    }
+    return out;
+}
+
+std::string InLocaleDecimal(std::string_view json) {
+    return Replaced(json, ".", LocaleDecimalPoint());
+}
+
+std::string InJsonDecimal(std::string_view formatted) {
+    return Replaced(formatted, LocaleDecimalPoint(), ".");
+}
 
 constexpr int kMaxDepth = 64;
 
@@ -339,10 +370,10 @@ private:
                 return false;
             }
         }
-        std::istringstream in{std::string(s_.substr(start, pos_ - start))};
-        in.imbue(std::locale::classic());
-        in >> number;
-        if (in.fail() || !std::isfinite(number)) {
+        const std::string text = InLocaleDecimal(s_.substr(start, pos_ - start));
+        char* end = nullptr;
+        number = std::strtod(text.c_str(), &end);
+        if (end != text.c_str() + text.size() || !std::isfinite(number)) {
             Fail("number out of range");
             return false;
         }
@@ -450,12 +481,10 @@ JsonWriter& JsonWriter::String(std::string_view value) {
 
 JsonWriter& JsonWriter::Number(double value) {
     BeforeValue();
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
     // 17 significant digits read back as the same double.
-    text.precision(17);
-    text << value;
-    out_ += text.str();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    out_ += InJsonDecimal(text);
     return *this;
 }
 

@@ -3,7 +3,11 @@
 #include "Json.h"
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -32,19 +36,31 @@ TEST(JsonTest, WrittenValuesReadBackExactly) {
 }
 
 TEST(JsonTest, NumbersIgnoreTheLocale) {
-    // A locale with a decimal comma, where one is installed.
-    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr &&
-        std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    // A locale with a decimal comma, built for the test where the system has none.
+    const auto directory =
+        std::filesystem::temp_directory_path() / ("records-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    const std::string command = "localedef -c -i ru_RU -f UTF-8 '" +
+                                (directory / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
+    [[maybe_unused]] const int status = std::system(command.c_str());
+    setenv("LOCPATH", directory.c_str(), 1);
+    const bool commaLocale = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    if (!commaLocale) {
+        std::filesystem::remove_all(directory);
         GTEST_SKIP() << "no locale with a decimal comma";
     }
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     JsonWriter out;
-    out.BeginArray().Number(0.25).EndArray();
+    out.BeginArray().Number(0.25).Number(0.015509683638811111).EndArray();
     std::string error;
     const auto value = ParseJson(out.Text(), error);
     std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(out.Text(), "[0.25]");
+    std::filesystem::remove_all(directory);
+    EXPECT_EQ(out.Text(), "[0.25,0.015509683638811111]");
     ASSERT_TRUE(value) << error;
     EXPECT_EQ(value->items[0].number, 0.25);
+    EXPECT_EQ(value->items[1].number, 0.015509683638811111);
 }
 
 TEST(JsonTest, InvalidBytesAreWrittenAsReplacementCharacters) {
