@@ -16,12 +16,21 @@ constexpr TextField kFields[] = {
     {"student", &AttemptHeader::student}, {"started", &AttemptHeader::started},
     {"ended", &AttemptHeader::ended},     {"end", &AttemptHeader::end},
 };
+constexpr TextField kLearnerFields[] = {
+    {"learnerId", &AttemptHeader::learnerId},
+    {"learnerName", &AttemptHeader::learnerName},
+};
 
 } // namespace
 
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
     for (const TextField& f : kFields) {
         writer.Key(f.key).String(header.*f.field);
+    }
+    for (const TextField& f : kLearnerFields) {
+        if (!(header.*f.field).empty()) {
+            writer.Key(f.key).String(header.*f.field);
+        }
     }
 }
 
@@ -31,6 +40,17 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
         const JsonValue* value = record.Find(f.key);
         if (value == nullptr || value->kind != JsonValue::Kind::String) {
             error = std::string("no text \"") + f.key + "\"";
+            return std::nullopt;
+        }
+        header.*f.field = value->text;
+    }
+    for (const TextField& f : kLearnerFields) {
+        const JsonValue* value = record.Find(f.key);
+        if (value == nullptr) {
+            continue;
+        }
+        if (value->kind != JsonValue::Kind::String) {
+            error = std::string("\"") + f.key + "\" is not a text";
             return std::nullopt;
         }
         header.*f.field = value->text;

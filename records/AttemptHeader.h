@@ -1,6 +1,7 @@
 // What every attempt record carries, whichever trainer wrote it: the trainer and its
-// version, the student, when the attempt started and ended, and which end it reached.
-// The trainer adds its outcome and what a replay needs.
+// version, the student, when the attempt started and ended, and which end it reached; and,
+// for an attempt made as a lesson of a learning-management system, who the system says the
+// learner is. The trainer adds its outcome and what a replay needs.
 #pragma once
 
 #include "Json.h"
@@ -22,6 +23,9 @@ struct AttemptHeader {
     std::string started; // local time, ISO 8601 with the offset from UTC
     std::string ended;
     std::string end;
+    // Empty, and left out of the record, outside a learning-management system.
+    std::string learnerId = {};
+    std::string learnerName = {};
 };
 
 // Writes the header's members into the object the writer has open.

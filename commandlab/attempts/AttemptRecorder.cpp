@@ -10,6 +10,11 @@ AttemptRecorder::AttemptRecorder(std::string student) {
     record_.header.end = records::kAbandoned;
 }
 
+void AttemptRecorder::SetLearner(std::string id, std::string name) {
+    record_.header.learnerId = std::move(id);
+    record_.header.learnerName = std::move(name);
+}
+
 void AttemptRecorder::Stamp() {
     record_.header.ended = records::LocalTimeStamp(std::time(nullptr));
     record_.errors = errors_ != nullptr ? *errors_ : 0;

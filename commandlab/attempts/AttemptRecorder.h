@@ -22,6 +22,8 @@ public:
     // The attempt starts now.
     explicit AttemptRecorder(std::string student);
 
+    // Who a learning-management system names as the learner.
+    void SetLearner(std::string id, std::string name);
     void WatchErrors(const std::int16_t& errorCount) { errors_ = &errorCount; }
     void SetProgress(AttemptProgress* progress) { progress_ = progress; }
 

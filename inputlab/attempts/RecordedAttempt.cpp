@@ -34,6 +34,11 @@ RecordedAttempt::RecordedAttempt(ui::ControlFactory& platform, ui::MessageBoxes&
     : controls_(platform), recorder_(controls_, boxes, random, roleOf),
       started_(std::time(nullptr)) {}
 
+void RecordedAttempt::setLearner(std::string id, std::string name) {
+    learnerId_ = std::move(id);
+    learnerName_ = std::move(name);
+}
+
 Outcome RecordedAttempt::outcome() const {
     Outcome outcome;
     outcome.end = recorder_.ended() ? kGradeEnd : records::kAbandoned;
@@ -71,7 +76,9 @@ InputlabRecord RecordedAttempt::record() const {
                      .student = student(),
                      .started = records::LocalTimeStamp(started_),
                      .ended = records::LocalTimeStamp(std::time(nullptr)),
-                     .end = record.outcome.end};
+                     .end = record.outcome.end,
+                     .learnerId = learnerId_,
+                     .learnerName = learnerName_};
     record.log = recorder_.log();
     return record;
 }

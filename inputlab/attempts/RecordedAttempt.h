@@ -24,6 +24,8 @@ public:
     ui::MessageBoxes& boxes() { return recorder_.boxes(); }
     ui::RandomSource& random() { return recorder_.random(); }
 
+    // Who a learning-management system names as the learner.
+    void setLearner(std::string id, std::string name);
     // Where the window keeps its counters; until it is given, they count as 0.
     void watch(const ExerciseData& data) { data_ = &data; }
 
@@ -41,6 +43,8 @@ private:
     ui::recording::Recorder recorder_;
     const ExerciseData* data_ = nullptr;
     std::time_t started_;
+    std::string learnerId_;
+    std::string learnerName_;
 };
 
 } // namespace inputlab

@@ -1,6 +1,8 @@
 // commandlab in a browser page: the same main sequence as on the terminal. There is no
 // shell to return to, so both ends leave their last screen shown and the page offers to
-// start again, and the record of the attempt to save.
+// start again, and the record of the attempt to save. In a lesson of a learning-management
+// system the record names the learner and the page hears it after every key.
+#include "LessonPage.h"
 #include "MainSequence.h"
 #include "RecordOffer.h"
 #include "RecordingConsole.h"
@@ -9,6 +11,10 @@
 #include <cstdio>
 #include <emscripten/emscripten.h>
 #include <exception>
+#include <optional>
+#include <string>
+
+namespace {
 
 // The student's name from the page's address (?student=NAME), "" without one.
 EM_JS(int, page_student_name, (char* buffer, int size), {
@@ -16,10 +22,27 @@ EM_JS(int, page_student_name, (char* buffer, int size), {
     return stringToUTF8(name, buffer, size);
 });
 
+class ProgressOnThePage : public AttemptProgress {
+public:
+    void Update(const CommandlabRecord& record) override {
+        records::ShowProgress(kTrainerName, RecordLine(record));
+    }
+};
+
+} // namespace
+
 int main() {
-    char student[256] = {};
-    page_student_name(student, sizeof student);
+    char address[256] = {};
+    page_student_name(address, sizeof address);
+    const std::optional<records::Learner> learner = records::LessonLearner();
+    // The address names the student; a lesson's learner is the student otherwise.
+    const std::string student = address[0] == '\0' && learner ? learner->name : address;
     AttemptRecorder recorder(student);
+    ProgressOnThePage progress;
+    if (learner) {
+        recorder.SetLearner(learner->id, learner->name);
+        recorder.SetProgress(&progress);
+    }
     RecordingConsole<WebConsole> console(recorder);
     Lab lab(console);
     recorder.WatchErrors(lab.data.ErrorCount);

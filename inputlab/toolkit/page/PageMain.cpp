@@ -1,19 +1,24 @@
 // inputlab in a browser page: the same window as on the desktop, its controls made of the
 // page's elements, its boxes modal dialogs over it. The attempt is recorded on the way; at the
 // grade box the page offers its record to save, and an attempt whose window is closed before
-// the grade offers its record as abandoned.
+// the grade offers its record as abandoned. In a lesson of a learning-management system the
+// record names the learner and the page hears it after every action.
 #include "ApplicationTitle.h"
 #include "ClockRandomSource.h"
+#include "LessonPage.h"
 #include "PageApplication.h"
 #include "RecordOffer.h"
 #include "RecordedAttempt.h"
 #include "Unit1.h"
 
+#include <optional>
+
 namespace {
 
 class RecordOnThePage : private ui::recording::RecorderListener {
 public:
-    explicit RecordOnThePage(inputlab::RecordedAttempt& attempt) : attempt_(attempt) {
+    RecordOnThePage(inputlab::RecordedAttempt& attempt, bool inLesson)
+        : attempt_(attempt), inLesson_(inLesson) {
         attempt_.recorder().setListener(this);
     }
     ~RecordOnThePage() { attempt_.recorder().setListener(nullptr); }
@@ -26,7 +31,11 @@ public:
     }
 
 private:
-    void logChanged() override {}
+    void logChanged() override {
+        if (inLesson_ && !attempt_.recorder().ended()) {
+            records::ShowProgress(inputlab::kTrainerName, inputlab::RecordLine(attempt_.record()));
+        }
+    }
     void endReached() override { offer(); }
 
     void offer() {
@@ -36,6 +45,7 @@ private:
     }
 
     inputlab::RecordedAttempt& attempt_;
+    const bool inLesson_;
 };
 
 } // namespace
@@ -44,7 +54,11 @@ int main() {
     ui::page::PageApplication application(applicationTitle);
     ui::ClockRandomSource random;
     inputlab::RecordedAttempt attempt(application.controls(), application.boxes(), random);
-    RecordOnThePage record(attempt);
+    const std::optional<records::Learner> learner = records::LessonLearner();
+    if (learner) {
+        attempt.setLearner(learner->id, learner->name);
+    }
+    RecordOnThePage record(attempt, learner.has_value());
     TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random());
     attempt.watch(Form1.data);
     const int status = application.run(Form1);
