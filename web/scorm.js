@@ -1,0 +1,217 @@
+// The trainer's page as a lesson of a learning-management system. When the frames around the
+// page, or the window that opened it, hold the system's SCORM API (API_1484_11 of SCORM 2004,
+// API of SCORM 1.2), the page opens a session at once and names the learner for the trainer
+// in globalThis.lessonLearner ({id, name}). The attempt is then reported to the system: incomplete
+// while it runs; at an end ("trainer-record") passed or failed with its score, the errors as
+// an interaction, the session time and the whole record in cmi.suspend_data; and when the page
+// is hidden or left before an end, as incomplete with the record as it stood after the last
+// input ("trainer-progress"). Without an API the page is as it was.
+(() => {
+    // How each standard names what the page reports (see `report` below).
+    const kStandards = [
+        {
+            version: '2004', api: 'API_1484_11', hops: 500, suspendLimit: 64000,
+            whenTooLong: 'возьмите файл записи («Сохранить результат»)',
+            calls: {initialize: 'Initialize', get: 'GetValue', set: 'SetValue', commit: 'Commit',
+                    terminate: 'Terminate'},
+            learner: {id: 'cmi.learner_id', name: 'cmi.learner_name'},
+            elements(report, interaction) {
+                const at = `cmi.interactions.${interaction}`;
+                const values = [
+                    ['cmi.completion_status', report.status === 'incomplete' ? 'incomplete' : 'completed'],
+                    ['cmi.success_status', report.status === 'incomplete' ? 'unknown' : report.status],
+                    ['cmi.exit', report.status === 'incomplete' ? 'suspend' : 'normal'],
+                    ['cmi.session_time', durationOf(report.seconds)],
+                ];
+                if (report.score !== undefined) {
+                    values.push(['cmi.score.min', '0'], ['cmi.score.max', '100'],
+                                ['cmi.score.raw', String(report.score)],
+                                ['cmi.score.scaled', String(report.score / 100)]);
+                }
+                if (report.errors !== undefined) {
+                    values.push([`${at}.id`, 'errors'], [`${at}.type`, 'numeric'],
+                                [`${at}.description`, 'Число ошибок'],
+                                [`${at}.correct_responses.0.pattern`, '0[:]0'],
+                                [`${at}.learner_response`, String(report.errors)],
+                                [`${at}.result`, report.status === 'incomplete' ? 'neutral'
+                                    : report.errors === 0 ? 'correct' : 'incorrect']);
+                }
+                return values;
+            },
+        },
+        {
+            version: '1.2', api: 'API', hops: 7, suspendLimit: 4096,
+            whenTooLong: 'возьмите пакет SCORM 2004 или файл записи («Сохранить результат»)',
+            calls: {initialize: 'LMSInitialize', get: 'LMSGetValue', set: 'LMSSetValue',
+                    commit: 'LMSCommit', terminate: 'LMSFinish'},
+            learner: {id: 'cmi.core.student_id', name: 'cmi.core.student_name'},
+            elements(report, interaction) {
+                const at = `cmi.interactions.${interaction}`;
+                const values = [
+                    ['cmi.core.lesson_status', report.status],
+                    ['cmi.core.exit', report.status === 'incomplete' ? 'suspend' : ''],
+                    ['cmi.core.session_time', timespanOf(report.seconds)],
+                ];
+                if (report.score !== undefined) {
+                    values.push(['cmi.core.score.min', '0'], ['cmi.core.score.max', '100'],
+                                ['cmi.core.score.raw', String(report.score)]);
+                }
+                if (report.errors !== undefined) {
+                    values.push([`${at}.id`, 'errors'], [`${at}.type`, 'numeric'],
+                                [`${at}.correct_responses.0.pattern`, '0'],
+                                [`${at}.student_response`, String(report.errors)],
+                                [`${at}.result`, report.status === 'incomplete' ? 'neutral'
+                                    : report.errors === 0 ? 'correct' : 'wrong']);
+                }
+                return values;
+            },
+        },
+    ];
+
+    // SCORM 2004's time interval: "PT1H2M3.5S".
+    function durationOf(seconds) {
+        const hours = Math.floor(seconds / 3600);
+        const minutes = Math.floor(seconds / 60) % 60;
+        return `PT${hours}H${minutes}M${Math.round((seconds % 60) * 100) / 100}S`;
+    }
+
+    // SCORM 1.2's time span: "0001:02:03.50".
+    function timespanOf(seconds) {
+        const hours = Math.min(Math.floor(seconds / 3600), 9999);
+        const minutes = Math.floor(seconds / 60) % 60;
+        const rest = (Math.floor((seconds % 60) * 100) / 100).toFixed(2).padStart(5, '0');
+        return `${String(hours).padStart(4, '0')}:${String(minutes).padStart(2, '0')}:${rest}`;
+    }
+
+    // The API in `start` or one of its parents; a window of another origin ends the search.
+    function apiAbove(start, standard) {
+        let win = start;
+        for (let hop = 0; win && hop <= standard.hops; ++hop) {
+            try {
+                if (win[standard.api]) {
+                    return win[standard.api];
+                }
+                if (win.parent === win) {
+                    return null;
+                }
+                win = win.parent;
+            } catch {
+                return null;
+            }
+        }
+        return null;
+    }
+
+    // Up the frames, then from the window that opened this one (or its frameset); 2004 first.
+    function findLesson() {
+        const starts = [window];
+        try {
+            starts.push(window.opener, window.top.opener);
+        } catch {
+            // no opener to look at
+        }
+        for (const standard of kStandards) {
+            for (const start of starts.filter(Boolean)) {
+                const api = apiAbove(start, standard);
+                if (api) {
+                    return {standard, api};
+                }
+            }
+        }
+        return null;
+    }
+
+    // The outcome an end of the exercise gives. commandlab: passed at the verdict, failed at the
+    // error limit; the score loses 10 of its 100 with each error, so it is 0 at the tenth.
+    // inputlab: the score is the share of right answers in percent, rounded down (so that it
+    // never crosses a grade's bound the grade did not), passed from УДОВЛЕТВОРИТЕЛЬНО up.
+    const kPassingGrades = ['ОТЛИЧНО', 'ХОРОШО', 'УДОВЛЕТВОРИТЕЛЬНО'];
+    function outcomeOf(record) {
+        if (record.trainer === 'inputlab') {
+            const right = record.answers - record.errors;
+            return {status: kPassingGrades.includes(record.grade) ? 'passed' : 'failed',
+                    score: record.answers > 0 ? Math.floor((100 * right) / record.answers) : 0};
+        }
+        return {status: record.end === 'verdict' ? 'passed' : 'failed',
+                score: Math.max(0, 100 - 10 * record.errors)};
+    }
+
+    const lesson = findLesson();
+    if (!lesson) {
+        return;
+    }
+    const {standard, api} = lesson;
+    const call = (name, ...args) => String(api[standard.calls[name]](...args)) === 'true';
+    if (!call('initialize', '')) {
+        return;
+    }
+    const started = performance.now();
+    globalThis.lessonLearner = {id: String(api[standard.calls.get](standard.learner.id) ?? ''),
+                                name: String(api[standard.calls.get](standard.learner.name) ?? '')};
+    // The errors go after the interactions of earlier sessions.
+    const interaction = Number(api[standard.calls.get]('cmi.interactions._count')) || 0;
+    let lastRecord = null;
+    let ended = false;
+    let terminated = false;
+
+    // A report: status incomplete, passed or failed; the score from 0 to 100 and the error
+    // count when known; the record's line (without its newline) when there is one.
+    function store(report) {
+        const values = standard.elements({...report, seconds: (performance.now() - started) / 1000},
+                                         interaction);
+        if (report.record !== undefined) {
+            const fits = report.record.length <= standard.suspendLimit;
+            values.push(['cmi.suspend_data', fits ? report.record
+                : `Запись попытки (${report.record.length} знаков) не помещается в cmi.suspend_data `
+                  + `SCORM ${standard.version} (до ${standard.suspendLimit} знаков): ${standard.whenTooLong}.`]);
+        }
+        for (const [element, value] of values) {
+            api[standard.calls.set](element, value);
+        }
+        call('commit', '');
+    }
+
+    function storeAbandoned() {
+        if (!lastRecord) {
+            store({status: 'incomplete'});
+            return;
+        }
+        store({status: 'incomplete', errors: JSON.parse(lastRecord).errors, record: lastRecord});
+    }
+
+    store({status: 'incomplete'});
+
+    document.addEventListener('trainer-progress', (event) => {
+        if (!ended) {
+            lastRecord = event.detail.text.trimEnd();
+        }
+    });
+    document.addEventListener('trainer-record', (event) => {
+        if (ended) {
+            return;
+        }
+        lastRecord = event.detail.text.trimEnd();
+        const record = JSON.parse(lastRecord);
+        if (record.end === 'abandoned') {
+            storeAbandoned();
+            return;
+        }
+        ended = true;
+        store({...outcomeOf(record), errors: record.errors, record: lastRecord});
+    });
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden' && !ended && !terminated) {
+            storeAbandoned();
+        }
+    });
+    window.addEventListener('pagehide', () => {
+        if (terminated) {
+            return;
+        }
+        if (!ended) {
+            storeAbandoned();
+        }
+        terminated = true;
+        call('terminate', '');
+    });
+})();

@@ -1,0 +1,461 @@
+// The SCORM packages of both trainers (SCORM 1.2 and 2004) as a learning-management system
+// takes them: each manifest has what its standard requires and names only files the zip
+// holds; each page, in a frame of a launch page that runs the real runtime of scorm-again,
+// ends a whole exercise, a failed one and an abandoned one with the values the system is
+// meant to keep; it finds the API from a window it was opened by too, and it is the site's
+// page unchanged where no API can be reached.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import {siteDir, startBrowser} from './support/browser.mjs';
+import {keyNames, pressKey, waitForText} from './support/cell-screen.mjs';
+import {frameAsPage, serveLms} from './support/lms.mjs';
+import {ScanStudent} from './support/scan-student.mjs';
+import {passOpeningBoxes, pressButton, taskQuestions, typeInto} from './support/window-page.mjs';
+import {readZip} from './support/zip.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+// The packages lie beside the site.
+const packagesDir = join(siteDir, '..');
+// One request with one wrong answer (keys 57 and 58, "2" Enter, then Space past the
+// message); see commandlab.test.mjs.
+const kOneRequestKeys = keyNames(readFileSync(join(here, 'fixtures/commandlab-one-request.keys')));
+const kBeforeWrongAnswer = kOneRequestKeys.slice(0, 57);
+const kWrongAnswer = ['Digit2', 'Enter', 'Space'];
+// The page's clock seeds the generator: stopped at 1 it draws what the fixture's keys answer.
+const kStoppedClock = 'Date.now = () => 1;';
+// The last record as it stood that the trainer told its page.
+const kProgressSeen = "document.addEventListener('trainer-progress', (e) => { window.progressSeen = e.detail.text; });";
+
+const kLearner = {id: 'u-2731', name: 'Петрова, Анна'};
+const kTypedName = 'Петрова Анна, ИКТ-31';
+const kCourse = 'Цифровые системы коммутации';
+const kTopics = {
+    commandlab: 'Программная организация процессов формирования и выдачи периферийных команд',
+    inputlab: 'Программная организация процесса ввода',
+};
+
+// How each standard names what the tests look at.
+const kStandards = {
+    '1.2': {
+        file: '12', namespace: 'http://www.imsproject.org/xsd/imscp_rootv1p1p2',
+        adlcp: 'http://www.adlnet.org/xsd/adlcp_rootv1p2', scormType: 'scormtype', schemaVersion: '1.2',
+        suspendLimit: 4096,
+        outcome: (stored) => ({status: stored['cmi.core.lesson_status'], exit: stored['cmi.core.exit'],
+                               score: stored['cmi.core.score.raw'], scaled: undefined,
+                               time: stored['cmi.core.session_time'], record: stored['cmi.suspend_data']}),
+        ended: (status) => ({status, exit: ''}),
+        incomplete: {status: 'incomplete', exit: 'suspend'},
+        interaction: (stored) => ({id: stored['cmi.interactions.0.id'], type: stored['cmi.interactions.0.type'],
+                                   response: stored['cmi.interactions.0.student_response'],
+                                   result: stored['cmi.interactions.0.result']}),
+        wrong: 'wrong',
+        time: /^\d{2,4}:\d\d:\d\d(\.\d\d?)?$/,
+    },
+    '2004': {
+        file: '2004', namespace: 'http://www.imsglobal.org/xsd/imscp_v1p1',
+        adlcp: 'http://www.adlnet.org/xsd/adlcp_v1p3', scormType: 'scormType', schemaVersion: '2004 4th Edition',
+        suspendLimit: 64000,
+        outcome: (stored) => ({
+            status: stored['cmi.completion_status'] === 'incomplete' ? 'incomplete' : stored['cmi.success_status'],
+            completion: stored['cmi.completion_status'], exit: stored['cmi.exit'], score: stored['cmi.score.raw'],
+            scaled: stored['cmi.score.scaled'], time: stored['cmi.session_time'], record: stored['cmi.suspend_data'],
+        }),
+        ended: (status) => ({status, completion: 'completed', exit: 'normal'}),
+        incomplete: {status: 'incomplete', completion: 'incomplete', exit: 'suspend'},
+        interaction: (stored) => ({id: stored['cmi.interactions.0.id'], type: stored['cmi.interactions.0.type'],
+                                   response: stored['cmi.interactions.0.learner_response'],
+                                   result: stored['cmi.interactions.0.result']}),
+        wrong: 'incorrect',
+        time: /^PT\d+H\d+M\d+(\.\d+)?S$/,
+    },
+};
+
+let chromium;
+before(async () => {
+    chromium = await startBrowser();
+});
+after(async () => {
+    await chromium?.close();
+});
+
+// The manifest's structure as its standard's schemas and the content-packaging rules have it;
+// [] when it holds. Parsed by the browser's namespace-aware XML parser.
+function manifestProblems(page, xml, standard, files, trainer) {
+    return page.evaluate((xml, s, files, course, topic) => {
+        const problems = [];
+        const doc = new DOMParser().parseFromString(xml, 'application/xml');
+        if (doc.querySelector('parsererror')) {
+            return ['not well-formed XML'];
+        }
+        const cp = (parent, name) => [...parent.children].filter((e) => e.namespaceURI === s.namespace && e.localName === name);
+        const one = (parent, name) => {
+            const found = cp(parent, name);
+            if (found.length !== 1) {
+                problems.push(`${parent.localName} holds ${found.length} ${name}`);
+            }
+            return found[0] ?? doc.createElement('missing');
+        };
+        const ncName = /^[A-Za-z_][\w.-]*$/;
+        const root = doc.documentElement;
+        if (root.namespaceURI !== s.namespace || root.localName !== 'manifest') {
+            problems.push(`root ${root.namespaceURI} ${root.localName}`);
+        }
+        // The content package's elements in their schema's order.
+        const order = [...root.children].filter((e) => e.namespaceURI === s.namespace).map((e) => e.localName);
+        if (order.join() !== 'metadata,organizations,resources') {
+            problems.push(`manifest holds ${order}`);
+        }
+        const metadata = one(root, 'metadata');
+        if (one(metadata, 'schema').textContent !== 'ADL SCORM') {
+            problems.push('schema');
+        }
+        if (one(metadata, 'schemaversion').textContent !== s.schemaVersion) {
+            problems.push('schemaversion');
+        }
+        const ids = [...doc.querySelectorAll('[identifier]')].map((e) => e.getAttribute('identifier'));
+        if (!ids.includes(root.getAttribute('identifier'))) {
+            problems.push('manifest without identifier');
+        }
+        if (new Set(ids).size !== ids.length || !ids.every((id) => ncName.test(id))) {
+            problems.push(`identifiers ${ids}`);
+        }
+        const organizations = one(root, 'organizations');
+        const organization = cp(organizations, 'organization')
+            .find((o) => o.getAttribute('identifier') === organizations.getAttribute('default'));
+        if (!organization) {
+            problems.push('the default organization is not there');
+            return problems;
+        }
+        if (one(organization, 'title').textContent !== course) {
+            problems.push('course title');
+        }
+        const resources = one(root, 'resources');
+        const resourceIds = cp(resources, 'resource').map((r) => r.getAttribute('identifier'));
+        const items = [...organization.getElementsByTagNameNS(s.namespace, 'item')];
+        if (items.length === 0) {
+            problems.push('no item');
+        }
+        for (const item of items) {
+            const title = one(item, 'title');
+            if (!title.textContent.includes(topic)) {
+                problems.push(`item title ${title.textContent}`);
+            }
+            if (item.hasAttribute('identifierref') && !resourceIds.includes(item.getAttribute('identifierref'))) {
+                problems.push(`item refers to ${item.getAttribute('identifierref')}`);
+            }
+            if (item.hasAttribute('isvisible') && !['true', 'false'].includes(item.getAttribute('isvisible'))) {
+                problems.push('isvisible');
+            }
+        }
+        for (const resource of cp(resources, 'resource')) {
+            if (resource.getAttribute('type') !== 'webcontent') {
+                problems.push('resource type');
+            }
+            if (resource.getAttributeNS(s.adlcp, s.scormType) !== 'sco') {
+                problems.push(`no adlcp:${s.scormType}="sco" in ${s.adlcp}`);
+            }
+            const hrefs = [resource.getAttribute('href'), ...cp(resource, 'file').map((f) => f.getAttribute('href'))];
+            for (const href of hrefs) {
+                if (!files.includes(href)) {
+                    problems.push(`${href} is not in the package`);
+                }
+            }
+            if (!cp(resource, 'file').some((f) => f.getAttribute('href') === resource.getAttribute('href'))) {
+                problems.push('the launch page is not listed as a file');
+            }
+        }
+        return problems;
+    }, xml, standard, files, kCourse, kTopics[trainer]);
+}
+
+// The lesson in the launch page's frame, shown and ready.
+async function launch(lms, version, trainer, {opener = false} = {}) {
+    const page = await chromium.browser.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(String(error)));
+    await page.evaluateOnNewDocument(kStoppedClock);
+    await page.evaluateOnNewDocument(kProgressSeen);
+    const lesson = `/package/${trainer}.html`;
+    const query = new URLSearchParams({standard: version, ...kLearner, lesson: opener ? '' : lesson});
+    await page.goto(`${lms.origin}/launch?${query}`);
+    if (opener) {
+        return {page, problems};
+    }
+    const frame = await (await page.waitForSelector('#lesson')).contentFrame();
+    const lessonPage = frameAsPage(page, frame);
+    await (trainer === 'commandlab'
+        ? frame.waitForFunction(() => performance.getEntriesByName('screen-painted').length > 0)
+        : frame.waitForSelector('.message-box'));
+    return {page, frame: lessonPage, problems};
+}
+
+// What the system holds once `done` says so of it.
+async function storedWhen(lms, done, what) {
+    for (let look = 0; look < 100; ++look) {
+        const stored = lms.stored();
+        if (done(stored)) {
+            return stored;
+        }
+        await new Promise((wake) => setTimeout(wake, 50));
+    }
+    throw new Error(`the system never held ${what}: ${JSON.stringify(lms.stored()).slice(0, 400)}`);
+}
+
+// The frame navigates away, as when the student leaves the lesson; the system then holds
+// the session's last values.
+async function leave(page, lms) {
+    await page.evaluate(() => { document.getElementById('lesson').src = 'about:blank'; });
+    await page.waitForFunction(() => window.API?.isTerminated?.() || window.API_1484_11?.isTerminated?.());
+    return lms.stored();
+}
+
+// The record the page offers for download.
+async function offeredRecord(frame) {
+    await frame.waitForSelector('#save-record:not([hidden])');
+    return frame.evaluate(() => fetch(document.getElementById('save-record').href).then((r) => r.text()));
+}
+
+// The bytes the program reads for the keys: an arrow is 0 and its scan code.
+const keyBytes = (names) => names.length + names.filter((name) => name.startsWith('Arrow')).length;
+
+async function typeKeys(frame, names) {
+    for (const name of names) {
+        await pressKey(frame, name);
+    }
+}
+
+// What each trainer's student does, and how many keys or answers a test can wait for.
+const kTrainers = {
+    commandlab: {
+        async whole(frame) {
+            await typeKeys(frame, kOneRequestKeys.slice(0, -1));
+            // The verdict's screen takes the last key.
+            await waitForText(frame, 10, 23, ' ЧИСЛО ОШИБОК- 1');
+            await typeKeys(frame, kOneRequestKeys.slice(-1));
+            return offeredRecord(frame);
+        },
+        async failed(frame) {
+            await typeKeys(frame, kBeforeWrongAnswer);
+            // The same wrong answer ten times, each time a key past its message, then a key
+            // past the failure screen and one at the last; each key once the program wants it
+            // (a key typed ahead would press the end's restart).
+            let typed = keyBytes(kBeforeWrongAnswer);
+            const next = async (names) => {
+                await frame.waitForFunction((n) => JSON.parse(window.progressSeen).keys.length === n, {}, typed);
+                await typeKeys(frame, names);
+                typed += keyBytes(names);
+            };
+            for (let error = 1; error <= 10; ++error) {
+                await next(['Digit2', 'Enter']);
+                await next(['Space']);
+            }
+            await waitForText(frame, 10, 21, 'ВЫ НИЧЕГО НЕ ЗНАЕТЕ !!! ОСВОБОДИТЕ МЕСТО');
+            await next(['Space']);
+            await next(['Enter']);
+            return offeredRecord(frame);
+        },
+        // Past the wrong answer: one error counted.
+        async started(frame) {
+            const names = kOneRequestKeys.slice(0, 60);
+            await typeKeys(frame, names);
+            await frame.waitForFunction((n) => window.progressSeen && JSON.parse(window.progressSeen).keys.length === n,
+                                        {}, keyBytes(names));
+        },
+        student: kLearner.name,
+        wholeOutcome: (record) => ({end: 'verdict', errors: 1, score: '90', passed: true, record}),
+        failedOutcome: () => ({end: 'error-limit', errors: 10, score: '0', passed: false}),
+        abandonedErrors: 1,
+    },
+    inputlab: {
+        async whole(frame) {
+            await passOpeningBoxes(frame);
+            let slipped = false;
+            // One wrong answer on the way.
+            const student = new ScanStudent(frame, {
+                onQuestion: async () => {
+                    slipped ||= await giveWrongAnswers(frame, student, 1);
+                },
+            });
+            await student.start(2, 2, kTypedName);
+            await student.playToGrade();
+            return offeredRecord(frame);
+        },
+        async failed(frame) {
+            await passOpeningBoxes(frame);
+            // Thirty wrong answers to the first question leave fewer than half of a 2x2
+            // exercise's answers right.
+            let slipped = false;
+            const student = new ScanStudent(frame, {
+                onQuestion: async () => {
+                    slipped ||= await giveWrongAnswers(frame, student, 30);
+                },
+            });
+            await student.start(2, 2, kTypedName);
+            await student.playToGrade();
+            return offeredRecord(frame);
+        },
+        // To the first typed question, answered wrong once.
+        async started(frame) {
+            await passOpeningBoxes(frame);
+            const left = new Error('left mid-way');
+            const student = new ScanStudent(frame, {
+                onQuestion: async () => {
+                    if (await giveWrongAnswers(frame, student, 1)) {
+                        throw left;
+                    }
+                },
+            });
+            await student.start(2, 2, kTypedName);
+            await student.playToGrade().catch((error) => {
+                if (error !== left) {
+                    throw error;
+                }
+            });
+        },
+        student: kTypedName,
+        wholeOutcome: (record) => ({end: 'grade', errors: 1, passed: true, grade: record.grade,
+                                    score: String(Math.floor((100 * (record.answers - 1)) / record.answers))}),
+        failedOutcome: (record) => ({end: 'grade', errors: record.errors, passed: false, grade: 'НЕУДОВЛЕТВОРИТЕЛЬНО',
+                                     score: String(Math.floor((100 * (record.answers - record.errors)) / record.answers))}),
+        abandonedErrors: 1,
+    },
+};
+
+// "9" is never right in a 2x2 exercise: no line state or word holds a 9, no number reaches it.
+async function giveWrongAnswers(frame, student, count) {
+    for (let i = 0; i < count; ++i) {
+        const open = (await taskQuestions(frame)).filter((q) => !q.readOnly && !q.answered);
+        if (open.length !== 1) {
+            return false;
+        }
+        await typeInto(frame, open[0].box, '9');
+        await pressButton(frame, 'Button3');
+        await student.answerBoxes();
+    }
+    return true;
+}
+
+for (const trainer of Object.keys(kTrainers)) {
+    for (const version of Object.keys(kStandards)) {
+        const s = kStandards[version];
+        const t = kTrainers[trainer];
+        describe(`${trainer}-scorm${s.file}.zip`, () => {
+            let files;
+            let lms;
+            before(async () => {
+                files = readZip(readFileSync(join(packagesDir, `${trainer}-scorm${s.file}.zip`)));
+            });
+            after(async () => {
+                await lms?.close();
+            });
+            const freshLms = async () => {
+                await lms?.close();
+                lms = await serveLms(files);
+                return lms;
+            };
+
+            test('holds the manifest its standard requires and the site\'s page', async () => {
+                assert.deepEqual([...files.keys()].sort(), [`${trainer}.html`, 'imsmanifest.xml'].sort());
+                assert.ok(files.get(`${trainer}.html`).equals(readFileSync(join(siteDir, `${trainer}.html`))));
+                const page = await chromium.browser.newPage();
+                const xml = files.get('imsmanifest.xml').toString('utf8');
+                assert.deepEqual(await manifestProblems(page, xml, s, [...files.keys()], trainer), []);
+                // The check itself sees a broken reference and a wrong namespace.
+                const broken = xml.replace(/<file href="[^"]+"/, '<file href="missing.js"');
+                assert.deepEqual(await manifestProblems(page, broken, s, [...files.keys()], trainer),
+                                 ['missing.js is not in the package', 'the launch page is not listed as a file']);
+                const otherStandard = xml.replace(s.adlcp, 'http://www.adlnet.org/xsd/adlcp_v0');
+                assert.equal((await manifestProblems(page, otherStandard, s, [...files.keys()], trainer)).length, 1);
+                await page.close();
+            });
+
+            test('a whole exercise ends passed, with its score, errors, time and record', async () => {
+                const lms = await freshLms();
+                const {page, frame, problems} = await launch(lms, version, trainer);
+                const atStart = await storedWhen(lms, (v) => s.outcome(v).status === 'incomplete', 'incomplete');
+                assert.ok(!s.outcome(atStart).record);
+                const offered = (await t.whole(frame)).trimEnd();
+                const record = JSON.parse(offered);
+                const expected = t.wholeOutcome(record);
+                assert.equal(record.end, expected.end);
+                assert.equal(record.errors, expected.errors);
+                assert.equal(record.learnerId, kLearner.id);
+                assert.equal(record.learnerName, kLearner.name);
+                assert.equal(record.student, t.student);
+                // Committed at the end, before the page is left.
+                const atEnd = await storedWhen(lms, (v) => s.outcome(v).status !== 'incomplete', 'the end');
+                const stayed = await leave(page, lms);
+                for (const stored of [atEnd, stayed]) {
+                    const outcome = s.outcome(stored);
+                    assert.deepEqual({status: outcome.status, exit: outcome.exit, completion: outcome.completion},
+                                     {completion: undefined, ...s.ended('passed')});
+                    assert.equal(outcome.score, expected.score);
+                    if (s.file === '2004') {
+                        assert.equal(Number(outcome.scaled), Number(expected.score) / 100);
+                    }
+                    assert.match(outcome.time, s.time);
+                    assert.deepEqual(s.interaction(stored), {id: 'errors', type: 'numeric',
+                                                             response: String(expected.errors), result: s.wrong});
+                    assert.equal(outcome.record, offered.length <= s.suspendLimit ? offered
+                        : `Запись попытки (${offered.length} знаков) не помещается в cmi.suspend_data SCORM 1.2 (до 4096 знаков): `
+                          + 'возьмите пакет SCORM 2004 или файл записи («Сохранить результат»).');
+                }
+                assert.deepEqual(problems, []);
+                await page.close();
+            });
+
+            test('a failed exercise ends failed', async () => {
+                const lms = await freshLms();
+                const {page, frame, problems} = await launch(lms, version, trainer);
+                const offered = (await t.failed(frame)).trimEnd();
+                const record = JSON.parse(offered);
+                const expected = t.failedOutcome(record);
+                assert.equal(record.end, expected.end);
+                assert.equal(record.errors, expected.errors);
+                if (expected.grade) {
+                    assert.equal(record.grade, expected.grade);
+                }
+                const stored = await leave(page, lms);
+                const outcome = s.outcome(stored);
+                assert.deepEqual({status: outcome.status, exit: outcome.exit, completion: outcome.completion},
+                                 {completion: undefined, ...s.ended('failed')});
+                assert.equal(outcome.score, expected.score);
+                assert.deepEqual(s.interaction(stored), {id: 'errors', type: 'numeric',
+                                                         response: String(expected.errors), result: s.wrong});
+                if (offered.length <= s.suspendLimit) {
+                    assert.equal(outcome.record, offered);
+                }
+                assert.deepEqual(problems, []);
+                await page.close();
+            });
+
+            test('an exercise left mid-way stays incomplete, with the record as it stood', async () => {
+                const lms = await freshLms();
+                const {page, frame, problems} = await launch(lms, version, trainer);
+                await t.started(frame);
+                const asItStood = (await frame.evaluate(() => window.progressSeen)).trimEnd();
+                const stored = await leave(page, lms);
+                const outcome = s.outcome(stored);
+                assert.deepEqual({status: outcome.status, exit: outcome.exit, completion: outcome.completion},
+                                 {completion: undefined, ...s.incomplete});
+                assert.equal(outcome.record, asItStood);
+                assert.ok(!outcome.score, `no score: ${outcome.score}`);
+                assert.match(outcome.time, s.time);
+                const record = JSON.parse(outcome.record);
+                assert.equal(record.end, 'abandoned');
+                assert.equal(record.errors, t.abandonedErrors);
+                assert.equal(record.student, t.student);
+                assert.equal(record.learnerId, kLearner.id);
+                assert.equal(record.learnerName, kLearner.name);
+                assert.deepEqual(s.interaction(stored), {id: 'errors', type: 'numeric',
+                                                         response: String(t.abandonedErrors), result: 'neutral'});
+                assert.deepEqual(problems, []);
+                await page.close();
+            });
+        });
+    }
+}
