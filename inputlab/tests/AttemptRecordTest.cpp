@@ -320,4 +320,19 @@ TEST_F(AttemptRecordTest, WithoutAFolderNothingIsWritten) {
     EXPECT_TRUE(run.warnings.empty());
 }
 
+// A lesson of a learning-management system keeps the record in SCORM 2004's cmi.suspend_data,
+// 64000 characters (fewer than the line's UTF-8 bytes). The longest right exercise: ten lines of
+// ten that all change, so that every line is filed, served and every subscriber named.
+TEST_F(AttemptRecordTest, TheLongestRightExerciseFitsWhatAScorm2004LessonKeeps) {
+    RecordedWindow run(folder.string());
+    run.diligent.queuePolls(std::vector<std::string>(20, std::string(10, '1')));
+    run.start(std::vector<std::string>(10, std::string(10, '0')));
+    run.diligent.finishExercise();
+    const InputlabRecord record = savedRecord();
+    ASSERT_EQ(record.header.end, "grade");
+    const std::size_t bytes = inputlab::RecordLine(record).size();
+    RecordProperty("recordBytes", static_cast<int>(bytes));
+    EXPECT_LE(bytes, 64000u);
+}
+
 } // namespace

@@ -41,6 +41,7 @@ const kTopics = {
 // How each standard names what the tests look at.
 const kStandards = {
     '1.2': {
+        version: '1.2', whenTooLong: 'возьмите пакет SCORM 2004 или файл записи («Сохранить результат»)',
         file: '12', namespace: 'http://www.imsproject.org/xsd/imscp_rootv1p1p2',
         adlcp: 'http://www.adlnet.org/xsd/adlcp_rootv1p2', scormType: 'scormtype', schemaVersion: '1.2',
         suspendLimit: 4096,
@@ -56,6 +57,7 @@ const kStandards = {
         time: /^\d{2,4}:\d\d:\d\d(\.\d\d?)?$/,
     },
     '2004': {
+        version: '2004', whenTooLong: 'возьмите файл записи («Сохранить результат»)',
         file: '2004', namespace: 'http://www.imsglobal.org/xsd/imscp_v1p1',
         adlcp: 'http://www.adlnet.org/xsd/adlcp_v1p3', scormType: 'scormType', schemaVersion: '2004 4th Edition',
         suspendLimit: 64000,
@@ -193,6 +195,13 @@ async function launch(lms, version, trainer, {opener = false} = {}) {
     return {page, frame: lessonPage, problems};
 }
 
+// What cmi.suspend_data holds for the record: the record, or the line that says it did not fit.
+function suspendData(record, s) {
+    return record.length <= s.suspendLimit ? record
+        : `Запись попытки (${record.length} знаков) не помещается в cmi.suspend_data SCORM ${s.version} `
+          + `(до ${s.suspendLimit} знаков): ${s.whenTooLong}.`;
+}
+
 // What the system holds once `done` says so of it.
 async function storedWhen(lms, done, what) {
     for (let look = 0; look < 100; ++look) {
@@ -286,12 +295,12 @@ const kTrainers = {
         },
         async failed(frame) {
             await passOpeningBoxes(frame);
-            // Thirty wrong answers to the first question leave fewer than half of a 2x2
-            // exercise's answers right.
+            // Forty wrong answers to the first question leave fewer than half of a 2x2
+            // exercise's answers right, and make a record longer than SCORM 1.2 keeps.
             let slipped = false;
             const student = new ScanStudent(frame, {
                 onQuestion: async () => {
-                    slipped ||= await giveWrongAnswers(frame, student, 30);
+                    slipped ||= await giveWrongAnswers(frame, student, 40);
                 },
             });
             await student.start(2, 2, kTypedName);
@@ -319,8 +328,9 @@ const kTrainers = {
         student: kTypedName,
         wholeOutcome: (record) => ({end: 'grade', errors: 1, passed: true, grade: record.grade,
                                     score: String(Math.floor((100 * (record.answers - 1)) / record.answers))}),
-        failedOutcome: (record) => ({end: 'grade', errors: record.errors, passed: false, grade: 'НЕУДОВЛЕТВОРИТЕЛЬНО',
-                                     score: String(Math.floor((100 * (record.answers - record.errors)) / record.answers))}),
+        failedOutcome: (record) => ({end: 'grade', errors: 40, passed: false, grade: 'НЕУДОВЛЕТВОРИТЕЛЬНО',
+                                     score: String(Math.floor((100 * (record.answers - record.errors)) / record.answers)),
+                                     longerThan: 4096}),
         abandonedErrors: 1,
     },
 };
@@ -400,9 +410,7 @@ for (const trainer of Object.keys(kTrainers)) {
                     assert.match(outcome.time, s.time);
                     assert.deepEqual(s.interaction(stored), {id: 'errors', type: 'numeric',
                                                              response: String(expected.errors), result: s.wrong});
-                    assert.equal(outcome.record, offered.length <= s.suspendLimit ? offered
-                        : `Запись попытки (${offered.length} знаков) не помещается в cmi.suspend_data SCORM 1.2 (до 4096 знаков): `
-                          + 'возьмите пакет SCORM 2004 или файл записи («Сохранить результат»).');
+                    assert.equal(outcome.record, suspendData(offered, s));
                 }
                 assert.deepEqual(problems, []);
                 await page.close();
@@ -426,12 +434,72 @@ for (const trainer of Object.keys(kTrainers)) {
                 assert.equal(outcome.score, expected.score);
                 assert.deepEqual(s.interaction(stored), {id: 'errors', type: 'numeric',
                                                          response: String(expected.errors), result: s.wrong});
-                if (offered.length <= s.suspendLimit) {
-                    assert.equal(outcome.record, offered);
+                if (expected.longerThan) {
+                    assert.ok(offered.length > expected.longerThan, `${offered.length} characters`);
                 }
+                assert.equal(outcome.record, suspendData(offered, s));
                 assert.deepEqual(problems, []);
                 await page.close();
             });
+
+            test('a lesson the system opens in a window of its own finds the API through its opener', async () => {
+                const lms = await freshLms();
+                const {page, problems} = await launch(lms, version, trainer, {opener: true});
+                const opened = new Promise((found) => chromium.browser.once('targetcreated', found));
+                await page.evaluate((url) => { window.open(url, 'lesson'); }, `/package/${trainer}.html`);
+                const lesson = await (await opened).page();
+                await lesson.waitForFunction(() => globalThis.lessonLearner);
+                assert.deepEqual(await lesson.evaluate(() => globalThis.lessonLearner), kLearner);
+                const stored = await storedWhen(lms, (v) => s.outcome(v).status === 'incomplete', 'incomplete');
+                assert.equal(s.outcome(stored).exit, 'suspend');
+                await lesson.close();
+                assert.deepEqual(problems, []);
+                await page.close();
+            });
+
+            test('where no API can be reached the page is the site\'s own', async () => {
+                const lms = await freshLms();
+                // Alone, and in a frame of a page of another site that has an API.
+                const alone = await chromium.browser.newPage();
+                const problems = [];
+                alone.on('pageerror', (error) => problems.push(String(error)));
+                await alone.goto(`${lms.origin}/package/${trainer}.html`);
+                const query = new URLSearchParams({standard: version, ...kLearner, lesson: `${lms.origin}/package/${trainer}.html`});
+                const framed = await chromium.browser.newPage();
+                framed.on('pageerror', (error) => problems.push(String(error)));
+                await framed.goto(`${lms.otherOrigin}/launch?${query}`);
+                const frame = await (await framed.waitForSelector('#lesson')).contentFrame();
+                for (const page of [alone.mainFrame(), frame]) {
+                    await (trainer === 'commandlab'
+                        ? page.waitForFunction(() => performance.getEntriesByName('screen-painted').length > 0)
+                        : page.waitForSelector('.message-box'));
+                    assert.equal(await page.evaluate(() => globalThis.lessonLearner), undefined);
+                }
+                assert.equal(lms.commits.length, 0);
+                assert.deepEqual(problems, []);
+                await alone.close();
+                await framed.close();
+            });
+
+            if (trainer === 'inputlab') {
+                test('a window closed before the grade is stored at once as abandoned', async () => {
+                    const lms = await freshLms();
+                    const {page, frame, problems} = await launch(lms, version, trainer);
+                    await passOpeningBoxes(frame);
+                    await new ScanStudent(frame).start(2, 2, kTypedName);
+                    await frame.click('#Button2');
+                    const offered = (await offeredRecord(frame)).trimEnd();
+                    assert.equal(JSON.parse(offered).end, 'abandoned');
+                    // Stored when the window closed, and so kept when the page is left.
+                    const stored = await storedWhen(lms, (v) => s.outcome(v).record, 'the record');
+                    for (const held of [stored, await leave(page, lms)]) {
+                        const {status, exit, record} = s.outcome(held);
+                        assert.deepEqual({status, exit, record}, {status: 'incomplete', exit: 'suspend', record: offered});
+                    }
+                    assert.deepEqual(problems, []);
+                    await page.close();
+                });
+            }
 
             test('an exercise left mid-way stays incomplete, with the record as it stood', async () => {
                 const lms = await freshLms();

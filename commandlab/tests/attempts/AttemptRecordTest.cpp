@@ -149,4 +149,17 @@ TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
     EXPECT_TRUE(check.holds) << check.report;
 }
 
+// A lesson of a learning-management system keeps the record in SCORM 2004's cmi.suspend_data,
+// 64000 characters (fewer than the line's UTF-8 bytes). The longest exercise that reaches the
+// verdict: six requests with nine wrong answers.
+TEST_F(AttemptRecordTest, TheLongestVerdictFitsWhatAScorm2004LessonKeeps) {
+    const CommandlabRecord record = Record(
+        {"nine errors", {{1, 2}, {2, 1}, {4, 1}, {5, 2}, {7, 1}, {9, 1}, {10, 1}}, kVerdictEnd, 9});
+    ASSERT_EQ(record.header.end, kVerdictEnd);
+    ASSERT_EQ(record.errors, 9);
+    const std::size_t bytes = RecordLine(record).size();
+    RecordProperty("recordBytes", static_cast<int>(bytes));
+    EXPECT_LE(bytes, 64000u);
+}
+
 } // namespace
