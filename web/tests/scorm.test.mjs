@@ -27,6 +27,9 @@ const kBeforeWrongAnswer = kOneRequestKeys.slice(0, 57);
 const kWrongAnswer = ['Digit2', 'Enter', 'Space'];
 // The page's clock seeds the generator: stopped at 1 it draws what the fixture's keys answer.
 const kStoppedClock = 'Date.now = () => 1;';
+// Errors a page of the lesson's frame did not catch (the tab does not hear those of a frame
+// from another site).
+const kErrorsKept = "window.addEventListener('error', (e) => { (window.errorsSeen ??= []).push(e.message); });";
 // The last record as it stood that the trainer told its page.
 const kProgressSeen = "document.addEventListener('trainer-progress', (e) => { window.progressSeen = e.detail.text; });";
 
@@ -466,7 +469,7 @@ for (const trainer of Object.keys(kTrainers)) {
                 await alone.goto(`${lms.origin}/package/${trainer}.html`);
                 const query = new URLSearchParams({standard: version, ...kLearner, lesson: `${lms.origin}/package/${trainer}.html`});
                 const framed = await chromium.browser.newPage();
-                framed.on('pageerror', (error) => problems.push(String(error)));
+                await framed.evaluateOnNewDocument(kErrorsKept);
                 await framed.goto(`${lms.otherOrigin}/launch?${query}`);
                 const frame = await (await framed.waitForSelector('#lesson')).contentFrame();
                 for (const page of [alone.mainFrame(), frame]) {
@@ -475,6 +478,7 @@ for (const trainer of Object.keys(kTrainers)) {
                         : page.waitForSelector('.message-box'));
                     assert.equal(await page.evaluate(() => globalThis.lessonLearner), undefined);
                 }
+                assert.deepEqual(await frame.evaluate(() => window.errorsSeen ?? []), []);
                 assert.equal(lms.commits.length, 0);
                 assert.deepEqual(problems, []);
                 await alone.close();
