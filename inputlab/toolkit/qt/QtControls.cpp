@@ -3,14 +3,17 @@
 #include "QtTextFit.h"
 #include "QtWindowPlacement.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QValidator>
 
 namespace ui::qt {
 
@@ -35,6 +38,25 @@ protected:
     }
 };
 
+// A single-line edit takes only the first line of what is pasted or dropped into it, as the
+// platform the design comes from does; typing cannot make a line break.
+class FirstLineOfInsertedText : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& position) const override {
+        const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        if (lineBreak >= 0) {
+            // What was inserted ends at the cursor; its lines after the first go.
+            const qsizetype insertedEnd = std::max<qsizetype>(position, lineBreak);
+            text.remove(lineBreak, insertedEnd - lineBreak);
+            position = static_cast<int>(lineBreak);
+            text.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 QtLabel::QtLabel(QWidget* parent, const ControlLook& look)
@@ -44,7 +66,7 @@ QtLabel::QtLabel(QWidget* parent, const ControlLook& look)
 }
 
 void QtLabel::setText(const std::string& text) {
-    label_->setText(QString::fromStdString(text));
+    text_ = QString::fromStdString(text);
     fitText();
 }
 
@@ -53,12 +75,23 @@ void QtLabel::setRoom(int pixels) {
     fitText();
 }
 
+// A text too long even at the smallest legible size is cut with an ellipsis and shown whole in
+// the label's tooltip.
 void QtLabel::fitText() {
+    label_->setText(text_);
+    label_->setToolTip(QString());
     if (room_ > 0) {
-        label_->setFont(fittedFont(designedFont_, room_, [this](const QFont& font) {
-            label_->setFont(font);
+        const QFont font = fittedFont(designedFont_, room_, [this](const QFont& tried) {
+            label_->setFont(tried);
             return label_->sizeHint().width();
-        }));
+        });
+        label_->setFont(font);
+        const int width = label_->sizeHint().width();
+        if (width > room_) {
+            const int margins = width - QFontMetrics(font).size(0, text_).width();
+            label_->setText(elidedText(font, room_ - margins, text_));
+            label_->setToolTip(text_);
+        }
     }
     label_->adjustSize();
 }
@@ -68,7 +101,9 @@ void QtLabel::setFocusControl(EditBackend& edit) {
 }
 
 QtEdit::QtEdit(QWidget* parent, const ControlLook& look)
-    : QtControl(new QLineEdit(parent), look), edit_(static_cast<QLineEdit*>(widget())) {}
+    : QtControl(new QLineEdit(parent), look), edit_(static_cast<QLineEdit*>(widget())) {
+    edit_->setValidator(new FirstLineOfInsertedText(edit_));
+}
 
 std::string QtEdit::text() const {
     return edit_->text().toStdString();
@@ -87,7 +122,8 @@ void QtEdit::setReadOnly(bool readOnly) {
 
 QtButton::QtButton(QWidget* parent, const ControlLook& look, const std::string& caption)
     : QtControl(new EnterPressedButton(QString::fromStdString(caption), parent), look),
-      button_(static_cast<QPushButton*>(widget())), designedFont_(button_->font()) {
+      button_(static_cast<QPushButton*>(widget())), designedFont_(button_->font()),
+      caption_(button_->text()) {
     button_->setAutoDefault(false);
     button_->setDefault(false);
     fitCaption();
@@ -98,14 +134,19 @@ void QtButton::setWidth(int pixels) {
     fitCaption();
 }
 
-// The caption must fit where the style draws it: inside the button's frame.
+// The caption must fit where the style draws it: inside the button's frame; cut as a label's is
+// where it cannot.
 void QtButton::fitCaption() {
     QStyleOptionButton option;
     option.initFrom(button_);
-    option.text = button_->text();
+    option.text = caption_;
     const int room =
         button_->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button_).width();
-    button_->setFont(fittedFont(designedFont_, room, button_->text()));
+    const QFont font = fittedFont(designedFont_, room, caption_);
+    button_->setFont(font);
+    const QString shown = elidedText(font, room, caption_);
+    button_->setText(shown);
+    button_->setToolTip(shown == caption_ ? QString() : caption_);
 }
 
 void QtButton::onClick(std::function<void()> handler) {

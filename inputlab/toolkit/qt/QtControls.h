@@ -21,6 +21,7 @@ private:
 
     QLabel* label_;
     QFont designedFont_;
+    QString text_;
     int room_ = 0; // 0: as wide as the text needs
 };
 
@@ -48,6 +49,7 @@ private:
 
     QPushButton* button_;
     QFont designedFont_;
+    QString caption_;
 };
 
 class QtGroupBox : public QtControl<ControlBackend> {
