@@ -123,7 +123,7 @@ TEST(WindowManagerTest, OffersNoMaximiseForTheFixedSizeWindow) {
     SequenceRandomSource random;
     TForm1 window(controls, boxes, random);
     window.show();
-    const auto id = static_cast<xcb_window_t>(ui::qt::widgetOf(window)->winId());
+    const auto id = static_cast<xcb_window_t>(ui::qt::widgetOf(window)->window()->winId());
     std::vector<std::string> actions;
     for (int wait = 0; wait < 100 && !contains(actions, "_NET_WM_ACTION_CLOSE"); ++wait) {
         QTest::qWait(50);

@@ -3,6 +3,7 @@
 #include "QtTextFit.h"
 #include "QtWindowPlacement.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,9 +12,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 namespace ui::qt {
 
@@ -56,6 +60,19 @@ public:
         return Acceptable;
     }
 };
+
+// Scrolls the whole of the focused control into view, a little room around it; an edit alone
+// would show only its text cursor.
+void showFocusedControl(QScrollArea& scroller) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || !scroller.widget()->isAncestorOf(focused)) {
+        return;
+    }
+    constexpr int room = 8;
+    const QRect control(focused->mapTo(scroller.widget(), QPoint(0, 0)), focused->size());
+    scroller.ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + room,
+                           control.height() / 2 + room);
+}
 
 } // namespace
 
@@ -167,34 +184,71 @@ QtForm::QtForm(const ControlLook& look, const std::string& caption)
 }
 
 QtForm::~QtForm() {
-    delete widget();
+    delete window();
+}
+
+QWidget* QtForm::window() const {
+    return scroller_ ? static_cast<QWidget*>(scroller_) : widget();
 }
 
 void QtForm::setVisible(bool visible) {
-    if (visible && widget()->isHidden()) {
+    if (visible && window()->isHidden()) {
         placeOnScreen();
     }
-    widget()->setVisible(visible);
+    window()->setVisible(visible);
+}
+
+bool QtForm::visible() const {
+    return !window()->isHidden();
 }
 
 // At its designed place where the whole window fits the screen's available area, else moved
-// just enough. Until the window manager has framed the window its title bar is taken to be as
-// high as the style's.
+// just enough; where it cannot fit, scrolling within the area. Until the window manager has
+// framed the window its title bar is taken to be as high as the style's.
 void QtForm::placeOnScreen() {
-    const QScreen* screen = widget()->screen();
+    const QScreen* screen = window()->screen();
     if (!screen) {
         return;
     }
-    QRect frame = widget()->frameGeometry();
-    if (frame == widget()->geometry()) {
-        frame.setTop(frame.top() - widget()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QRect available = screen->availableGeometry();
+    QRect frame = window()->frameGeometry();
+    if (frame == window()->geometry()) {
+        frame.setTop(frame.top() - window()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    const QSize margins = frame.size() - window()->size();
+    if (!scroller_ && (frame.width() > available.width() || frame.height() > available.height())) {
+        scrollWithin(available, margins);
+    }
+    if (scroller_) {
+        window()->move(available.topLeft());
+        return;
     }
     frame.moveTopLeft(designedPosition_);
-    widget()->move(placedWithin(frame, screen->availableGeometry()));
+    window()->move(placedWithin(frame, screen->availableGeometry()));
+}
+
+void QtForm::scrollWithin(const QRect& available, const QSize& frameMargins) {
+    QWidget* content = widget();
+    scroller_ = new QScrollArea(nullptr);
+    scroller_->setWindowFlags(onlyCloseBox);
+    scroller_->setWindowTitle(content->windowTitle());
+    scroller_->setBackgroundRole(QPalette::Button);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidget(content);
+    content->show();
+    const int scrollBar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = available.size() - frameMargins;
+    scroller_->setFixedSize(std::min(room.width(), content->width() + scrollBar),
+                            std::min(room.height(), content->height() + scrollBar));
+    // The focus moves from control to control as the exercise goes on, by program or by key;
+    // it is followed once the step that moved it has shown what it shows.
+    QObject::connect(qApp, &QApplication::focusChanged, scroller_, [scroller = scroller_] {
+        QTimer::singleShot(0, scroller, [scroller] { showFocusedControl(*scroller); });
+    });
 }
 
 void QtForm::close() {
-    widget()->close();
+    window()->close();
 }
 
 void QtForm::setTabOrder(const std::vector<const ControlBackend*>& order) {
