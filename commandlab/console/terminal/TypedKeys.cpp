@@ -40,7 +40,10 @@ void TypedKeys::ScreenShown(Clock::time_point now) {
 void TypedKeys::Typed(const std::string& key, Clock::time_point at) {
     const auto gap = at - lastArrival_;
     const bool sameAgain = MustNotRepeat(key) && key == lastKey_;
-    const bool repeat = sameAgain && gap < kRepeatGap;
+    // The same key at the same instant is two keys sent at once, not a repeat, unless the
+    // key is already repeating.
+    const bool repeat =
+        sameAgain && gap < kRepeatGap && (gap >= kAtOnce || mayBeRepeat_ || repeating_);
     if (repeat && mayBeRepeat_) {
         // The key held back was the first repeat.
         run_.pop_back();
@@ -52,12 +55,13 @@ void TypedKeys::Typed(const std::string& key, Clock::time_point at) {
     ++runLength_;
     lastArrival_ = at;
     lastKey_ = key;
+    repeating_ = repeat;
     if (runLength_ >= kBurstKeys) {
         run_.clear();
         mayBeRepeat_ = false;
     } else if (!repeat) {
         run_ += key;
-        mayBeRepeat_ = sameAgain;
+        mayBeRepeat_ = sameAgain && gap >= kRepeatGap;
     }
 }
 

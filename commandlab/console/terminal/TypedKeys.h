@@ -20,11 +20,14 @@ public:
     // first repeat comes after the keyboard's longer delay, so the same key again is
     // held back this long to see whether the steady repeats follow it.
     static constexpr std::chrono::milliseconds kRepeatGap{60};
+    // Keys closer than this came at once (in one read), as a program or a paste sends
+    // them; a keyboard's repeats never come so close.
+    static constexpr std::chrono::milliseconds kAtOnce{1};
     // Keys this close together belong to one run...
     static constexpr std::chrono::milliseconds kBurstGap{10};
-    // ...and a run of this many is a burst, dropped whole: a fast typist's keys overlap
-    // by two or three at most.
-    static constexpr std::size_t kBurstKeys = 8;
+    // ...and a run of this many is a burst, dropped whole: longer than any answer (a field
+    // of bits has up to 32), which a program driving the terminal may send at once.
+    static constexpr std::size_t kBurstKeys = 40;
     // A terminal may tell of its larger size only after keys typed once it was larger
     // (tmux takes a fifth of a second): keys this close before the screen is shown again
     // count. Enlarging a window by hand takes longer.
@@ -50,6 +53,8 @@ private:
     std::size_t runLength_ = 0;
     // The last key of run_ is the same key again, perhaps the first of its repeats.
     bool mayBeRepeat_ = false;
+    // The last key was dropped as a repeat.
+    bool repeating_ = false;
     std::string settled_;
     Clock::time_point lastArrival_{};
     std::string lastKey_;
