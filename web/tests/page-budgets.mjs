@@ -10,12 +10,12 @@
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 191_500, gzip: 63_300},
+        budget: {raw: 151_700, gzip: 54_300},
         goal: {raw: 150_000, gzip: 50_000},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 326_400, gzip: 87_500},
+        budget: {raw: 250_400, gzip: 71_500},
         goal: {raw: 250_000, gzip: 70_000},
     },
 };
