@@ -1,12 +1,12 @@
 #include "AttemptSession.h"
 #include "CheckFiles.h"
 #include "ClockRandomSource.h"
+#include "DesktopSettings.h"
 #include "InputlabReplay.h"
 #include "QtApplication.h"
 #include "QtControlFactory.h"
 #include "QtDisplay.h"
 #include "QtMessageBoxes.h"
-#include "QtSettings.h"
 #include "RecordOptions.h"
 #include "ResultsPlace.h"
 #include "Unit1.h"
@@ -34,13 +34,17 @@ void warn(const std::string& line) {
     std::cerr << line << std::endl;
 }
 
-// The exercise in a window. With a results folder the attempt's record is appended there at the
+// The exercise in a window. With a results folder the attempt's record is saved there at the
 // grade, or when the attempt is abandoned.
 int runExercise(const records::RecordOptions& options) {
+    const desktop::Environment environment = desktop::ProcessEnvironment();
     const records::ResultsChoice results =
-        records::ChooseResultsFolder(options.results, records::ProcessEnvironment());
+        records::ChooseResultsFolder(options.results, environment);
     if (!results.warning.empty()) {
         warn(inputlab::recordNotSavedLine(results.warning));
+    }
+    if (!results.notice.empty()) {
+        warn(std::string(programName) + ": " + results.notice);
     }
     if (!ui::qt::displayAvailable()) {
         warn(ui::qt::missingDisplayLine());
@@ -50,7 +54,7 @@ int runExercise(const records::RecordOptions& options) {
     ui::qt::QtControlFactory controls;
     ui::qt::QtMessageBoxes boxes;
     ui::ClockRandomSource random;
-    const ui::qt::QtSettings settings("switching-labs", programName);
+    const ui::qt::DesktopSettings settings(programName, environment);
     inputlab::AttemptSession session(results.folder, controls, boxes, random, warn);
     inputlab::RecordedAttempt& attempt = session.attempt();
     int status = 1;

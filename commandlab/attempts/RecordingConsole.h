@@ -21,6 +21,9 @@ public:
         return key;
     }
 
+    // A key that is no part of the attempt: the answer to a notice about the record itself.
+    std::uint8_t ReadKeyUnrecorded() { return Backend::ReadKey(); }
+
     double Random() override {
         const double value = Backend::Random();
         recorder_.Drawn(value);
