@@ -34,12 +34,14 @@ int RenameToNewName(const char* temporary, const char* path) {
 
 } // namespace
 
-int WriteNewFile(const char* temporary, const char* path, const char* data, std::size_t size) {
+int WriteNewFile(const char* temporary, const char* path, unsigned mode, const char* data,
+                 std::size_t size) {
     const int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         return errno;
     }
-    int failure = 0;
+    // Whatever the umask: the group of a drop box reads what its students hand in.
+    int failure = fchmod(fd, mode) == 0 ? 0 : errno;
     std::size_t written = 0;
     while (written < size && failure == 0) {
         const ssize_t n = write(fd, data + written, size - written);
@@ -70,7 +72,8 @@ std::string SaveRecordLine(const RecordDestination& place, std::string_view line
     std::string whole(line);
     whole += '\n';
     const int failure =
-        WriteNewFile(place.temporary.c_str(), place.path.c_str(), whole.data(), whole.size());
+        WriteNewFile(place.temporary.c_str(), place.path.c_str(), place.mode, whole.data(),
+                     whole.size());
     return failure == 0 ? std::string() : place.path + ": " + std::strerror(failure);
 }
 

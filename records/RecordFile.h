@@ -1,6 +1,6 @@
 // The results folder's files: a record written into a file of its own, as mail delivery
 // writes a message, and a file's records read back. A record's file is created under a
-// dot-name no file has (O_CREAT|O_EXCL|O_NOFOLLOW, for its owner alone), written whole,
+// dot-name no file has (O_CREAT|O_EXCL|O_NOFOLLOW, for its owner), written whole,
 // synced, and renamed to a name no file has either: no two writers share a file, none adds
 // to a file someone else made, and a reader sees a record whole or not at all.
 #pragma once
@@ -14,10 +14,11 @@
 
 namespace records {
 
-// Writes `size` bytes as the new file `path` by way of `temporary`. Returns 0 or the errno of
-// the failure, and then leaves no file behind. Async-signal-safe: it allocates nothing and
-// calls only open, write, fsync, close, renameat2, link and unlink.
-int WriteNewFile(const char* temporary, const char* path, const char* data, std::size_t size);
+// Writes `size` bytes as the new file `path` by way of `temporary`, with the permissions `mode`.
+// Returns 0 or the errno of the failure, and then leaves no file behind. Async-signal-safe: it
+// allocates nothing and calls only open, fchmod, write, fsync, close, renameat2, link and unlink.
+int WriteNewFile(const char* temporary, const char* path, unsigned mode, const char* data,
+                 std::size_t size);
 
 // The record's line, with its newline, as its place's new file; "" when saved, else why not
 // ("path: reason").

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <pwd.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace records {
@@ -112,7 +113,9 @@ RecordDestination NewRecordDestination(const std::string& folder, std::string_vi
     if (prefix.empty() || prefix.back() != '/') {
         prefix += '/';
     }
-    return {prefix + name, prefix + "." + name};
+    struct stat status {};
+    const bool dropBox = stat(folder.c_str(), &status) == 0 && (status.st_mode & S_ISGID) != 0;
+    return {prefix + name, prefix + "." + name, dropBox ? 0640u : 0600u};
 }
 
 std::string UniqueTag() {

@@ -30,6 +30,9 @@ std::string LoginName();
 struct RecordDestination {
     std::string path;      // FOLDER/TRAINER-STUDENT-TIME-UNIQUE.jsonl
     std::string temporary; // FOLDER/.TRAINER-STUDENT-TIME-UNIQUE.jsonl
+    // For its owner alone; in a setgid folder (an instructor's drop box, whose group the file
+    // takes) its group may read it too.
+    unsigned mode = 0600;
 };
 // TIME is the local time `started`; STUDENT keeps the name readable, but bytes that cannot
 // stand in a file name ('/', '\', '%', control characters, broken UTF-8) become %XX, so

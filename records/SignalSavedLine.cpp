@@ -21,8 +21,8 @@ extern "C" void SaveReadyLine() {
     if (ready.line.empty()) {
         return;
     }
-    if (WriteNewFile(ready.place.temporary.c_str(), ready.place.path.c_str(), ready.line.data(),
-                     ready.line.size()) != 0) {
+    if (WriteNewFile(ready.place.temporary.c_str(), ready.place.path.c_str(), ready.place.mode,
+                     ready.line.data(), ready.line.size()) != 0) {
         (void)!write(STDERR_FILENO, ready.warning.data(), ready.warning.size());
     }
     // Saved once, whichever way the program ends.
