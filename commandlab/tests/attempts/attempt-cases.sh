@@ -131,5 +131,22 @@ WholeExerciseIsRecorded() {
     fi
 }
 
+# A record that cannot be saved at the end (here: larger than the file size limit allows) is
+# said on the screen over the last one, and the program ends once the student has seen it.
+RecordNotSavedIsSaidAtTheEnd() {
+    tmux_require
+    local limited="$TMUX_WORK/limited-commandlab"
+    printf '#!/bin/sh\ntrap "" XFSZ\nulimit -f 1\nexec "%s" --results "%s" --student student "$@" 2>"%s"\n' \
+        "$program" "$results" "$TMUX_WORK/err" >"$limited"
+    chmod +x "$limited"
+    AFTER_THE_VERDICT='wait_for_row 8 "Результат этой попытки не сохранён:" 7
+        row_holds 9 "/" 7 || fail "no path on row 9"
+        tmux_keys Space' \
+        bash "$here/../terminal/terminal-cases.sh" WholeExercise "$limited" >/dev/null ||
+        fail "the exercise did not end with the notice"
+    [ -z "$(ls -A "$results")" ] || fail "left behind: $(ls -A "$results")"
+    grep -q "File too large" "$TMUX_WORK/err" || fail "standard error: $(cat "$TMUX_WORK/err")"
+}
+
 "$case_name"
 echo "PASS: $case_name"
