@@ -106,9 +106,10 @@ int RunExercise(const records::RecordOptions& options) {
     const std::string student = options.student.value_or(records::LoginName());
     std::optional<RecordTarget> target;
     if (results.folder) {
-        target = RecordTarget{records::NewRecordDestination(*results.folder, kTrainerName, student,
-                                                      std::time(nullptr), records::UniqueTag()),
-                              records::FolderProblem(*results.folder)};
+        target =
+            RecordTarget{records::NewRecordDestination(*results.folder, kTrainerName, student,
+                                                       std::time(nullptr), records::UniqueTag()),
+                         records::FolderProblem(*results.folder)};
     }
     AttemptRecorder recorder(student, records::LoginName());
     std::string saveProblem;

@@ -7,7 +7,9 @@ namespace desktop {
 
 namespace {
 
-constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGABRT too: Qt aborts when the Wayland compositor goes away, and a failed check anywhere
+// should still give the terminal back.
+constexpr std::array<int, 5> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 constexpr std::size_t kStepCount = static_cast<std::size_t>(SignalStep::SaveRecord) + 1;
 
 // Read by the handler: changed only with the ending signals blocked.

@@ -1,4 +1,5 @@
-// The end of a desktop program on a signal that stops it (Ctrl+C, SIGTERM, a hang-up, SIGQUIT).
+// The end of a desktop program on a signal that stops it (Ctrl+C, SIGTERM, a hang-up, SIGQUIT,
+// an abort).
 // One handler serves every step: it runs the steps in their fixed order, whatever order they
 // were registered in, then passes the signal on to the handler that was there before, or lets
 // its default action end the program (status 128 + the signal). A signal the starter ignored

@@ -27,7 +27,8 @@ std::vector<std::string> SettingsFolders(const Environment& environment) {
         folders.push_back(std::string(home) + "/.config");
     }
     const char* configDirs = environment("XDG_CONFIG_DIRS");
-    const std::string dirs = configDirs != nullptr && configDirs[0] != '\0' ? configDirs : "/etc/xdg";
+    const std::string dirs =
+        configDirs != nullptr && configDirs[0] != '\0' ? configDirs : "/etc/xdg";
     std::size_t from = 0;
     while (from <= dirs.size()) {
         const std::size_t colon = std::min(dirs.find(':', from), dirs.size());
@@ -82,9 +83,9 @@ SettingsFiles::SettingsFiles(std::string_view name, const Environment& environme
             const std::string key = Trimmed(std::string_view(line).substr(0, equals));
             Entry entry{section.empty() ? key : section + "/" + key,
                         {Trimmed(std::string_view(line).substr(equals + 1)), path}};
-            const auto same = std::find_if(entries_.begin() + static_cast<std::ptrdiff_t>(fileStart),
-                                           entries_.end(),
-                                           [&](const Entry& e) { return e.key == entry.key; });
+            const auto same =
+                std::find_if(entries_.begin() + static_cast<std::ptrdiff_t>(fileStart),
+                             entries_.end(), [&](const Entry& e) { return e.key == entry.key; });
             if (same != entries_.end()) {
                 *same = std::move(entry);
             } else {

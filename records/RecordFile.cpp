@@ -71,14 +71,14 @@ int WriteNewFile(const char* temporary, const char* path, unsigned mode, const c
 std::string SaveRecordLine(const RecordDestination& place, std::string_view line) {
     std::string whole(line);
     whole += '\n';
-    const int failure =
-        WriteNewFile(place.temporary.c_str(), place.path.c_str(), place.mode, whole.data(),
-                     whole.size());
+    const int failure = WriteNewFile(place.temporary.c_str(), place.path.c_str(), place.mode,
+                                     whole.data(), whole.size());
     return failure == 0 ? std::string() : place.path + ": " + std::strerror(failure);
 }
 
 std::string FolderProblem(const std::string& folder) {
-    const RecordDestination probe = NewRecordDestination(folder, "probe", "", std::time(nullptr), UniqueTag());
+    const RecordDestination probe =
+        NewRecordDestination(folder, "probe", "", std::time(nullptr), UniqueTag());
     const int fd =
         open(probe.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -88,8 +88,8 @@ ResultsChoice ChooseResultsFolder(const std::optional<std::string>& option,
     }
     for (const auto& later : set) {
         if (later.value != first.value) {
-            choice.notice = first.file + ": results = " + first.value + " overrides " +
-                            later.file + ": results = " + later.value;
+            choice.notice = first.file + ": results = " + first.value + " overrides " + later.file +
+                            ": results = " + later.value;
             break;
         }
     }
@@ -105,7 +105,8 @@ std::string LoginName() {
 }
 
 RecordDestination NewRecordDestination(const std::string& folder, std::string_view trainer,
-                           std::string_view student, std::time_t started, std::string_view unique) {
+                                       std::string_view student, std::time_t started,
+                                       std::string_view unique) {
     std::string name(trainer);
     name.append("-").append(FileNameOfStudent(student)).append("-").append(FileNameTime(started));
     name.append("-").append(unique).append(".jsonl");

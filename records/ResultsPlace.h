@@ -38,7 +38,8 @@ struct RecordDestination {
 // stand in a file name ('/', '\', '%', control characters, broken UTF-8) become %XX, so
 // that distinct names stay distinct; it is cut to 120 bytes, never inside a character.
 RecordDestination NewRecordDestination(const std::string& folder, std::string_view trainer,
-                           std::string_view student, std::time_t started, std::string_view unique);
+                                       std::string_view student, std::time_t started,
+                                       std::string_view unique);
 // 16 hex digits from the system's random source: the UNIQUE of one attempt's place.
 std::string UniqueTag();
 

@@ -1,6 +1,6 @@
-// The record of an attempt that is cut off: by a signal (Ctrl+C, hang-up, SIGTERM, SIGQUIT),
-// or by a library that ends the program with exit() (Qt does when the display's connection
-// breaks at log-out). The line is made ready after every input, outside the handler; the
+// The record of an attempt that is cut off: by a signal (Ctrl+C, hang-up, SIGTERM, SIGQUIT, an
+// abort), or by a library that ends the program with exit() (Qt does when the X server's
+// connection breaks at log-out). The line is made ready after every input, outside the handler; the
 // handler, a step of the program's end on a signal, only writes it into its new file.
 #pragma once
 

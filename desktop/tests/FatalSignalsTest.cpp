@@ -2,6 +2,7 @@
 // order, the status the signal gives, a signal the starter ignored, and handlers put back.
 #include "FatalSignals.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -63,7 +64,7 @@ TEST_P(EndingSignalTest, RestoresTheTerminalThenSavesTheRecordThenEndsAsTheSigna
 }
 
 INSTANTIATE_TEST_SUITE_P(EndingSignals, EndingSignalTest,
-                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT));
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT));
 
 TEST(FatalSignalsTest, AHangUpTheStarterIgnoredStaysIgnored) {
     const Ending ending = InChild([] {
@@ -77,6 +78,16 @@ TEST(FatalSignalsTest, AHangUpTheStarterIgnoredStaysIgnored) {
     EXPECT_EQ(ending.steps, "-RS");
     ASSERT_TRUE(WIFSIGNALED(ending.status));
     EXPECT_EQ(WTERMSIG(ending.status), SIGTERM);
+}
+
+TEST(FatalSignalsTest, AnAbortRunsTheStepsToo) {
+    const Ending ending = InChild([] {
+        static desktop::FatalSignalStep save(desktop::SignalStep::SaveRecord, Save);
+        std::abort();
+    });
+    EXPECT_EQ(ending.steps, "S");
+    ASSERT_TRUE(WIFSIGNALED(ending.status));
+    EXPECT_EQ(WTERMSIG(ending.status), SIGABRT);
 }
 
 TEST(FatalSignalsTest, AWithdrawnStepNoLongerRuns) {

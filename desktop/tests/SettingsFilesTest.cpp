@@ -18,8 +18,8 @@ protected:
         char name[] = "/tmp/labs-settings-XXXXXX";
         root_ = mkdtemp(name);
         env_["XDG_CONFIG_HOME"] = (root_ / "user").string();
-        env_["XDG_CONFIG_DIRS"] = "relative:" + (root_ / "lab").string() + ":" +
-                                  (root_ / "site").string();
+        env_["XDG_CONFIG_DIRS"] =
+            "relative:" + (root_ / "lab").string() + ":" + (root_ / "site").string();
     }
     void TearDown() override { fs::remove_all(root_); }
 

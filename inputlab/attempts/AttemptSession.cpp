@@ -64,7 +64,7 @@ InputlabRecord AttemptSession::record() const {
 
 records::RecordDestination AttemptSession::place(const InputlabRecord& record) const {
     return records::NewRecordDestination(*folder_, kTrainerName, record.header.student, started_,
-                                   unique_);
+                                         unique_);
 }
 
 void AttemptSession::tell(const std::string& line, const std::string& problem) {

@@ -112,9 +112,8 @@ protected:
         if (files.empty()) {
             return lines;
         }
-        EXPECT_EQ(files[0].filename().string().rfind(std::string("inputlab-") + studentName + "-",
-                                                     0),
-                  0u)
+        EXPECT_EQ(
+            files[0].filename().string().rfind(std::string("inputlab-") + studentName + "-", 0), 0u)
             << files[0];
         std::string error;
         EXPECT_TRUE(records::ReadRecordLines(files[0].string(), lines, error)) << error;
@@ -296,7 +295,8 @@ TEST_F(AttemptRecordTest, AnUnwritableFolderIsSaidAtTheStartAndAtTheEndAndChange
 
     std::vector<std::string> shown = unwritable.boxes.shownTexts();
     ASSERT_EQ(shown.size(), plain.boxes.shownTexts().size() + 2);
-    EXPECT_EQ(shown.front().rfind("Результат этой попытки не будет сохранён", 0), 0u) << shown.front();
+    EXPECT_EQ(shown.front().rfind("Результат этой попытки не будет сохранён", 0), 0u)
+        << shown.front();
     EXPECT_NE(shown.front().find(unwritableFolder + ": Not a directory"), std::string::npos);
     // The end box comes before the grade box it precedes.
     const std::string saying = shown[shown.size() - 2];

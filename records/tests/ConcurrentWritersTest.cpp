@@ -28,7 +28,7 @@ std::string LineOf(int writer) {
 struct Figures {
     int toldSaved = 0;
     int whole = 0;
-    int broken = 0; // a file that is not exactly one writer's whole line
+    int broken = 0;     // a file that is not exactly one writer's whole line
     int leftBehind = 0; // dot-names and empty files
 };
 

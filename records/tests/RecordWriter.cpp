@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
-    const auto destination = records::NewRecordDestination(argv[1], "commandlab", argv[2],
-                                                           std::time(nullptr), records::UniqueTag());
+    const auto destination = records::NewRecordDestination(
+        argv[1], "commandlab", argv[2], std::time(nullptr), records::UniqueTag());
     const std::string line = "{\"student\":\"" + std::string(argv[2]) + "\"}";
     if (const std::string problem = records::SaveRecordLine(destination, line); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());

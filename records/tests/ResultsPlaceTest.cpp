@@ -130,8 +130,8 @@ TEST_F(ResultsPlaceTest, NamesStayInTheFolderAndDistinctNamesStayDistinct) {
         {"a%2Fb", "a%252Fb"},
         {"../../etc/x\n", "..%2F..%2Fetc%2Fx%0A"},
         {"back\\slash\x7F", "back%5Cslash%7F"},
-        {"\xFF\xC3(", "%FF%C3("},      // broken UTF-8
-        {"\xC2\x85", "%C2%85"},         // a C1 control character
+        {"\xFF\xC3(", "%FF%C3("}, // broken UTF-8
+        {"\xC2\x85", "%C2%85"},   // a C1 control character
         {"", ""},
     };
     for (const auto& [student, expected] : cases) {
@@ -157,7 +157,7 @@ TEST_F(ResultsPlaceTest, EveryAttemptGetsANewFileThatOnlyItsOwnerCanRead) {
     EXPECT_EQ(records::SaveRecordLine(one, "{\"a\":1}"), "");
     EXPECT_EQ(records::SaveRecordLine(two, "{\"a\":2}"), "");
     EXPECT_EQ(Names(root_), (std::vector<std::string>{fs::path(one.path).filename().string(),
-                                                     fs::path(two.path).filename().string()}));
+                                                      fs::path(two.path).filename().string()}));
     std::vector<records::RecordLine> lines;
     std::string error;
     ASSERT_TRUE(records::ReadRecordLines(two.path, lines, error)) << error;
@@ -181,8 +181,8 @@ TEST_F(ResultsPlaceTest, WhatStandsAtARecordsNamesIsNeverOpenedOrReplaced) {
     const std::vector<std::pair<const char*, void (*)(const std::string&, const fs::path&)>>
         obstacles = {
             {"fifo", [](const std::string& at, const fs::path&) { mkfifo(at.c_str(), 0666); }},
-            {"symlink", [](const std::string& at,
-                           const fs::path& to) { fs::create_symlink(to, at); }},
+            {"symlink",
+             [](const std::string& at, const fs::path& to) { fs::create_symlink(to, at); }},
             {"file", [](const std::string& at, const fs::path&) { std::ofstream(at) << "x"; }},
         };
     for (const auto& [what, plant] : obstacles) {
@@ -209,8 +209,7 @@ TEST_F(ResultsPlaceTest, AnUnwritableFolderSaysWhyAndWritesNothing) {
     for (const fs::path& place : unwritable) {
         EXPECT_NE(records::FolderProblem(place.string()).find(place.string() + ": "),
                   std::string::npos);
-        EXPECT_NE(records::SaveRecordLine(In(place), "{}").find(In(place).path),
-                  std::string::npos);
+        EXPECT_NE(records::SaveRecordLine(In(place), "{}").find(In(place).path), std::string::npos);
     }
     EXPECT_EQ(records::FolderProblem(folder.string()), "");
     EXPECT_TRUE(fs::is_empty(folder)) << "the probe was left behind";
@@ -234,8 +233,7 @@ TEST_F(ResultsPlaceTest, AWriteCutShortLeavesNothingBehind) {
         setrlimit(RLIMIT_FSIZE, &limit);
         const auto destination =
             records::NewRecordDestination(folder, "inputlab", "ivanov", 0, "cut");
-        const std::string problem =
-            records::SaveRecordLine(destination, std::string(100, 'x'));
+        const std::string problem = records::SaveRecordLine(destination, std::string(100, 'x'));
         _exit(problem.find("File too large") != std::string::npos ? 0 : 1);
     }
     int status = 0;

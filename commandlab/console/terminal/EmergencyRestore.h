@@ -1,4 +1,4 @@
-// Gives the terminal back when a signal ends the program (Ctrl+C, SIGTERM, hang-up,
+// Gives the terminal back when a signal ends the program (Ctrl+C, SIGTERM, hang-up, an abort,
 // SIGQUIT), where curses cannot be called: the first step of the program's end on a signal
 // only writes the saved terminal modes and the terminal's reset strings back.
 #pragma once

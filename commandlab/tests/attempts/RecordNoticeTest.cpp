@@ -1,10 +1,11 @@
 // The notices about the record on the cell screen: what they say, that any key (an extended one
 // whole) takes them away leaving the screen as it was, and that neither is part of the attempt.
+#include "RecordNotice.h"
+
 #include "CellText.h"
 #include "Cp866.h"
 #include "LabDisplay.h"
 #include "MemoryConsole.h"
-#include "RecordNotice.h"
 #include "RecordingConsole.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ TEST_F(RecordNoticeTest, SaysWhatAndWhyAndGivesTheScreenBackAfterAnyKey) {
         at.AddKeys(std::string("\0M", 2)); // an extended key: 0, then its scan code
         return true;
     });
-    ShowRecordNotice(console, RecordNotice::FolderNotWritable, "/srv/лаб\x01\xFF: Permission denied",
+    ShowRecordNotice(console, RecordNotice::FolderNotWritable,
+                     "/srv/лаб\x01\xFF: Permission denied",
                      [this] { return console.ReadKeyUnrecorded(); });
     EXPECT_EQ(console.KeysRead(), 2u);
     EXPECT_EQ(console.Screen().Bytes(), before);
