@@ -43,32 +43,32 @@ void Warn(const std::string& problem) {
     }
 }
 
-// Where this attempt's record goes, if anywhere, and what stands in its way now.
+// Where this attempt's record goes, if anywhere, and what stands in its way now: a folder that
+// cannot be written, or one the settings name wrongly.
 struct RecordTarget {
-    records::RecordDestination place;
+    std::optional<records::RecordDestination> destination;
     std::string folderProblem;
 };
 
-// The exercise on the terminal, its record saved at `target` at the end or by a signal that
-// cuts it off. The notices about the record are shown on the screen; what could not be saved
+// The exercise on the terminal, its record saved at the target's destination at the end or by a
+// signal that cuts it off. The notices about the record are shown on the screen; what could not be saved
 // is left in `saveProblem`. The exit status.
 int PlayRecorded(Terminal& console, AttemptRecorder& recorder,
-                 const std::optional<RecordTarget>& target, std::string& saveProblem) {
+                 const RecordTarget& target, std::string& saveProblem) {
     Lab lab(console);
     recorder.WatchErrors(lab.data.ErrorCount);
     const auto readKey = [&console] { return console.ReadKeyUnrecorded(); };
     std::optional<SavedOnSignal> abandoned;
-    if (target) {
-        std::string warning =
-            MessageLine(StudentMessage::RecordNotSaved, target->place.path + ": cannot be written",
-                        EnvironmentIsUtf8());
+    if (target.destination) {
+        std::string warning = MessageLine(StudentMessage::RecordNotSaved,
+                                          target.destination->path + ": cannot be written",
+                                          EnvironmentIsUtf8());
         warning.pop_back(); // the saved line brings its own newline
-        abandoned.emplace(target->place, std::move(warning));
+        abandoned.emplace(*target.destination, std::move(warning));
         recorder.SetProgress(&*abandoned);
-        if (!target->folderProblem.empty()) {
-            ShowRecordNotice(console, RecordNotice::FolderNotWritable, target->folderProblem,
-                             readKey);
-        }
+    }
+    if (!target.folderProblem.empty()) {
+        ShowRecordNotice(console, RecordNotice::FolderNotWritable, target.folderProblem, readKey);
     }
     int code = 1;
     std::exception_ptr failure;
@@ -82,7 +82,7 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder,
     if (abandoned) {
         abandoned->Disarm();
         const CommandlabRecord& record = recorder.Finish(!failure && code == 0, console.Screen());
-        saveProblem = records::SaveRecordLine(target->place, RecordLine(record));
+        saveProblem = records::SaveRecordLine(*target.destination, RecordLine(record));
         if (!saveProblem.empty() && !failure) {
             ShowRecordNotice(console, RecordNotice::RecordNotSaved, saveProblem, readKey);
         }
@@ -104,12 +104,11 @@ int RunExercise(const records::RecordOptions& options) {
         std::fprintf(stderr, "commandlab: %s\n", results.notice.c_str());
     }
     const std::string student = options.student.value_or(records::LoginName());
-    std::optional<RecordTarget> target;
+    RecordTarget target{std::nullopt, results.warning};
     if (results.folder) {
-        target =
-            RecordTarget{records::NewRecordDestination(*results.folder, kTrainerName, student,
-                                                       std::time(nullptr), records::UniqueTag()),
-                         records::FolderProblem(*results.folder)};
+        target = {records::NewRecordDestination(*results.folder, kTrainerName, student,
+                                                std::time(nullptr), records::UniqueTag()),
+                  records::FolderProblem(*results.folder)};
     }
     AttemptRecorder recorder(student, records::LoginName());
     std::string saveProblem;

@@ -40,12 +40,6 @@ int runExercise(const records::RecordOptions& options) {
     const desktop::Environment environment = desktop::ProcessEnvironment();
     const records::ResultsChoice results =
         records::ChooseResultsFolder(options.results, environment);
-    if (!results.warning.empty()) {
-        warn(inputlab::recordNotSavedLine(results.warning));
-    }
-    if (!results.notice.empty()) {
-        warn(std::string(programName) + ": " + results.notice);
-    }
     if (!ui::qt::displayAvailable()) {
         warn(ui::qt::missingDisplayLine());
         return 1;
@@ -55,7 +49,7 @@ int runExercise(const records::RecordOptions& options) {
     ui::qt::QtMessageBoxes boxes;
     ui::ClockRandomSource random;
     const ui::qt::DesktopSettings settings(programName, environment);
-    inputlab::AttemptSession session(results.folder, controls, boxes, random, warn);
+    inputlab::AttemptSession session(results, controls, boxes, random, warn);
     inputlab::RecordedAttempt& attempt = session.attempt();
     int status = 1;
     {

@@ -9,17 +9,22 @@
 
 namespace inputlab {
 
-AttemptSession::AttemptSession(std::optional<std::string> folder, ui::ControlFactory& platform,
-                               ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn)
-    : folder_(std::move(folder)), attempt_(platform, boxes, random), boxes_(boxes),
+AttemptSession::AttemptSession(const records::ResultsChoice& results,
+                               ui::ControlFactory& platform, ui::MessageBoxes& boxes,
+                               ui::RandomSource& random, Warn warn)
+    : folder_(results.folder), attempt_(platform, boxes, random), boxes_(boxes),
       warn_(std::move(warn)), started_(std::time(nullptr)), unique_(records::UniqueTag()),
       login_(records::LoginName()) {
-    if (!folder_) {
-        return;
+    if (!results.notice.empty()) {
+        warn_(std::string(kTrainerName) + ": " + results.notice);
     }
-    onSignal_.emplace(recordNotSavedLine(*folder_ + ": cannot be written"));
-    attempt_.recorder().setListener(this);
-    if (const std::string problem = records::FolderProblem(*folder_); !problem.empty()) {
+    std::string problem = results.warning;
+    if (folder_) {
+        onSignal_.emplace(recordNotSavedLine(*folder_ + ": cannot be written"));
+        attempt_.recorder().setListener(this);
+        problem = records::FolderProblem(*folder_);
+    }
+    if (!problem.empty()) {
         tell("Результат этой попытки не будет сохранён: папка для результатов недоступна.",
              problem);
     }

@@ -21,9 +21,10 @@ class AttemptSession : private ui::recording::RecorderListener {
 public:
     using Warn = std::function<void(const std::string& line)>;
 
-    // Without a folder nothing is written. A folder that cannot be written now is said at once,
-    // in a box shown through `boxes` (outside the attempt's record).
-    AttemptSession(std::optional<std::string> folder, ui::ControlFactory& platform,
+    // Without a folder nothing is written. A folder that cannot be written now, or one the
+    // settings name wrongly, is said at once, in a box shown through `boxes` (outside the
+    // attempt's record).
+    AttemptSession(const records::ResultsChoice& results, ui::ControlFactory& platform,
                    ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn);
     ~AttemptSession();
 

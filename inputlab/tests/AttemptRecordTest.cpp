@@ -35,8 +35,9 @@ fs::path freshFolder() {
 // The trainer's window as the program makes it with a results folder, worked by a student.
 class RecordedWindow {
 public:
-    explicit RecordedWindow(std::optional<std::string> folder)
-        : session(std::move(folder), controls, boxes, random,
+    // `settingsWarning`: why the settings named no usable folder.
+    explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {})
+        : session({std::move(folder), std::move(settingsWarning), {}}, controls, boxes, random,
                   [this](const std::string& line) { warnings.push_back(line); }),
           form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random()),
           student(window()), diligent(student, random, form.data) {
@@ -314,6 +315,20 @@ TEST_F(AttemptRecordTest, AnUnwritableFolderIsSaidAtTheStartAndAtTheEndAndChange
         EXPECT_EQ(line.find('\n'), std::string::npos);
     }
     EXPECT_TRUE(plain.warnings.empty());
+}
+
+TEST_F(AttemptRecordTest, AFolderTheSettingsNameWronglyIsSaidAtTheStart) {
+    RecordedWindow run(std::nullopt, "/etc/xdg/switching-labs/labs.conf: results must name an "
+                                     "absolute folder");
+    perfectRun(run);
+    run.session.finish();
+    const std::vector<std::string> shown = run.boxes.shownTexts();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().rfind("Результат этой попытки не будет сохранён", 0), 0u);
+    EXPECT_NE(shown.front().find("labs.conf: results must name an absolute folder"),
+              std::string::npos);
+    EXPECT_EQ(run.warnings.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(AttemptRecordTest, AClosedWindowBeforeTheGradeIsSavedAsAbandonedAndHolds) {

@@ -64,6 +64,21 @@ UnwritableFolderIsSaid() {
     grep -q "not-a-folder/commandlab-student-" "$TMUX_WORK/err" || fail "$(cat "$TMUX_WORK/err")"
 }
 
+# A user's settings that name a relative folder: said on the screen, and nothing is saved.
+WronglyNamedFolderIsSaid() {
+    mkdir -p "$TMUX_WORK/config/switching-labs"
+    echo "results = results" >"$TMUX_WORK/config/switching-labs/labs.conf"
+    tmux_start "trap : INT HUP; cd '$results' && XDG_CONFIG_HOME='$TMUX_WORK/config' '$program' --student student 2>/dev/null"
+    wait_for_row 8 "Результат этой попытки не будет сохранён: папка недоступна" 7
+    row_holds 9 "$TMUX_WORK/config/switching-labs/labs.conf: results must" 7 ||
+        fail "no reason on row 9"
+    tmux_keys Space
+    wait_for_row 17 "  OK  " 37
+    tmux_keys C-c
+    wait_for_exit
+    [ -z "$(ls -A "$results")" ] || fail "saved in the relative folder: $(ls -A "$results")"
+}
+
 # Started as nohup starts it, with records on: a hang-up the starter ignored leaves the program
 # running, and the record is still saved when Ctrl+C ends it.
 IgnoredHangUpStaysIgnored() {
