@@ -51,18 +51,18 @@ struct RecordTarget {
 };
 
 // The exercise on the terminal, its record saved at the target's destination at the end or by a
-// signal that cuts it off. The notices about the record are shown on the screen; what could not be saved
-// is left in `saveProblem`. The exit status.
-int PlayRecorded(Terminal& console, AttemptRecorder& recorder,
-                 const RecordTarget& target, std::string& saveProblem) {
+// signal that cuts it off. The notices about the record are shown on the screen; what could not be
+// saved is left in `saveProblem`. The exit status.
+int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarget& target,
+                 std::string& saveProblem) {
     Lab lab(console);
     recorder.WatchErrors(lab.data.ErrorCount);
     const auto readKey = [&console] { return console.ReadKeyUnrecorded(); };
     std::optional<SavedOnSignal> abandoned;
     if (target.destination) {
-        std::string warning = MessageLine(StudentMessage::RecordNotSaved,
-                                          target.destination->path + ": cannot be written",
-                                          EnvironmentIsUtf8());
+        std::string warning =
+            MessageLine(StudentMessage::RecordNotSaved,
+                        target.destination->path + ": cannot be written", EnvironmentIsUtf8());
         warning.pop_back(); // the saved line brings its own newline
         abandoned.emplace(*target.destination, std::move(warning));
         recorder.SetProgress(&*abandoned);

@@ -9,9 +9,8 @@
 
 namespace inputlab {
 
-AttemptSession::AttemptSession(const records::ResultsChoice& results,
-                               ui::ControlFactory& platform, ui::MessageBoxes& boxes,
-                               ui::RandomSource& random, Warn warn)
+AttemptSession::AttemptSession(const records::ResultsChoice& results, ui::ControlFactory& platform,
+                               ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn)
     : folder_(results.folder), attempt_(platform, boxes, random), boxes_(boxes),
       warn_(std::move(warn)), started_(std::time(nullptr)), unique_(records::UniqueTag()),
       login_(records::LoginName()) {
