@@ -1,7 +1,7 @@
 // The results file: records appended whole, one line each, and read back.
 #pragma once
 
-#include "RecordLines.h"
+#include "records/RecordLines.h"
 
 #include <string>
 #include <string_view>

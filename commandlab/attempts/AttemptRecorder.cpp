@@ -1,4 +1,4 @@
-#include "AttemptRecorder.h"
+#include "attempts/AttemptRecorder.h"
 
 #include <ctime>
 

@@ -4,8 +4,8 @@
 // record after every key.
 #pragma once
 
-#include "CommandlabRecord.h"
-#include "TextScreen.h"
+#include "attempts/CommandlabRecord.h"
+#include "cells/TextScreen.h"
 
 #include <cstdint>
 #include <string>

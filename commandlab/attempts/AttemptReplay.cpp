@@ -1,7 +1,7 @@
-#include "AttemptReplay.h"
+#include "attempts/AttemptReplay.h"
 
-#include "MainSequence.h"
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
+#include "trainer/MainSequence.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 // the replay ends as the record says, and if not, where it parted from it.
 #pragma once
 
-#include "CommandlabRecord.h"
-#include "RecordCheck.h"
+#include "attempts/CommandlabRecord.h"
+#include "records/RecordCheck.h"
 
 #include <string>
 #include <string_view>

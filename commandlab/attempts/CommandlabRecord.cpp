@@ -1,7 +1,7 @@
-#include "CommandlabRecord.h"
+#include "attempts/CommandlabRecord.h"
 
-#include "Digest.h"
-#include "LabData.h"
+#include "records/Digest.h"
+#include "trainer/LabData.h"
 
 namespace {
 

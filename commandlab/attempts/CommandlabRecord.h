@@ -3,9 +3,9 @@
 // digest when each key was wanted and once more at the end.
 #pragma once
 
-#include "AttemptHeader.h"
-#include "Json.h"
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
+#include "records/AttemptHeader.h"
+#include "records/Json.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // Bytes sent and CPU time of the terminal backend painting into a pseudo-terminal.
-#include "Cp866.h"
-#include "PtyCapture.h"
-#include "ScreenKit.h"
-#include "TerminalConsole.h"
+#include "cells/Cp866.h"
+#include "console/terminal/TerminalConsole.h"
+#include "screenkit/ScreenKit.h"
+#include "tests/terminal/PtyCapture.h"
 
 #include <benchmark/benchmark.h>
 

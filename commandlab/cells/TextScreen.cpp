@@ -1,4 +1,4 @@
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
 
 void TextScreen::Store(int offset, std::uint8_t value) {
     if (offset >= 0 && offset < kScreenBytes) {

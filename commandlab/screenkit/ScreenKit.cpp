@@ -1,6 +1,6 @@
-#include "ScreenKit.h"
+#include "screenkit/ScreenKit.h"
 
-#include "Cp866.h"
+#include "cells/Cp866.h"
 
 namespace {
 

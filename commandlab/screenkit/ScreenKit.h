@@ -4,9 +4,9 @@
 // screen; the window services are used only to clear rectangles.
 #pragma once
 
-#include "Console.h"
-#include "Cp866.h"
-#include "ScreenSnapshot.h"
+#include "cells/Cp866.h"
+#include "console/services/Console.h"
+#include "screenkit/ScreenSnapshot.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ScreenSnapshot.h"
+#include "screenkit/ScreenSnapshot.h"
 
 ScreenSnapshot::ScreenSnapshot(const Console& console)
     : screen_(console.Screen().Bytes()), windMin_(console.WindMin()), windMax_(console.WindMax()),

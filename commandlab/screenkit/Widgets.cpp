@@ -1,7 +1,7 @@
-#include "Widgets.h"
+#include "screenkit/Widgets.h"
 
-#include "Keys.h"
-#include "ShortString.h"
+#include "cells/ShortString.h"
+#include "console/services/Keys.h"
 
 #include <limits>
 

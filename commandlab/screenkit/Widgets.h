@@ -3,7 +3,7 @@
 // Unfitting keys are ignored; range checks belong to the callers.
 #pragma once
 
-#include "ScreenKit.h"
+#include "screenkit/ScreenKit.h"
 
 #include <array>
 #include <cstdint>

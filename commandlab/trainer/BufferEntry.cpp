@@ -1,9 +1,9 @@
-#include "BufferEntry.h"
+#include "trainer/BufferEntry.h"
 
-#include "Cp866.h"
-#include "LabDisplay.h"
-#include "Questions.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/Questions.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // request-field edit.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 // For request CurrentRequest; moves PacketColumn to the next request's box.
 void EnterPacket(Lab& lab);

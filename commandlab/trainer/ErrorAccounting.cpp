@@ -1,8 +1,8 @@
-#include "ErrorAccounting.h"
+#include "trainer/ErrorAccounting.h"
 
-#include "Cp866.h"
-#include "LabDisplay.h"
-#include "Questions.h"
+#include "cells/Cp866.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/Questions.h"
 
 #include <string>
 

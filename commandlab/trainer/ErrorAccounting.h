@@ -3,7 +3,7 @@
 // exit with 0.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "IssueProgram.h"
+#include "trainer/IssueProgram.h"
 
-#include "Cp866.h"
-#include "ErrorAccounting.h"
-#include "LabDisplay.h"
-#include "Questions.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "trainer/ErrorAccounting.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/Questions.h"
 
 #include <string>
 #include <string_view>

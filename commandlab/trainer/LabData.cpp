@@ -1,4 +1,4 @@
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 void InitLabData(LabData& data) {
     for (auto& kind : data.SetOutput) {

@@ -7,10 +7,10 @@
 // rectangle and the pop-up save slot belong to the screen kit.
 #pragma once
 
-#include "Console.h"
-#include "IndexedArray.h"
-#include "ScreenKit.h"
-#include "ShortString.h"
+#include "cells/ShortString.h"
+#include "console/services/Console.h"
+#include "screenkit/ScreenKit.h"
+#include "trainer/IndexedArray.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "LabDisplay.h"
+#include "trainer/LabDisplay.h"
 
-#include "Cp866.h"
-#include "LabTables.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "trainer/LabTables.h"
 
 #include <span>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "LabTables.h"
+#include "trainer/LabTables.h"
 
-#include "IndexedArray.h"
+#include "trainer/IndexedArray.h"
 
 namespace {
 

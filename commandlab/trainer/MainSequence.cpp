@@ -1,7 +1,7 @@
-#include "MainSequence.h"
+#include "trainer/MainSequence.h"
 
-#include "Opening.h"
-#include "PacketForming.h"
+#include "trainer/Opening.h"
+#include "trainer/PacketForming.h"
 
 void RunCommandLab(Lab& lab) {
     RunOpening(lab);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 // The whole exercise from the title screen to one of its two ends; never returns
 // normally (the ends leave through Console::Exit).

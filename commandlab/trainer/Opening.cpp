@@ -1,10 +1,10 @@
-#include "Opening.h"
+#include "trainer/Opening.h"
 
-#include "Cp866.h"
-#include "LabDisplay.h"
-#include "LabTables.h"
-#include "PacketForming.h"
-#include "Questions.h"
+#include "cells/Cp866.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/LabTables.h"
+#include "trainer/PacketForming.h"
+#include "trainer/Questions.h"
 
 #include <algorithm>
 #include <array>

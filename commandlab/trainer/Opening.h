@@ -3,6 +3,6 @@
 // entries are asked again silently and never counted.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 void RunOpening(Lab& lab);

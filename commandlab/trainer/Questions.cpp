@@ -1,10 +1,10 @@
-#include "Questions.h"
+#include "trainer/Questions.h"
 
-#include "ErrorAccounting.h"
-#include "Keys.h"
-#include "LabDisplay.h"
-#include "LabTables.h"
-#include "Widgets.h"
+#include "console/services/Keys.h"
+#include "screenkit/Widgets.h"
+#include "trainer/ErrorAccounting.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/LabTables.h"
 
 #include <span>
 #include <string_view>

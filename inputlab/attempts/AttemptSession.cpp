@@ -1,7 +1,7 @@
-#include "AttemptSession.h"
+#include "attempts/AttemptSession.h"
 
-#include "RecordFile.h"
-#include "ResultsPlace.h"
+#include "records/RecordFile.h"
+#include "records/ResultsPlace.h"
 
 #include <clocale>
 #include <cstring>

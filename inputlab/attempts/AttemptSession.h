@@ -4,8 +4,8 @@
 // but one line on standard error.
 #pragma once
 
-#include "RecordedAttempt.h"
-#include "SignalSavedLine.h"
+#include "attempts/RecordedAttempt.h"
+#include "records/SignalSavedLine.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 // Where records go: the option before the settings, the user's settings before the
 // machine's, and a results file that cannot be written reports why and leaves nothing.
-#include "ResultsPlace.h"
+#include "records/ResultsPlace.h"
 
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,10 +2,10 @@
 // `inputlab --check`, compiled to WebAssembly, each record replayed by the trainer that wrote
 // it (inputlab's on controls that only keep their state). The page hands over the text of a
 // dropped results file and gets back, as JSON, {holds, summary, records: [{holds, report}]}.
-#include "AttemptReplay.h"
-#include "InputlabReplay.h"
-#include "Json.h"
-#include "MemoryControlFactory.h"
+#include "attempts/AttemptReplay.h"
+#include "attempts/InputlabReplay.h"
+#include "records/Json.h"
+#include "toolkit/memory/MemoryControlFactory.h"
 
 #include <emscripten/emscripten.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
 
 void MemoryConsole::AddKeys(std::string_view keys) {
     for (const char k : keys) {

@@ -2,7 +2,7 @@
 // recorded, randomness is seeded by the test.
 #pragma once
 
-#include "Console.h"
+#include "console/services/Console.h"
 
 #include <cstdint>
 #include <deque>

@@ -4,7 +4,7 @@
 // here; backends supply keys, sound, time and randomness.
 #pragma once
 
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
 
 #include <cstdint>
 #include <string_view>

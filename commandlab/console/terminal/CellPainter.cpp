@@ -1,4 +1,4 @@
-#include "CellPainter.h"
+#include "console/terminal/CellPainter.h"
 
 #include <curses.h>
 #include <cwchar>

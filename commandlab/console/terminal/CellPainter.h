@@ -4,9 +4,9 @@
 // instead, and the whole model is drawn again once it fits.
 #pragma once
 
-#include "Charset.h"
-#include "TerminalColours.h"
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
+#include "console/terminal/Charset.h"
+#include "console/terminal/TerminalColours.h"
 
 #include <array>
 

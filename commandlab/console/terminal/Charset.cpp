@@ -1,6 +1,6 @@
-#include "Charset.h"
+#include "console/terminal/Charset.h"
 
-#include "Cp866.h"
+#include "cells/Cp866.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "EmergencyRestore.h"
+#include "console/terminal/EmergencyRestore.h"
 
 #include <algorithm>
 #include <array>

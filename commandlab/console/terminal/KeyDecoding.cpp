@@ -1,7 +1,7 @@
-#include "KeyDecoding.h"
+#include "console/terminal/KeyDecoding.h"
 
-#include "Cp866.h"
-#include "Keys.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "StudentMessages.h"
+#include "console/terminal/StudentMessages.h"
 
 #include <clocale>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "TerminalConsole.h"
+#include "console/terminal/TerminalConsole.h"
 
-#include "StudentMessages.h"
+#include "console/terminal/StudentMessages.h"
 
 #include <algorithm>
 #include <cerrno>

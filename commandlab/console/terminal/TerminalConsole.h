@@ -5,11 +5,11 @@
 // a charset without Cyrillic) are refused with one line on standard error.
 #pragma once
 
-#include "CellPainter.h"
-#include "Console.h"
-#include "EmergencyRestore.h"
-#include "KeyDecoding.h"
-#include "TerminalSize.h"
+#include "console/services/Console.h"
+#include "console/terminal/CellPainter.h"
+#include "console/terminal/EmergencyRestore.h"
+#include "console/terminal/KeyDecoding.h"
+#include "console/terminal/TerminalSize.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "TerminalSize.h"
+#include "console/terminal/TerminalSize.h"
 
 #include <cerrno>
 #include <csignal>

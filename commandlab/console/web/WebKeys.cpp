@@ -1,7 +1,7 @@
-#include "WebKeys.h"
+#include "console/web/WebKeys.h"
 
-#include "Cp866.h"
-#include "Keys.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
 
 std::string PcKeyBytes(std::int32_t pressed) {
     if (pressed >= kExtendedKey) {

@@ -1,8 +1,8 @@
-#include "CellText.h"
-#include "Cp866.h"
-#include "ErrorAccounting.h"
-#include "Keys.h"
-#include "MemoryConsole.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "console/services/Keys.h"
+#include "tests/support/CellText.h"
+#include "trainer/ErrorAccounting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Cp866.h"
+#include "cells/Cp866.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,4 +1,4 @@
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CellText.h"
-#include "Cp866.h"
-#include "MemoryConsole.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/CellText.h"
 
 #include <gtest/gtest.h>
 

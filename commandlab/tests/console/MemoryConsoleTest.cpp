@@ -1,6 +1,6 @@
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
 
-#include "Keys.h"
+#include "console/services/Keys.h"
 
 #include <gtest/gtest.h>
 

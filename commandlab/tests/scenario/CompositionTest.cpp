@@ -1,8 +1,8 @@
 // The request questions and the composition of a request's commands.
-#include "Cp866.h"
-#include "Keys.h"
-#include "PacketForming.h"
-#include "ScenarioSupport.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+#include "tests/support/ScenarioSupport.h"
+#include "trainer/PacketForming.h"
 
 #include <array>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "ScreenKit.h"
+#include "screenkit/ScreenKit.h"
 
-#include "CellText.h"
-#include "Cp866.h"
-#include "MemoryConsole.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/CellText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // from (row, column), in both.
 #pragma once
 
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
 
 #include <cstdint>
 #include <string>

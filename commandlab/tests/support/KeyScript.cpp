@@ -1,6 +1,6 @@
-#include "KeyScript.h"
+#include "tests/support/KeyScript.h"
 
-#include "Keys.h"
+#include "console/services/Keys.h"
 
 KeyScript& KeyScript::Key(char k) {
     keys_ += k;

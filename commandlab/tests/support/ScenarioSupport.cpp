@@ -1,6 +1,6 @@
-#include "ScenarioSupport.h"
+#include "tests/support/ScenarioSupport.h"
 
-#include "ScreenText.h"
+#include "tests/support/ScreenText.h"
 
 LabTest::LabTest() {
     InitLabData(lab.data);

@@ -2,11 +2,11 @@
 // up directly, so that one program can be run on its own.
 #pragma once
 
-#include "CellText.h"
-#include "LabData.h"
-#include "MemoryConsole.h"
-#include "ScriptedStudent.h"
-#include "StudentWorld.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/CellText.h"
+#include "tests/support/ScriptedStudent.h"
+#include "tests/support/StudentWorld.h"
+#include "trainer/LabData.h"
 
 #include <array>
 #include <functional>

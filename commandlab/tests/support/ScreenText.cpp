@@ -1,8 +1,8 @@
-#include "ScreenText.h"
+#include "tests/support/ScreenText.h"
 
-#include "CellText.h"
-#include "Cp866.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "tests/support/CellText.h"
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 // runs out, so a test can look at the screen the program is waiting on.
 #pragma once
 
-#include "KeyScript.h"
-#include "LabData.h"
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/KeyScript.h"
+#include "trainer/LabData.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "ScriptedStudent.h"
+#include "tests/support/ScriptedStudent.h"
 
-#include "CellText.h"
-#include "Cp866.h"
-#include "Keys.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+#include "screenkit/Widgets.h"
+#include "tests/support/CellText.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,8 +3,8 @@
 // or a wrong one where the test asks for one, or strays from it where a fuzzer says.
 #pragma once
 
-#include "MemoryConsole.h"
-#include "StudentWorld.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/StudentWorld.h"
 
 #include <functional>
 #include <map>

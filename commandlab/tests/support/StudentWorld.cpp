@@ -1,6 +1,6 @@
-#include "StudentWorld.h"
+#include "tests/support/StudentWorld.h"
 
-#include "KeyScript.h"
+#include "tests/support/KeyScript.h"
 
 std::string Typed(int value) {
     return std::to_string(value) + "\r";

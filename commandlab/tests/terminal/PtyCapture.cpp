@@ -1,4 +1,4 @@
-#include "PtyCapture.h"
+#include "tests/terminal/PtyCapture.h"
 
 #include <chrono>
 #include <poll.h>

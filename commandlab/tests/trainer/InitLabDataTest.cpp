@@ -1,4 +1,4 @@
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "LabDisplay.h"
+#include "trainer/LabDisplay.h"
 
-#include "Cp866.h"
-#include "LabTables.h"
-#include "MemoryConsole.h"
-#include "ScreenText.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/ScreenText.h"
+#include "trainer/LabTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "LabTables.h"
+#include "trainer/LabTables.h"
 
-#include "Cp866.h"
-#include "LabData.h"
+#include "cells/Cp866.h"
+#include "trainer/LabData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "MainSequence.h"
+#include "trainer/MainSequence.h"
 
-#include "KeyScript.h"
-#include "MemoryConsole.h"
-#include "ScreenText.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/KeyScript.h"
+#include "tests/support/ScreenText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Cp866.h"
-#include "KeyScript.h"
-#include "Opening.h"
-#include "ScreenText.h"
-#include "ScriptedLab.h"
+#include "cells/Cp866.h"
+#include "tests/support/KeyScript.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/ScriptedLab.h"
+#include "trainer/Opening.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "QtSettings.h"
+#include "toolkit/qt/QtSettings.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Settings.h"
+#include "toolkit/ui/Settings.h"
 
 #include <map>
 
