@@ -13,6 +13,9 @@
 #include <exception>
 #include <optional>
 
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
+
 namespace {
 
 // Keeps the line a signal would save up to date with the attempt's record.

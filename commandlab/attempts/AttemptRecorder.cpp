@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+namespace commandlab {
+
 AttemptRecorder::AttemptRecorder(std::string student) {
     record_.header.trainer = kTrainerName;
     record_.header.version = LABS_VERSION;
@@ -31,3 +33,5 @@ const CommandlabRecord& AttemptRecorder::Finish(bool exitedAtAnEnd, const TextSc
     record_.header.end = EndOf(exitedAtAnEnd, record_.errors);
     return record_;
 }
+
+} // namespace commandlab

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace commandlab {
+
 class AttemptProgress {
 public:
     virtual ~AttemptProgress() = default;
@@ -39,3 +41,5 @@ private:
     const std::int16_t* errors_ = nullptr;
     AttemptProgress* progress_ = nullptr;
 };
+
+} // namespace commandlab

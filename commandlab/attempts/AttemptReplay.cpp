@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace commandlab {
+
 namespace {
 
 constexpr const char* kFaultEnd = "fault";
@@ -130,3 +132,5 @@ records::RecordCheck CheckRecord(const records::RecordLine& line, int index) {
 std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines) {
     return records::CheckLines(lines, CheckRecord);
 }
+
+} // namespace commandlab

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace commandlab {
+
 struct ReplayResult {
     std::string end; // kVerdictEnd, kErrorLimitEnd, abandoned, or "fault"
     int errors = 0;
@@ -21,3 +23,5 @@ ReplayResult ReplayAttempt(const CommandlabRecord& record);
 records::RecordCheck CheckRecord(const records::RecordLine& line, int index);
 // Every record of a results file's text, in order; a line that is no record fails.
 std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines);
+
+} // namespace commandlab

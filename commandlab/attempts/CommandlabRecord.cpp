@@ -3,6 +3,8 @@
 #include "records/Digest.h"
 #include "trainer/LabData.h"
 
+namespace commandlab {
+
 namespace {
 
 // Far beyond any real attempt; keeps a forged record from making a replay endless.
@@ -112,3 +114,5 @@ std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string&
     }
     return record;
 }
+
+} // namespace commandlab

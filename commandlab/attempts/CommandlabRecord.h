@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace commandlab {
+
 inline constexpr const char* kTrainerName = "commandlab";
 // The two ends of the exercise.
 inline constexpr const char* kVerdictEnd = "verdict";
@@ -37,3 +39,5 @@ std::string RecordLine(const CommandlabRecord& record);
 // A record read back; nothing, with `error` set, when the line is not one of ours or a
 // value is out of its range.
 std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string& error);
+
+} // namespace commandlab

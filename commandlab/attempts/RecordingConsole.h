@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace commandlab {
+
 template <typename Backend> class RecordingConsole : public Backend {
 public:
     template <typename... Arguments>
@@ -30,3 +32,5 @@ public:
 private:
     AttemptRecorder& recorder_;
 };
+
+} // namespace commandlab

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace commandlab {
+
 namespace {
 
 struct TitleScreenOnPty {
@@ -76,3 +78,5 @@ BENCHMARK(PopupOpenAndClose);
 } // namespace
 
 BENCHMARK_MAIN();
+
+} // namespace commandlab

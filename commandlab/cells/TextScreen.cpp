@@ -1,5 +1,7 @@
 #include "cells/TextScreen.h"
 
+namespace commandlab {
+
 void TextScreen::Store(int offset, std::uint8_t value) {
     if (offset >= 0 && offset < kScreenBytes) {
         bytes_[offset] = value;
@@ -30,3 +32,5 @@ std::uint8_t TextScreen::Character(int row, int column) const {
 std::uint8_t TextScreen::Attribute(int row, int column) const {
     return Load(Offset(row, column) + 1);
 }
+
+} // namespace commandlab

@@ -18,6 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
+
 namespace {
 
 [[noreturn]] void Violation(const char* what) {

@@ -2,6 +2,8 @@
 
 #include "cells/Cp866.h"
 
+namespace commandlab {
+
 namespace {
 
 constexpr std::uint8_t kTopLeft = 0xC9, kTopRight = 0xBB, kBottomLeft = 0xC8, kBottomRight = 0xBC,
@@ -130,3 +132,5 @@ void ScreenKit::ClosePopup() {
     popup_->Restore(console_);
     popup_.reset();
 }
+
+} // namespace commandlab

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string_view>
 
+namespace commandlab {
+
 // The title on the desktop's top row, also put back after a message has covered it.
 inline constexpr std::string_view kDesktopTitle = "Лабораторная работа No. 3"_cp866;
 inline constexpr int kDesktopTitleColumn = 27;
@@ -56,3 +58,5 @@ private:
     std::optional<ScreenSnapshot> popup_;
     int unpairedPopupCalls_ = 0;
 };
+
+} // namespace commandlab

@@ -1,5 +1,7 @@
 #include "screenkit/ScreenSnapshot.h"
 
+namespace commandlab {
+
 ScreenSnapshot::ScreenSnapshot(const Console& console)
     : screen_(console.Screen().Bytes()), windMin_(console.WindMin()), windMax_(console.WindMax()),
       cursorX_(console.WhereX()), cursorY_(console.WhereY()) {}
@@ -10,3 +12,5 @@ void ScreenSnapshot::Restore(Console& console) const {
                    (windMax_ >> 8) + 1);
     console.GotoXY(cursorX_, cursorY_);
 }
+
+} // namespace commandlab

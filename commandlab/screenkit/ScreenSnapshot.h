@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace commandlab {
+
 class ScreenSnapshot {
 public:
     explicit ScreenSnapshot(const Console& console);
@@ -16,3 +18,5 @@ private:
     std::uint16_t windMin_, windMax_;
     int cursorX_, cursorY_;
 };
+
+} // namespace commandlab

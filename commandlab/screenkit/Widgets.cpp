@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace commandlab {
+
 namespace {
 
 constexpr std::uint8_t kTypedAttribute = 0x1E;
@@ -155,3 +157,5 @@ char AskYesNo(ScreenKit& kit, int x1, int y1, int x2, int y2,
     before.Restore(kit.Con());
     return choice == 1 ? 'y' : 'n';
 }
+
+} // namespace commandlab

@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+namespace commandlab {
+
 // The caret where ReadNumber waits for the next digit: the PC heart, blinking yellow
 // on blue.
 inline constexpr std::uint8_t kCaret = 3;
@@ -35,3 +37,5 @@ char AskYesNo(ScreenKit& kit, int x1, int y1, int x2, int y2,
 
 // The short tone that ends an entry.
 void SoundEntryTone(Console& console);
+
+} // namespace commandlab

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace commandlab {
+
 namespace {
 
 using colour::kPopup;
@@ -192,3 +194,5 @@ void EnterPacket(Lab& lab) {
     EditUntilRight(lab, bit_source::kRequestField, kFieldRow, kFieldStep);
     data.PacketColumn = static_cast<std::int16_t>(data.PacketColumn + box::kPitch);
 }
+
+} // namespace commandlab

@@ -6,5 +6,9 @@
 
 #include "trainer/LabData.h"
 
+namespace commandlab {
+
 // For request CurrentRequest; moves PacketColumn to the next request's box.
 void EnterPacket(Lab& lab);
+
+} // namespace commandlab

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace commandlab {
+
 namespace {
 
 constexpr std::uint8_t kAlarm = 0xF4;
@@ -89,3 +91,5 @@ void ShowErrorLimit(Lab& lab) {
     WaitForAnyKey(lab);
     lab.con.Exit(0);
 }
+
+} // namespace commandlab

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace commandlab {
+
 namespace {
 
 using colour::kPrompt;
@@ -284,3 +286,5 @@ void RunIssueProgram(Lab& lab) {
     } while (AskRestart(lab));
     ShowVerdict(lab);
 }
+
+} // namespace commandlab

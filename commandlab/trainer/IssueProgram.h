@@ -4,5 +4,9 @@
 
 #include "trainer/LabData.h"
 
+namespace commandlab {
+
 // Runs every start the packets need and ends the exercise with the verdict.
 [[noreturn]] void RunIssueProgram(Lab& lab);
+
+} // namespace commandlab

@@ -1,5 +1,7 @@
 #include "trainer/LabData.h"
 
+namespace commandlab {
+
 void InitLabData(LabData& data) {
     for (auto& kind : data.SetOutput) {
         kind.Fill(0);
@@ -38,3 +40,5 @@ void InitLabData(LabData& data) {
     data.DeviceState.Fill(1); // every unit free
     data.DeviceStateCopy = data.DeviceState;
 }
+
+} // namespace commandlab

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace commandlab {
+
 inline constexpr int kMaxRequests = 6;
 inline constexpr int kBufferCount = 10;  // БПК
 inline constexpr int kMaxCommands = 8;   // per packet
@@ -130,3 +132,5 @@ struct Lab {
     ScreenKit kit;
     LabData data;
 };
+
+} // namespace commandlab

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+namespace commandlab {
+
 namespace {
 
 constexpr std::uint8_t kRequestFrame = 0x31, kRequestTitle = 0x3E, kRequestLabel = 0x3F,
@@ -148,3 +150,5 @@ void ShowBits(Lab& lab, int row, int base, std::span<const std::int16_t> values,
         PutDecimal(lab.kit, row, base + 2 * i, values[i - 1], attribute);
     }
 }
+
+} // namespace commandlab

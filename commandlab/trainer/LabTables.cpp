@@ -2,6 +2,8 @@
 
 #include "trainer/IndexedArray.h"
 
+namespace commandlab {
+
 namespace {
 
 using StageRow = std::array<std::int16_t, kCallStages>;
@@ -73,3 +75,5 @@ std::int16_t StepOperation(int step, int stage) {
 std::string_view StepLabels(int stage, int step) {
     return kStepLabels[Slot(stage, 1, kCallStages)][Slot(step, 1, kMaxSteps)];
 }
+
+} // namespace commandlab

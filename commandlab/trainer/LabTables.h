@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace commandlab {
+
 inline constexpr int kCallStages = 6; // ЭОВ 1..6
 inline constexpr int kMaxSteps = 5;
 
@@ -25,3 +27,5 @@ std::string_view StepLabels(int stage, int step);
 
 // The two choices of the yes/no chooser.
 inline constexpr std::array<std::string_view, 2> YesNoLabels = {"< Да >"_cp866, "< Нет >"_cp866};
+
+} // namespace commandlab

@@ -3,7 +3,11 @@
 #include "trainer/Opening.h"
 #include "trainer/PacketForming.h"
 
+namespace commandlab {
+
 void RunCommandLab(Lab& lab) {
     RunOpening(lab);
     RunPacketForming(lab);
 }
+
+} // namespace commandlab

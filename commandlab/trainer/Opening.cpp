@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace commandlab {
+
 namespace {
 
 struct StructureQuestion {
@@ -213,3 +215,5 @@ void RunOpening(Lab& lab) {
     lab.data.ErrorCount = 0;
     AskRequestCount(lab);
 }
+
+} // namespace commandlab

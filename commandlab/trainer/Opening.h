@@ -5,4 +5,8 @@
 
 #include "trainer/LabData.h"
 
+namespace commandlab {
+
 void RunOpening(Lab& lab);
+
+} // namespace commandlab

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace commandlab {
+
 namespace {
 
 using colour::kPrompt;
@@ -226,3 +228,5 @@ void RunPacketForming(Lab& lab) {
     }
     RunIssueProgram(lab);
 }
+
+} // namespace commandlab

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+namespace commandlab {
+
 namespace {
 
 constexpr char kYes = 'y', kNo = 'n';
@@ -108,3 +110,5 @@ void WaitForAnyKey(Lab& lab) {
     const char c = static_cast<char>(k);
     lab.data.KeyText = std::string_view(&c, 1);
 }
+
+} // namespace commandlab

@@ -15,7 +15,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_records(const char* text, unsi
     ui::memory::MemoryControlFactory controls;
     const std::vector<records::RecordCheck> checks = records::CheckLinesByTrainer(
         records::SplitRecordLines(std::string_view(text, length)),
-        {{kTrainerName, CheckRecord},
+        {{commandlab::kTrainerName, commandlab::CheckRecord},
          {inputlab::kTrainerName, [&controls](const records::RecordLine& line, int index) {
               return inputlab::CheckRecord(line, index, controls);
           }}});

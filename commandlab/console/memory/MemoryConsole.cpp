@@ -1,5 +1,7 @@
 #include "console/memory/MemoryConsole.h"
 
+namespace commandlab {
+
 void MemoryConsole::AddKeys(std::string_view keys) {
     for (const char k : keys) {
         keys_.push_back(static_cast<std::uint8_t>(k));
@@ -35,3 +37,5 @@ void MemoryConsole::Randomize() {
 double MemoryConsole::Random() {
     return random_() / 4294967296.0;
 }
+
+} // namespace commandlab

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace commandlab {
+
 // Thrown by ReadKey when the script has run out: the test's run of the program ends.
 struct ScriptEnded {};
 
@@ -54,3 +56,5 @@ private:
     std::mt19937 random_;
     int randomizeCalls_ = 0;
 };
+
+} // namespace commandlab

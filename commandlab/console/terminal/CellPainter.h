@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace commandlab {
+
 class CellPainter {
 public:
     CellPainter(ColourModel colours, const std::array<Glyph, 256>& glyphs)
@@ -37,3 +39,5 @@ private:
     std::array<short, 16 * 8> pairs_{};
     short nextPair_ = 1;
 };
+
+} // namespace commandlab

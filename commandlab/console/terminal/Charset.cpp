@@ -7,6 +7,8 @@
 #include <curses.h>
 #include <cwchar>
 
+namespace commandlab {
+
 namespace {
 
 bool Representable(char32_t character) {
@@ -105,3 +107,5 @@ std::array<Glyph, 256> GlyphTable(bool unicode) {
     }
     return table;
 }
+
+} // namespace commandlab

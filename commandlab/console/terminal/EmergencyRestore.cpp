@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace commandlab {
+
 namespace {
 
 constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -100,3 +102,5 @@ void EmergencyRestore::SetResetSequence(std::string_view sequence) {
 void EmergencyRestore::RestoreModes() const {
     WriteSavedModes();
 }
+
+} // namespace commandlab

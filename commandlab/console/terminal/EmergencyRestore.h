@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace commandlab {
+
 // One at a time: the handlers share one saved state.
 class EmergencyRestore {
 public:
@@ -22,3 +24,5 @@ public:
     // Writes the saved modes back now.
     void RestoreModes() const;
 };
+
+} // namespace commandlab

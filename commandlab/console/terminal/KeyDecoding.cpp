@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace commandlab {
+
 namespace {
 
 std::string Byte(std::uint8_t value) {
@@ -239,3 +241,5 @@ std::string KeyDecoder::Finish(char final) {
     body_.clear();
     return key;
 }
+
+} // namespace commandlab

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <langinfo.h>
 
+namespace commandlab {
+
 namespace {
 
 // Printable ASCII only: what comes from the environment must not steer the terminal.
@@ -84,3 +86,5 @@ bool EnvironmentIsUtf8() {
     std::setlocale(LC_CTYPE, programs.c_str());
     return utf8;
 }
+
+} // namespace commandlab

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace commandlab {
+
 namespace {
 
 // The PC numbers its colours blue-green-red from bit 0, curses red-green-blue.
@@ -114,3 +116,5 @@ CellStyle StyleOf(std::uint8_t attribute, ColourModel model) {
     }
     return style;
 }
+
+} // namespace commandlab

@@ -16,6 +16,8 @@
 #include <time.h>
 #include <unistd.h>
 
+namespace commandlab {
+
 namespace {
 
 [[noreturn]] void Refuse(StudentMessage message, std::string_view detail = {}) {
@@ -324,3 +326,5 @@ void TerminalConsole::Send(std::string_view bytes) {
         written += static_cast<std::size_t>(n);
     }
 }
+
+} // namespace commandlab

@@ -19,6 +19,8 @@
 
 struct screen; // curses' SCREEN, kept out of this header
 
+namespace commandlab {
+
 class TerminalConsole : public Console {
 public:
     // The program's own terminal on standard input and output. Without one, or with
@@ -62,7 +64,7 @@ private:
     KeyDecoder keys_;
     std::FILE* input_ = nullptr;
     std::FILE* output_ = nullptr;
-    screen* screen_ = nullptr;
+    ::screen* screen_ = nullptr;
     std::unique_ptr<CellPainter> painter_;
     std::string pendingKeys_;
     // Set when input has ended: nothing more is sent to a terminal that is gone.
@@ -71,3 +73,5 @@ private:
     bool paletteChanged_ = false;
     std::mt19937 random_;
 };
+
+} // namespace commandlab

@@ -8,6 +8,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace commandlab {
+
 namespace {
 
 int PositiveNumber(const char* name) {
@@ -72,3 +74,5 @@ void ResizeNotice::Clear() {
     while (read(noticePipe[0], buffer, sizeof buffer) > 0) {
     }
 }
+
+} // namespace commandlab

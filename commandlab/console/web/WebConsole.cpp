@@ -3,6 +3,8 @@
 #include "cells/Cp866.h"
 #include "console/web/WebKeys.h"
 
+namespace commandlab {
+
 // The page's side, in WebConsolePage.js. The two waits are asynchronous: the program's
 // stack is put aside while the browser runs and is resumed when they finish.
 extern "C" {
@@ -60,3 +62,5 @@ void WebConsole::End(bool failed) {
     Flush();
     web_console_end(failed ? 1 : 0);
 }
+
+} // namespace commandlab

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+namespace commandlab {
+
 class WebConsole : public Console {
 public:
     WebConsole();
@@ -30,3 +32,5 @@ private:
     std::string pendingKeys_;
     std::mt19937 random_;
 };
+
+} // namespace commandlab

@@ -3,6 +3,8 @@
 #include "cells/Cp866.h"
 #include "console/services/Keys.h"
 
+namespace commandlab {
+
 std::string PcKeyBytes(std::int32_t pressed) {
     if (pressed >= kExtendedKey) {
         return key::Extended(static_cast<std::uint8_t>(pressed - kExtendedKey));
@@ -14,3 +16,5 @@ std::string PcKeyBytes(std::int32_t pressed) {
     }
     return std::string(1, static_cast<char>(code));
 }
+
+} // namespace commandlab

@@ -10,6 +10,9 @@
 #include <emscripten/emscripten.h>
 #include <exception>
 
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
+
 // The student's name from the page's address (?student=NAME), "" without one.
 EM_JS(int, page_student_name, (char* buffer, int size), {
     const name = new URLSearchParams(location.search).get("student") || "";

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 class ProgramEndsTest : public ::testing::Test {
@@ -182,3 +184,5 @@ TEST_F(ProgramEndsTest, ArrowAtTheFailureScreenDoesNotAlsoAnswerThePrompt) {
 }
 
 } // namespace
+
+} // namespace commandlab

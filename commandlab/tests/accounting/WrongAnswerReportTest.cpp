@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 const std::vector<SoundEvent> kAlarm = {{SoundEvent::Kind::Sound, 1500},
@@ -154,3 +156,5 @@ TEST_F(WrongAnswerReportTest, CountGoesUpByOneEachTimeAndTheTitleComesBack) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -8,6 +8,8 @@
 
 #include <map>
 
+namespace commandlab {
+
 namespace {
 
 struct Attempt {
@@ -150,3 +152,5 @@ TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -10,6 +10,9 @@
 #include <curses.h>
 #endif
 
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
+
 int main() {
 #if defined(REACH_CURSES)
     // The header lies on the system path; the library is what the layer lacks.

@@ -1,6 +1,8 @@
 // Compiled, not run: the literal below must fail to build with UNMAPPABLE defined.
 #include "cells/Cp866.h"
 
+using namespace commandlab;
+
 #ifdef UNMAPPABLE
 constexpr auto kText = "Цена €"_cp866;
 #else

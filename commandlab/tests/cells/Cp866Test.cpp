@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace commandlab {
+
 namespace {
 
 static_assert("Лабораторная работа No. 3"_cp866.size() == 25);
@@ -36,3 +38,5 @@ TEST(Cp866, CharactersOutsideTheCodePageHaveNoCode) {
 }
 
 } // namespace
+
+} // namespace commandlab

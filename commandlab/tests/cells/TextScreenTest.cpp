@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 struct OffsetCase {
@@ -67,3 +69,5 @@ TEST(TextScreen, CharacterAndAttributeAreWrittenSeparately) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 struct Rectangle {
@@ -149,3 +151,5 @@ TEST(ConsoleWriteLine, LastRowScrollsTheWindowUp) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 TEST(MemoryConsoleKeys, ScriptIsReadInOrderWithExtendedKeysAsZeroAndScanCode) {
@@ -92,3 +94,5 @@ TEST(MemoryConsoleExit, ExitIsObservableWithItsCode) {
 }
 
 } // namespace
+
+} // namespace commandlab

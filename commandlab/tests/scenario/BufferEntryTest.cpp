@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace commandlab {
+
 namespace {
 
 // The packet of the worked example: ЭОВ 1, АК-А 6, КПН on output 5, КСГ on output 2.
@@ -316,3 +318,5 @@ TEST_F(BufferEntryTest, SixRequestsUseSixBuffers) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+namespace commandlab {
+
 namespace {
 
 class CompositionTest : public LabTest {
@@ -226,3 +228,5 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingKindCase{4, 3, false}));
 
 } // namespace
+
+} // namespace commandlab

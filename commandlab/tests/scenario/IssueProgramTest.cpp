@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace commandlab {
+
 namespace {
 
 class IssueProgramTest : public LabTest {
@@ -207,3 +209,5 @@ TEST_F(IssueProgramTest, BufferTenAndRunTenPrintTheirSecondDigitInPlace) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -4,6 +4,8 @@
 #include "tests/support/SixRequestExercise.h"
 #include "trainer/MainSequence.h"
 
+namespace commandlab {
+
 namespace {
 
 using WholeExerciseTest = SixRequestExercise;
@@ -63,3 +65,5 @@ TEST_F(WholeExerciseTest, FromTheTitleScreenThroughTheOpeningToTheVerdict) {
 }
 
 } // namespace
+
+} // namespace commandlab

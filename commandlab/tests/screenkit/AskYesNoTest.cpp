@@ -7,6 +7,8 @@
 #include <array>
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 const std::array<std::string_view, 2> kLabels = {"< Да >"_cp866, "< Нет >"_cp866};
@@ -115,3 +117,5 @@ TEST_F(AskYesNoTest, WorksInsideAnOpenPopupAndLeavesItIntact) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -7,6 +7,8 @@
 #include <array>
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 // Elements 1..6 stand at columns 2 * i + 20, as the program's edits place them.
@@ -122,3 +124,5 @@ TEST(ReadBitsLoop, CallerStoresTheReenteredBitAtThePreviousElement) {
 }
 
 } // namespace
+
+} // namespace commandlab

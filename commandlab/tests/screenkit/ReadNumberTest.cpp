@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 constexpr int kRow = 12, kColumn = 30;
@@ -130,3 +132,5 @@ TEST(ReadNumberCounter, DigitsTypedAddsUpOverSeveralEntries) {
 }
 
 } // namespace
+
+} // namespace commandlab

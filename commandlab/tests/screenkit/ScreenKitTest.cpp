@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 class ScreenKitTest : public ::testing::Test {
@@ -257,3 +259,5 @@ TEST_F(ScreenKitTest, ButtonHasShadowRightAndBelow) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace commandlab {
+
 inline std::string CellText(const TextScreen& screen, int row, int column, int length) {
     std::string text;
     for (int i = 0; i < length; ++i) {
@@ -30,3 +32,5 @@ inline std::vector<std::uint8_t> CellAttributes(const TextScreen& screen, int ro
 inline std::vector<std::uint8_t> Repeated(std::uint8_t a, int count) {
     return std::vector<std::uint8_t>(static_cast<std::size_t>(count), a);
 }
+
+} // namespace commandlab

@@ -2,6 +2,8 @@
 
 #include "tests/support/ScreenText.h"
 
+namespace commandlab {
+
 LabTest::LabTest() {
     InitLabData(lab.data);
 }
@@ -70,3 +72,5 @@ void LabTest::Attach(ScriptedStudent& student) {
     };
     student.Attach(con);
 }
+
+} // namespace commandlab

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace commandlab {
+
 class LabTest : public ::testing::Test {
 protected:
     LabTest();
@@ -48,3 +50,5 @@ private:
     std::vector<Piece> pieces_;
     std::size_t nextPiece_ = 0;
 };
+
+} // namespace commandlab

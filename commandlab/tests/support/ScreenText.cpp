@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace commandlab {
+
 namespace screen_text {
 
 std::string Utf8(std::string_view cp866) {
@@ -55,3 +57,5 @@ std::string Utf8(std::string_view cp866) {
 }
 
 } // namespace screen_text
+
+} // namespace commandlab

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace commandlab {
+
 namespace screen_text {
 
 // CP866 bytes as readable UTF-8, for failure messages.
@@ -25,3 +27,5 @@ std::string Utf8(std::string_view cp866);
 ::testing::AssertionResult CaretAt(const TextScreen& screen, int row, int column);
 
 } // namespace screen_text
+
+} // namespace commandlab

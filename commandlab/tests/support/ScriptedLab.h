@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace commandlab {
+
 struct ScriptedLab {
     explicit ScriptedLab(std::uint32_t seed = 1) : con(seed), lab(con) {}
 
@@ -27,3 +29,5 @@ struct ScriptedLab {
     MemoryConsole con;
     Lab lab;
 };
+
+} // namespace commandlab

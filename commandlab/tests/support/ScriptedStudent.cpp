@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+namespace commandlab {
+
 namespace {
 
 struct Cell {
@@ -496,3 +498,5 @@ std::string ScriptedStudent::Answer(const TextScreen& s, Question q) {
     }
     }
 }
+
+} // namespace commandlab

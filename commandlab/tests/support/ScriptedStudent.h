@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace commandlab {
+
 enum class Question {
     Banner,
     Verdict,
@@ -104,3 +106,5 @@ private:
     Slip slip_ = Slip::None;
     bool toldNoStage_ = false;
 };
+
+} // namespace commandlab

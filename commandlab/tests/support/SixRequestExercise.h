@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace commandlab {
+
 class SixRequestExercise : public LabTest {
 protected:
     void SetUp() override {
@@ -35,3 +37,5 @@ protected:
 
     std::vector<RequestPlan> plans_;
 };
+
+} // namespace commandlab

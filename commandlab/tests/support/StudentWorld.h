@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace commandlab {
+
 // The digits of a number typed with Enter.
 std::string Typed(int value);
 // The keys that pick yes or no in the chooser, whatever its current choice.
@@ -48,3 +50,5 @@ const std::vector<StepInfo>& StageSteps(int stage);
 int LinkOf(const World& w, const RequestPlan& r, int kind);
 // The commands of the request in composed order.
 std::vector<Fields> CommandsOf(const World& w, const RequestPlan& r);
+
+} // namespace commandlab

@@ -17,6 +17,8 @@
 #include <optional>
 #include <unistd.h>
 
+namespace commandlab {
+
 namespace {
 
 struct ChoiceCase {
@@ -177,3 +179,5 @@ TEST_F(EightBitLocaleTest, CLocaleElsewhereSendsUtf8) {
 }
 
 } // namespace
+
+} // namespace commandlab

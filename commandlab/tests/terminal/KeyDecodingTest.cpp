@@ -8,6 +8,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 struct KeyCase {
@@ -189,3 +191,5 @@ TEST_F(KeyDecoderTest, MultibyteCharacterSplitAcrossReadsIsOneKey) {
 }
 
 } // namespace
+
+} // namespace commandlab

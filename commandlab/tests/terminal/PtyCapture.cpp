@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace commandlab {
+
 namespace {
 // The backend has written everything before a test asks, so output that pauses this
 // long has been read whole.
@@ -94,3 +96,5 @@ std::string PtyCapture::TakeOutput() {
     out.swap(pending_);
     return out;
 }
+
+} // namespace commandlab

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 struct MessageCase {
@@ -81,3 +83,5 @@ TEST(EnvironmentIsUtf8, FollowsTheEnvironmentNotTheProgramsLocale) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 using enum ColourModel;
@@ -117,3 +119,5 @@ TEST(ChooseColourModel, UsesThePcShadesWhereTheTerminalCan) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -20,6 +20,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace commandlab {
+
 namespace {
 
 // The type of the pseudo-terminal: xterm with 256 colours, so bright colours are
@@ -67,7 +69,7 @@ protected:
     TerminalConsole console{pty.TerminalFd(), pty.TerminalFd(), kTerminalType};
     ScreenKit kit{console};
 
-    void DrawTitleScreen() { ::DrawTitleScreen(kit); }
+    void DrawTitleScreen() { commandlab::DrawTitleScreen(kit); }
 
     std::vector<std::string> Mismatches() {
         return MismatchesWith(console, ColourModel::PcPalette);
@@ -447,3 +449,5 @@ TEST(PcPalette, RedefinedColoursAreGivenBackAtTheEnd) {
 }
 
 } // namespace
+
+} // namespace commandlab

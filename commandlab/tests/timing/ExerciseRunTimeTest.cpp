@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace commandlab {
+
 namespace {
 
 using ExerciseRunTimeTest = SixRequestExercise;
@@ -41,3 +43,5 @@ TEST_F(ExerciseRunTimeTest, SixRequestExerciseRunTime) {
 }
 
 } // namespace
+
+} // namespace commandlab

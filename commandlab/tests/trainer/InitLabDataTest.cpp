@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 template <class Array> void ExpectAll(const Array& a, std::int16_t value, const char* name) {
@@ -82,3 +84,5 @@ TEST(InitLabData, GivesTheStartingValuesWhateverTheRecordHeld) {
 }
 
 } // namespace
+
+} // namespace commandlab

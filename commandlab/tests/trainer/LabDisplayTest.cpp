@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 using screen_text::TextAt;
@@ -184,3 +186,5 @@ INSTANTIATE_TEST_SUITE_P(Stages, RequestStep,
                                            StepCase{6, false}));
 
 } // namespace
+
+} // namespace commandlab

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 // Steps of each call stage (StepCountTable after InitLabData).
@@ -93,3 +95,5 @@ TEST(LabTables, YesNoLabels) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 using screen_text::TextAt;
@@ -24,3 +26,5 @@ TEST(MainSequence, AfterTheRequestCountThePacketFormingProgramStarts) {
 }
 
 } // namespace
+
+} // namespace commandlab

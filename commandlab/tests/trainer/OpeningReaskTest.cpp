@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace commandlab {
+
 namespace {
 
 using screen_text::CaretAt;
@@ -95,3 +97,5 @@ INSTANTIATE_TEST_SUITE_P(Values, OpeningReask, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace commandlab

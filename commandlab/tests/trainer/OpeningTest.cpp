@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace commandlab {
+
 namespace {
 
 using screen_text::CaretAt;
@@ -206,3 +208,5 @@ TEST(Opening, ExactlySixFreeBuffersInAPatternThatVariesWithTheSeed) {
 }
 
 } // namespace
+
+} // namespace commandlab
