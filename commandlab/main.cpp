@@ -1,19 +1,22 @@
-#include "AttemptReplay.h"
-#include "CheckFiles.h"
-#include "MainSequence.h"
-#include "RecordFile.h"
-#include "RecordNotice.h"
-#include "RecordOptions.h"
-#include "RecordingConsole.h"
-#include "ResultsPlace.h"
-#include "SignalSavedLine.h"
-#include "StudentMessages.h"
-#include "TerminalConsole.h"
+#include "attempts/AttemptReplay.h"
+#include "attempts/RecordNotice.h"
+#include "attempts/RecordingConsole.h"
+#include "console/terminal/StudentMessages.h"
+#include "console/terminal/TerminalConsole.h"
+#include "records/CheckFiles.h"
+#include "records/RecordFile.h"
+#include "records/RecordOptions.h"
+#include "records/ResultsPlace.h"
+#include "records/SignalSavedLine.h"
+#include "trainer/MainSequence.h"
 
 #include <cstdio>
 #include <ctime>
 #include <exception>
 #include <optional>
+
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FatalSignals.h"
+#include "desktop/FatalSignals.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "SettingsFiles.h"
+#include "desktop/SettingsFiles.h"
 
 #include <algorithm>
 #include <cstdlib>

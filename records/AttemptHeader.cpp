@@ -1,4 +1,4 @@
-#include "AttemptHeader.h"
+#include "records/AttemptHeader.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // The trainer adds its outcome and what a replay needs.
 #pragma once
 
-#include "Json.h"
+#include "records/Json.h"
 
 #include <ctime>
 #include <optional>

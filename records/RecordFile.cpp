@@ -1,4 +1,4 @@
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -5,8 +5,8 @@
 // to a file someone else made, and a reader sees a record whole or not at all.
 #pragma once
 
-#include "RecordLines.h"
-#include "ResultsPlace.h"
+#include "records/RecordLines.h"
+#include "records/ResultsPlace.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ResultsPlace.h"
+#include "records/ResultsPlace.h"
 
 #include <cstdio>
 #include <pwd.h>

@@ -4,7 +4,7 @@
 // Also who the student is when no name is given.
 #pragma once
 
-#include "SettingsFiles.h"
+#include "desktop/SettingsFiles.h"
 
 #include <ctime>
 #include <optional>

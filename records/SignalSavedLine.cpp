@@ -1,6 +1,6 @@
-#include "SignalSavedLine.h"
+#include "records/SignalSavedLine.h"
 
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <cstdlib>
 #include <unistd.h>

@@ -4,8 +4,8 @@
 // handler, a step of the program's end on a signal, only writes it into its new file.
 #pragma once
 
-#include "FatalSignals.h"
-#include "ResultsPlace.h"
+#include "desktop/FatalSignals.h"
+#include "records/ResultsPlace.h"
 
 #include <string>
 

@@ -4,11 +4,13 @@
 // record after every key.
 #pragma once
 
-#include "CommandlabRecord.h"
-#include "TextScreen.h"
+#include "attempts/CommandlabRecord.h"
+#include "cells/TextScreen.h"
 
 #include <cstdint>
 #include <string>
+
+namespace commandlab {
 
 class AttemptProgress {
 public:
@@ -39,3 +41,5 @@ private:
     const std::int16_t* errors_ = nullptr;
     AttemptProgress* progress_ = nullptr;
 };
+
+} // namespace commandlab

@@ -1,11 +1,13 @@
-#include "RecordNotice.h"
+#include "attempts/RecordNotice.h"
 
-#include "Cp866.h"
-#include "LabDisplay.h"
-#include "ScreenKit.h"
+#include "cells/Cp866.h"
+#include "trainer/LabDisplay.h"
+#include "screenkit/ScreenKit.h"
 
 #include <algorithm>
 #include <string>
+
+namespace commandlab {
 
 namespace {
 
@@ -54,3 +56,5 @@ void ShowRecordNotice(Console& console, RecordNotice notice, std::string_view de
     }
     kit.ClosePopup();
 }
+
+} // namespace commandlab

@@ -4,14 +4,18 @@
 // the key is part of the attempt, and the screen comes back exactly as it was.
 #pragma once
 
-#include "Console.h"
+#include "console/services/Console.h"
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
+
+namespace commandlab {
 
 enum class RecordNotice { FolderNotWritable, RecordNotSaved };
 
 // `detail` is UTF-8 (a path and why); `readKey` reads a key past the recording.
 void ShowRecordNotice(Console& console, RecordNotice notice, std::string_view detail,
                       const std::function<std::uint8_t()>& readKey);
+
+} // namespace commandlab

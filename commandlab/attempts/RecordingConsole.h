@@ -3,10 +3,12 @@
 // memory console of the tests).
 #pragma once
 
-#include "AttemptRecorder.h"
+#include "attempts/AttemptRecorder.h"
 
 #include <cstdint>
 #include <utility>
+
+namespace commandlab {
 
 template <typename Backend> class RecordingConsole : public Backend {
 public:
@@ -33,3 +35,5 @@ public:
 private:
     AttemptRecorder& recorder_;
 };
+
+} // namespace commandlab

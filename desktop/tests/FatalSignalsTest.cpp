@@ -1,6 +1,6 @@
 // The end on a signal, each case in a child process of its own: the steps in their fixed
 // order, the status the signal gives, a signal the starter ignored, and handlers put back.
-#include "FatalSignals.h"
+#include "desktop/FatalSignals.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The settings files: each key through the user's file, then the machine's, sections as
 // QSettings names them, and only regular files read.
-#include "SettingsFiles.h"
+#include "desktop/SettingsFiles.h"
 
 #include <filesystem>
 #include <fstream>

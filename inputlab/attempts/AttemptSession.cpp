@@ -1,7 +1,7 @@
-#include "AttemptSession.h"
+#include "attempts/AttemptSession.h"
 
-#include "ApplicationTitle.h"
-#include "RecordFile.h"
+#include "records/RecordFile.h"
+#include "trainer/ApplicationTitle.h"
 
 #include <clocale>
 #include <cstring>

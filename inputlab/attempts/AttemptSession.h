@@ -5,10 +5,10 @@
 // one line on standard error.
 #pragma once
 
-#include "MessageBoxes.h"
-#include "RecordedAttempt.h"
-#include "ResultsPlace.h"
-#include "SignalSavedLine.h"
+#include "attempts/RecordedAttempt.h"
+#include "records/ResultsPlace.h"
+#include "records/SignalSavedLine.h"
+#include "toolkit/ui/MessageBoxes.h"
 
 #include <ctime>
 #include <functional>

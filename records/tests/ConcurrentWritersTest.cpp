@@ -1,8 +1,8 @@
 // Thirty students finish at the same moment on a results folder with about 20 kB free: every
 // record a writer was told is saved is there whole, none is broken, and a failed one leaves
 // nothing behind. Needs a tiny tmpfs of its own (root, a mount namespace); skipped elsewhere.
-#include "RecordFile.h"
-#include "ResultsPlace.h"
+#include "records/RecordFile.h"
+#include "records/ResultsPlace.h"
 
 #include <filesystem>
 #include <fstream>

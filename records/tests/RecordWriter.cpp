@@ -1,7 +1,7 @@
 // One attempt's record saved as a trainer saves it, for tests that run it as other users:
 //   labs_record_writer FOLDER STUDENT   prints the record's path, or why not (status 1)
-#include "RecordFile.h"
-#include "ResultsPlace.h"
+#include "records/RecordFile.h"
+#include "records/ResultsPlace.h"
 
 #include <cstdio>
 #include <ctime>

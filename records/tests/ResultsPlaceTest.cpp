@@ -1,9 +1,9 @@
 // Where records go: the option before the settings, the user's settings before the
 // machine's key by key; each attempt's own file, named so that no two share one and written
 // whole or not at all, leaving nothing behind.
-#include "ResultsPlace.h"
+#include "records/ResultsPlace.h"
 
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <cstdlib>
 #include <filesystem>

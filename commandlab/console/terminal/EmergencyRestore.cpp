@@ -1,10 +1,12 @@
-#include "EmergencyRestore.h"
+#include "console/terminal/EmergencyRestore.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <termios.h>
 #include <unistd.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -66,3 +68,5 @@ void EmergencyRestore::SetResetSequence(std::string_view sequence) {
 void EmergencyRestore::RestoreModes() const {
     WriteSavedModes();
 }
+
+} // namespace commandlab

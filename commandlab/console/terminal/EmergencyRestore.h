@@ -3,9 +3,11 @@
 // only writes the saved terminal modes and the terminal's reset strings back.
 #pragma once
 
-#include "FatalSignals.h"
+#include "desktop/FatalSignals.h"
 
 #include <string_view>
+
+namespace commandlab {
 
 // One at a time: the step shares one saved state.
 class EmergencyRestore {
@@ -26,3 +28,5 @@ public:
 private:
     desktop::FatalSignalStep step_;
 };
+
+} // namespace commandlab

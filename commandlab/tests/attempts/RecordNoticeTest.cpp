@@ -1,14 +1,16 @@
 // The notices about the record on the cell screen: what they say, that any key (an extended one
 // whole) takes them away leaving the screen as it was, and that neither is part of the attempt.
-#include "RecordNotice.h"
+#include "attempts/RecordNotice.h"
 
-#include "CellText.h"
-#include "Cp866.h"
-#include "LabDisplay.h"
-#include "MemoryConsole.h"
-#include "RecordingConsole.h"
+#include "tests/support/CellText.h"
+#include "cells/Cp866.h"
+#include "trainer/LabDisplay.h"
+#include "console/memory/MemoryConsole.h"
+#include "attempts/RecordingConsole.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -74,3 +76,5 @@ TEST_F(RecordNoticeTest, ALongReasonTakesUpToFourRowsAndTheEndNoticeSaysTheRecor
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,4 +1,4 @@
-#include "DesktopSettings.h"
+#include "toolkit/qt/DesktopSettings.h"
 
 namespace ui::qt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Settings.h"
-#include "SettingsFiles.h"
+#include "toolkit/ui/Settings.h"
+#include "desktop/SettingsFiles.h"
 
 namespace ui::qt {
 
