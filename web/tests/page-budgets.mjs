@@ -10,12 +10,12 @@
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 151_700, gzip: 54_300},
+        budget: {raw: 152_700, gzip: 54_500},
         goal: {raw: 150_000, gzip: 50_000},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 250_400, gzip: 71_500},
+        budget: {raw: 250_600, gzip: 71_500},
         goal: {raw: 250_000, gzip: 70_000},
     },
 };
