@@ -1,6 +1,6 @@
-#include "QtTextFit.h"
-#include "TextsThatDoNotFit.h"
-#include "TrainerTest.h"
+#include "tests/support/TextsThatDoNotFit.h"
+#include "tests/support/TrainerTest.h"
+#include "toolkit/qt/QtTextFit.h"
 
 #include <QLabel>
 #include <QTableWidget>

@@ -1,8 +1,10 @@
-#include "StudentMessages.h"
+#include "console/terminal/StudentMessages.h"
 
 #include <clocale>
 #include <cstring>
 #include <langinfo.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -108,3 +110,5 @@ bool EnvironmentIsUtf8() {
     std::setlocale(LC_CTYPE, programs.c_str());
     return utf8;
 }
+
+} // namespace commandlab

@@ -1,8 +1,10 @@
-#include "TerminalColours.h"
+#include "console/terminal/TerminalColours.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace commandlab {
 
 namespace {
 
@@ -179,3 +181,5 @@ CellStyle StyleOf(std::uint8_t attribute, ColourModel model) {
     }
     return style;
 }
+
+} // namespace commandlab

@@ -1,7 +1,7 @@
-#include "TerminalConsole.h"
+#include "console/terminal/TerminalConsole.h"
 
-#include "StudentMessages.h"
-#include "Utf8Probe.h"
+#include "console/terminal/StudentMessages.h"
+#include "console/terminal/Utf8Probe.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +15,8 @@
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -405,3 +407,5 @@ void TerminalConsole::Send(std::string_view bytes) {
         written += static_cast<std::size_t>(n);
     }
 }
+
+} // namespace commandlab

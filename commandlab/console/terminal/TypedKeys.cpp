@@ -1,8 +1,10 @@
-#include "TypedKeys.h"
+#include "console/terminal/TypedKeys.h"
 
-#include "Keys.h"
+#include "console/services/Keys.h"
 
 #include <algorithm>
+
+namespace commandlab {
 
 namespace {
 
@@ -94,3 +96,5 @@ void TypedKeys::Settle() {
 TypedKeys::Clock::duration TypedKeys::HoldBack() const {
     return mayBeRepeat_ ? Clock::duration(kRepeatGap) : Clock::duration(kBurstGap);
 }
+
+} // namespace commandlab

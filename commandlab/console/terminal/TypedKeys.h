@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace commandlab {
+
 class TypedKeys {
 public:
     using Clock = std::chrono::steady_clock;
@@ -61,3 +63,5 @@ private:
     // The keys of the last kLateSize that came while the screen was not shown.
     std::vector<std::pair<std::string, Clock::time_point>> unseen_;
 };
+
+} // namespace commandlab

@@ -1,4 +1,4 @@
-#include "Utf8Probe.h"
+#include "console/terminal/Utf8Probe.h"
 
 #include <cerrno>
 #include <chrono>
@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 #include <utility>
+
+namespace commandlab {
 
 namespace {
 
@@ -117,3 +119,5 @@ Utf8Answer ProbeUtf8(int inputFd, int outputFd) {
     // the doubt.
     return columns->second - columns->first == 2 ? Utf8Answer::NotUtf8 : Utf8Answer::Utf8;
 }
+
+} // namespace commandlab

@@ -2,6 +2,8 @@
 // in another charset draws each byte of a two-byte character as a character of its own.
 #pragma once
 
+namespace commandlab {
+
 enum class Utf8Answer {
     Utf8,
     NotUtf8,
@@ -12,3 +14,5 @@ enum class Utf8Answer {
 // Writes one two-byte character between two requests for the cursor position and waits
 // a moment for the answers; the character is erased again. Before curses starts.
 Utf8Answer ProbeUtf8(int inputFd, int outputFd);
+
+} // namespace commandlab

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <thread>
 
+namespace commandlab {
+
 class PtyCapture {
 public:
     enum class Charset { Utf8, EightBit };
@@ -60,3 +62,5 @@ private:
     std::string sequence_;
     std::thread collector_;
 };
+
+} // namespace commandlab

@@ -1,11 +1,13 @@
 // Keys with the moments they came, as a held key, a paste and a student send them: which
 // reach the trainer.
-#include "TypedKeys.h"
+#include "console/terminal/TypedKeys.h"
 
-#include "Keys.h"
+#include "console/services/Keys.h"
 
 #include <gtest/gtest.h>
 #include <vector>
+
+namespace commandlab {
 
 namespace {
 
@@ -136,3 +138,5 @@ TEST(TypedKeys, HoldKeysBackOnlyBriefly) {
 }
 
 } // namespace
+
+} // namespace commandlab

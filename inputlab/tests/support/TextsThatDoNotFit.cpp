@@ -1,6 +1,6 @@
-#include "TextsThatDoNotFit.h"
+#include "tests/support/TextsThatDoNotFit.h"
 
-#include "QtTextFit.h"
+#include "toolkit/qt/QtTextFit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

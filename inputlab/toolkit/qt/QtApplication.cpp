@@ -1,7 +1,7 @@
-#include "QtApplication.h"
+#include "toolkit/qt/QtApplication.h"
 
-#include "Form.h"
-#include "QtDisplay.h"
+#include "toolkit/qt/QtDisplay.h"
+#include "toolkit/ui/Form.h"
 
 #include <QApplication>
 #include <cstdio>
