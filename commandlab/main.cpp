@@ -49,7 +49,7 @@ int RunExercise(const records::RecordOptions& options) {
     const std::string student = options.student.value_or(records::LoginName());
     const std::string path =
         results.folder ? records::RecordFilePath(*results.folder, kTrainerName, student) : "";
-    AttemptRecorder recorder(student);
+    AttemptRecorder recorder(student, records::LoginName());
     std::string saveProblem;
     try {
         RecordingConsole<TerminalConsole> console(recorder);
@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.options.checkFiles.empty()) {
-        return records::CheckRecordFiles("commandlab", parsed.options.checkFiles, CheckRecordLines);
+        return records::CheckRecordFiles("commandlab", parsed.options.checkFiles, CheckRecord,
+                                         parsed.options.csv);
     }
     return RunExercise(parsed.options);
 }

@@ -1,3 +1,4 @@
+#include "AttemptReplay.h"
 #include "AttemptSession.h"
 #include "CheckFiles.h"
 #include "ClockRandomSource.h"
@@ -19,15 +20,19 @@ namespace {
 
 constexpr char programName[] = "inputlab";
 
-// Replays every record of the files offscreen: a check needs no display.
-int checkFiles(const std::vector<std::string>& files) {
+// Replays every record of the files offscreen (a check needs no display), commandlab's too, so
+// that one class table holds both trainers.
+int checkFiles(const std::vector<std::string>& files, const std::optional<std::string>& csv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ui::qt::QtApplication application(programName, INPUTLAB_VERSION);
     ui::qt::QtControlFactory controls;
-    return records::CheckRecordFiles(programName, files,
-                                     [&controls](const std::vector<records::RecordLine>& lines) {
-                                         return inputlab::CheckRecordLines(lines, controls);
-                                     });
+    const records::LineCheck check = records::ByTrainer(
+        {{inputlab::kTrainerName,
+          [&controls](const records::RecordLine& line, int index) {
+              return inputlab::CheckRecord(line, index, controls);
+          }},
+         {kTrainerName, CheckRecord}});
+    return records::CheckRecordFiles(programName, files, check, csv);
 }
 
 void warn(const std::string& line) {
@@ -78,7 +83,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.options.checkFiles.empty()) {
-        return checkFiles(parsed.options.checkFiles);
+        return checkFiles(parsed.options.checkFiles, parsed.options.csv);
     }
     return runExercise(parsed.options);
 }

@@ -10,25 +10,43 @@ namespace {
 struct TextField {
     const char* key;
     std::string AttemptHeader::*field;
+    bool required; // else it came with a later version, and an older record lacks it
 };
 constexpr TextField kFields[] = {
-    {"trainer", &AttemptHeader::trainer}, {"version", &AttemptHeader::version},
-    {"student", &AttemptHeader::student}, {"started", &AttemptHeader::started},
-    {"ended", &AttemptHeader::ended},     {"end", &AttemptHeader::end},
+    {"trainer", &AttemptHeader::trainer, true}, {"version", &AttemptHeader::version, true},
+    {"student", &AttemptHeader::student, true}, {"login", &AttemptHeader::login, false},
+    {"started", &AttemptHeader::started, true}, {"ended", &AttemptHeader::ended, true},
+    {"end", &AttemptHeader::end, true},
 };
 
 } // namespace
 
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
+    writer.Key("format").Integer(kRecordFormat);
     for (const TextField& f : kFields) {
         writer.Key(f.key).String(header.*f.field);
     }
 }
 
 std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error) {
+    if (const JsonValue* format = record.Find("format")) {
+        const auto number = format->Integer(1, 1000000);
+        if (!number) {
+            error = "no record format";
+            return std::nullopt;
+        }
+        if (*number > kRecordFormat) {
+            error = "saved in record format " + std::to_string(*number) + ", newer than format " +
+                    std::to_string(kRecordFormat) + " that this version reads";
+            return std::nullopt;
+        }
+    }
     AttemptHeader header;
     for (const TextField& f : kFields) {
         const JsonValue* value = record.Find(f.key);
+        if (value == nullptr && !f.required) {
+            continue;
+        }
         if (value == nullptr || value->kind != JsonValue::Kind::String) {
             error = std::string("no text \"") + f.key + "\"";
             return std::nullopt;

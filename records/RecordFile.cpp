@@ -3,18 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace records {
-
-namespace {
-
-// A class's records for a term stay far below this; a bigger file is not ours.
-constexpr std::streamoff kMaxFileBytes = 256 << 20;
-
-} // namespace
 
 int AppendWhole(const char* path, const char* line, std::size_t size) {
     const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -46,28 +38,6 @@ std::string AppendRecordLine(const std::string& path, std::string_view line) {
     whole += '\n';
     const int failure = AppendWhole(path.c_str(), whole.data(), whole.size());
     return failure == 0 ? std::string() : path + ": " + std::strerror(failure);
-}
-
-bool ReadRecordLines(const std::string& path, std::vector<RecordLine>& lines, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileBytes) {
-        error = path + ": not a results file (too large)";
-        return false;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size)) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    lines = SplitRecordLines(text);
-    return true;
 }
 
 } // namespace records

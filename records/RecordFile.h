@@ -1,11 +1,9 @@
-// The results file: records appended whole, one line each, and read back.
+// The results file: records appended whole, one line each (records/RecordFileReader.h reads
+// them back).
 #pragma once
-
-#include "RecordLines.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace records {
 
@@ -17,9 +15,5 @@ int AppendWhole(const char* path, const char* line, std::size_t size);
 
 // AppendWhole with the newline added; "" when saved, else why not ("path: reason").
 std::string AppendRecordLine(const std::string& path, std::string_view line);
-
-// The non-blank lines of a results file. False, with `error` set, when it cannot be
-// read or is larger than a results file can be.
-bool ReadRecordLines(const std::string& path, std::vector<RecordLine>& lines, std::string& error);
 
 } // namespace records

@@ -33,6 +33,8 @@ ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
             if (auto file = takeValue()) {
                 options.checkFiles.push_back(*file);
             }
+        } else if (name == "--csv") {
+            options.csv = takeValue();
         } else if ((name == "--help" || name == "-h") && !value) {
             options.help = true;
         } else if (checking && !name.starts_with("-")) {
@@ -42,14 +44,17 @@ ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
         }
     }
     if (parsed.error.empty() && checking && (options.results || options.student)) {
-        parsed.error = "--check takes no other option";
+        parsed.error = "--check takes no other option than --csv";
+    }
+    if (parsed.error.empty() && options.csv && !checking) {
+        parsed.error = "--csv goes with --check";
     }
     return parsed;
 }
 
 std::string UsageLine(std::string_view program, bool studentOption) {
     return "usage: " + std::string(program) + " [--results DIR]" +
-           (studentOption ? " [--student NAME]" : "") + " | --check FILE...";
+           (studentOption ? " [--student NAME]" : "") + " | --check [--csv FILE] FILE|DIR...";
 }
 
 } // namespace records

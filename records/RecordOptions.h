@@ -1,7 +1,9 @@
 // The command-line options of the records, the same for both trainers:
 //   --results DIR    keep a record of each attempt in DIR
 //   --student NAME   the student's name (where the trainer does not ask for it)
-//   --check FILE...  replay the records in the files and say whether they hold
+//   --check FILE...  replay the records in the files (a folder: its *.jsonl files) and say
+//                    whether they hold
+//   --csv FILE       with --check: also save the class table there
 // Values may also follow '='. Anything else is refused.
 #pragma once
 
@@ -16,6 +18,7 @@ struct RecordOptions {
     std::optional<std::string> results;
     std::optional<std::string> student;
     std::vector<std::string> checkFiles; // not empty: check, run nothing
+    std::optional<std::string> csv;
     bool help = false;
 };
 
@@ -27,7 +30,7 @@ struct ParsedOptions {
 // `arguments` without the program name.
 ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
                                  bool studentOption);
-// "usage: PROGRAM [--results DIR] [--student NAME] | --check FILE..."
+// "usage: PROGRAM [--results DIR] [--student NAME] | --check [--csv FILE] FILE|DIR..."
 std::string UsageLine(std::string_view program, bool studentOption);
 
 } // namespace records

@@ -2,10 +2,11 @@
 
 #include <ctime>
 
-AttemptRecorder::AttemptRecorder(std::string student) {
+AttemptRecorder::AttemptRecorder(std::string student, std::string login) {
     record_.header.trainer = kTrainerName;
     record_.header.version = LABS_VERSION;
     record_.header.student = std::move(student);
+    record_.header.login = std::move(login);
     record_.header.started = records::LocalTimeStamp(std::time(nullptr));
     record_.header.end = records::kAbandoned;
 }

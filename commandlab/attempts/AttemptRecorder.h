@@ -19,8 +19,8 @@ public:
 
 class AttemptRecorder {
 public:
-    // The attempt starts now.
-    explicit AttemptRecorder(std::string student);
+    // The attempt starts now, under the account `login` ("" where there is none).
+    explicit AttemptRecorder(std::string student, std::string login = {});
 
     void WatchErrors(const std::int16_t& errorCount) { errors_ = &errorCount; }
     void SetProgress(AttemptProgress* progress) { progress_ = progress; }

@@ -12,6 +12,7 @@ namespace inputlab {
 AttemptSession::AttemptSession(std::optional<std::string> folder, ui::ControlFactory& platform,
                                ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn)
     : folder_(std::move(folder)), attempt_(platform, boxes, random), warn_(std::move(warn)) {
+    attempt_.setLogin(records::LoginName());
     if (folder_) {
         onSignal_.emplace(recordNotSavedLine(*folder_ + ": cannot be written"));
         attempt_.recorder().setListener(this);

@@ -69,6 +69,7 @@ InputlabRecord RecordedAttempt::record() const {
     record.header = {.trainer = kTrainerName,
                      .version = LABS_VERSION,
                      .student = student(),
+                     .login = login_,
                      .started = records::LocalTimeStamp(started_),
                      .ended = records::LocalTimeStamp(std::time(nullptr)),
                      .end = record.outcome.end};

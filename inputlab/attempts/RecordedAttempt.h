@@ -33,6 +33,8 @@ public:
     Outcome outcome() const;
     // The name as typed at START; before START, whatever the name box held at the last press.
     std::string student() const;
+    // The account the attempt runs under, which its record names; none in a browser.
+    void setLogin(std::string login) { login_ = std::move(login); }
     // The record as it stands, ended now.
     InputlabRecord record() const;
 
@@ -41,6 +43,7 @@ private:
     ui::recording::Recorder recorder_;
     const ExerciseData* data_ = nullptr;
     std::time_t started_;
+    std::string login_;
 };
 
 } // namespace inputlab

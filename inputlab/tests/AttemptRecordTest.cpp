@@ -5,6 +5,7 @@
 #include "QtControl.h"
 #include "QtControlFactory.h"
 #include "RecordFile.h"
+#include "RecordFileReader.h"
 #include "ResultsPlace.h"
 #include "ScriptedMessageBoxes.h"
 #include "SequenceRandomSource.h"

@@ -15,6 +15,10 @@ TEST(RecordOptionsTest, UnderstoodForms) {
     p = ParseRecordOptions({"--check", "a.jsonl", "b.jsonl"}, true);
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(p.options.checkFiles, (std::vector<std::string>{"a.jsonl", "b.jsonl"}));
+    p = ParseRecordOptions({"--check", "dir", "--csv", "class.csv"}, true);
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.options.checkFiles, (std::vector<std::string>{"dir"}));
+    EXPECT_EQ(p.options.csv, "class.csv");
     EXPECT_TRUE(ParseRecordOptions({"--help"}, true).options.help);
     EXPECT_EQ(ParseRecordOptions({}, true).error, "");
 }
@@ -23,7 +27,7 @@ TEST(RecordOptionsTest, RefusedLines) {
     const std::vector<std::vector<std::string_view>> cases = {
         {"--bogus"},  {"x"},          {"--results"},          {"--results="},
         {"--check"},  {"-r", "/tmp"}, {"--check", "f", "-x"}, {"--check", "f", "--results", "/r"},
-        {"--help=1"},
+        {"--help=1"}, {"--csv", "c.csv"}, {"--check", "f", "--csv"},
     };
     for (const auto& line : cases) {
         EXPECT_NE(ParseRecordOptions(line, true).error, "") << line[0];

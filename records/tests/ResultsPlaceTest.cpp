@@ -3,6 +3,7 @@
 #include "ResultsPlace.h"
 
 #include "RecordFile.h"
+#include "RecordFileReader.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "SignalSavedLine.h"
 
 #include "RecordFile.h"
+#include "RecordFileReader.h"
 
 #include <csignal>
 #include <cstdlib>

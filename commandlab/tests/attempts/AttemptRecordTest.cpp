@@ -128,7 +128,7 @@ TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
     for (const std::string& broken : cases) {
         const records::RecordCheck check = Check(broken);
         EXPECT_FALSE(check.holds);
-        EXPECT_NE(check.report.find("not a commandlab record"), std::string::npos) << check.report;
+        EXPECT_NE(check.report.find("not a record of commandlab"), std::string::npos) << check.report;
     }
 }
 
