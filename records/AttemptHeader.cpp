@@ -1,4 +1,4 @@
-#include "AttemptHeader.h"
+#include "records/AttemptHeader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,14 +10,14 @@ namespace {
 struct TextField {
     const char* key;
     std::string AttemptHeader::*field;
-    bool required; // else it came with a later version, and an older record lacks it
 };
 constexpr TextField kFields[] = {
-    {"trainer", &AttemptHeader::trainer, true}, {"version", &AttemptHeader::version, true},
-    {"student", &AttemptHeader::student, true}, {"login", &AttemptHeader::login, false},
-    {"started", &AttemptHeader::started, true}, {"ended", &AttemptHeader::ended, true},
-    {"end", &AttemptHeader::end, true},
+    {"trainer", &AttemptHeader::trainer}, {"version", &AttemptHeader::version},
+    {"student", &AttemptHeader::student}, {"started", &AttemptHeader::started},
+    {"ended", &AttemptHeader::ended},     {"end", &AttemptHeader::end},
 };
+// Not in every record: a browser's record has none.
+constexpr const char* kLoginKey = "login";
 
 } // namespace
 
@@ -25,6 +25,9 @@ void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
     writer.Key("format").Integer(kRecordFormat);
     for (const TextField& f : kFields) {
         writer.Key(f.key).String(header.*f.field);
+        if (f.field == &AttemptHeader::student && !header.login.empty()) {
+            writer.Key(kLoginKey).String(header.login);
+        }
     }
 }
 
@@ -44,14 +47,18 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
     AttemptHeader header;
     for (const TextField& f : kFields) {
         const JsonValue* value = record.Find(f.key);
-        if (value == nullptr && !f.required) {
-            continue;
-        }
         if (value == nullptr || value->kind != JsonValue::Kind::String) {
             error = std::string("no text \"") + f.key + "\"";
             return std::nullopt;
         }
         header.*f.field = value->text;
+    }
+    if (const JsonValue* login = record.Find(kLoginKey); login != nullptr) {
+        if (login->kind != JsonValue::Kind::String) {
+            error = std::string("no text \"") + kLoginKey + "\"";
+            return std::nullopt;
+        }
+        header.login = login->text;
     }
     return header;
 }

@@ -6,7 +6,7 @@
 // Failures: an empty optional, with the reason in the `error` text the caller passes.
 #pragma once
 
-#include "Json.h"
+#include "records/Json.h"
 
 #include <ctime>
 #include <optional>
@@ -26,10 +26,12 @@ struct AttemptHeader {
     std::string trainer;
     std::string version;
     std::string student;
-    std::string login; // the account that ran the trainer; "" in a browser
     std::string started; // local time, ISO 8601 with the offset from UTC
     std::string ended;
     std::string end;
+    // The account that wrote the record on a desktop, to be set beside the file's owner; ""
+    // where there is none (a browser), and then not written.
+    std::string login = {};
 };
 
 // Writes the header's members into the object the writer has open.

@@ -1,8 +1,8 @@
-#include "CheckFiles.h"
+#include "records/CheckFiles.h"
 
-#include "ClassTable.h"
-#include "RecordFileReader.h"
-#include "VisibleText.h"
+#include "records/ClassTable.h"
+#include "records/RecordFileReader.h"
+#include "records/VisibleText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -63,7 +63,8 @@ int CheckRecordFiles(std::string_view program, const std::vector<std::string>& p
             const bool read = reader->ReadLines(
                 [&](const RecordLine& line) {
                     const RecordCheck result = CheckLine(line, ++index, check);
-                    std::printf("  %s%s\n", result.report.c_str(), OwnerNote(result, owner).c_str());
+                    std::printf("  %s%s\n", result.report.c_str(),
+                                OwnerNote(result, owner).c_str());
                     tally.Add(result);
                     if (AccountDiffers(result, owner)) {
                         tally.AddAccountMismatch();

@@ -7,7 +7,7 @@
 // whether everything was read and holds.
 #pragma once
 
-#include "RecordCheck.h"
+#include "records/RecordCheck.h"
 
 #include <optional>
 #include <string>

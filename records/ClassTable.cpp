@@ -1,6 +1,6 @@
-#include "ClassTable.h"
+#include "records/ClassTable.h"
 
-#include "VisibleText.h"
+#include "records/VisibleText.h"
 
 #include <cstdio>
 
@@ -20,7 +20,8 @@ long long DaysFromCivil(long long year, unsigned month, unsigned day) {
 
 std::string CsvField(std::string_view text) {
     std::string field = "\"";
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    if (!text.empty() &&
+        std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
         field += '\'';
     }
     for (const char c : text) {
@@ -82,8 +83,8 @@ std::optional<long long> TimeStampSeconds(std::string_view stamp) {
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%2d:%2d%n", &year, &month, &day, &hour,
                     &minute, &second, &sign, &offsetHours, &offsetMinutes, &used) != 9 ||
         static_cast<std::size_t>(used) != text.size() || (sign != '+' && sign != '-') ||
-        month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-        second > 60 || offsetHours > 23 || offsetMinutes > 59) {
+        month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 ||
+        offsetHours > 23 || offsetMinutes > 59) {
         return std::nullopt;
     }
     const long long offset = (sign == '-' ? -1 : 1) * (offsetHours * 3600LL + offsetMinutes * 60);

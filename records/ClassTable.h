@@ -3,7 +3,7 @@
 // shown in the check page and saved as CSV for a spreadsheet.
 #pragma once
 
-#include "RecordCheck.h"
+#include "records/RecordCheck.h"
 
 #include <map>
 #include <optional>
@@ -18,9 +18,9 @@ struct ClassRow {
     std::string student; // as the record names the student, control characters made visible
     std::string trainer;
     int attempts = 0;
-    std::string best; // the best outcome among the records that hold; "" when none holds
-    std::string last; // the outcome of the attempt started last
-    int errors = 0;   // in all attempts together
+    std::string best;      // the best outcome among the records that hold; "" when none holds
+    std::string last;      // the outcome of the attempt started last
+    int errors = 0;        // in all attempts together
     long long seconds = 0; // from start to end, all attempts together
     bool allHold = true;
 };

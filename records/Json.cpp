@@ -1,6 +1,6 @@
-#include "Json.h"
+#include "records/Json.h"
 
-#include "Utf8.h"
+#include "records/Utf8.h"
 
 #include <algorithm>
 #include <clocale>
@@ -90,7 +90,8 @@ public:
         open_.pop_back();
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) {
         // "[json.exception.parse_error.101] parse error at line 1, column 4: syntax error while
         // parsing value - invalid literal; last read: '...'": the reason, without the bytes read.
         std::string_view why = ex.what();

@@ -1,6 +1,6 @@
-#include "RecordCheck.h"
+#include "records/RecordCheck.h"
 
-#include "VisibleText.h"
+#include "records/VisibleText.h"
 
 namespace records {
 
@@ -89,7 +89,8 @@ void CheckTally::Add(const RecordCheck& check) {
 }
 
 std::string CheckTally::Summary() const {
-    std::string summary = std::to_string(records_) + " records, " + std::to_string(holding_) + " hold";
+    std::string summary =
+        std::to_string(records_) + " records, " + std::to_string(holding_) + " hold";
     if (otherVersion_ > 0) {
         summary += ", " + std::to_string(otherVersion_) + " of them saved by another version";
     }

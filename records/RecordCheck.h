@@ -6,8 +6,8 @@
 // finding, a RecordCheck that does not hold and says why.
 #pragma once
 
-#include "AttemptHeader.h"
-#include "RecordLines.h"
+#include "records/AttemptHeader.h"
+#include "records/RecordLines.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "RecordFileReader.h"
+#include "records/RecordFileReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -79,8 +79,9 @@ std::optional<RecordFileReader> RecordFileReader::Open(const FileToCheck& file,
         O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (file.inFolder ? O_NOFOLLOW : 0);
     const int fd = open(file.path.c_str(), flags);
     if (fd < 0) {
-        error = file.path + ": " +
-                (errno == ELOOP && file.inFolder ? "a symbolic link, skipped" : std::strerror(errno));
+        error =
+            file.path + ": " +
+            (errno == ELOOP && file.inFolder ? "a symbolic link, skipped" : std::strerror(errno));
         return std::nullopt;
     }
     RecordFileReader reader(file.path, fd, {});

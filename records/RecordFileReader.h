@@ -6,7 +6,7 @@
 // Failures: an empty optional (or false), with the reason in the `error` text the caller passes.
 #pragma once
 
-#include "RecordLines.h"
+#include "records/RecordLines.h"
 
 #include <optional>
 #include <string>

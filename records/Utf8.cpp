@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "records/Utf8.h"
 
 namespace records {
 

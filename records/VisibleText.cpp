@@ -1,6 +1,6 @@
-#include "VisibleText.h"
+#include "records/VisibleText.h"
 
-#include "Utf8.h"
+#include "records/Utf8.h"
 
 #include <cstdio>
 
@@ -24,7 +24,8 @@ std::string VisibleText(std::string_view text) {
         const auto code = DecodeUtf8(text, pos);
         char escape[12];
         if (!code) {
-            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(text[start]));
+            std::snprintf(escape, sizeof escape, "\\x%02x",
+                          static_cast<unsigned char>(text[start]));
             out += escape;
         } else if (Hidden(*code)) {
             std::snprintf(escape, sizeof escape, *code < 0x100 ? "\\x%02x" : "\\u%04x",

@@ -1,6 +1,8 @@
-#include "AttemptRecorder.h"
+#include "attempts/AttemptRecorder.h"
 
 #include <ctime>
+
+namespace commandlab {
 
 AttemptRecorder::AttemptRecorder(std::string student, std::string login) {
     record_.header.trainer = kTrainerName;
@@ -32,3 +34,5 @@ const CommandlabRecord& AttemptRecorder::Finish(bool exitedAtAnEnd, const TextSc
     record_.header.end = EndOf(exitedAtAnEnd, record_.errors);
     return record_;
 }
+
+} // namespace commandlab

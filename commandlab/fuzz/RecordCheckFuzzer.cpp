@@ -3,8 +3,8 @@
 // as JSON, as a record, and replayed. Checks what must hold whatever the file holds: a report
 // is one line with nothing a terminal would act on, and what holds replays to the record's
 // own outcome.
-#include "AttemptReplay.h"
-#include "RecordCheck.h"
+#include "attempts/AttemptReplay.h"
+#include "records/RecordCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte chooses the size of the pieces the file is read in.
     const std::size_t piece = 1 + data[0] % 64;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    const records::LineCheck check = records::ByTrainer({{kTrainerName, CheckRecord}});
+    const records::LineCheck check =
+        records::ByTrainer({{commandlab::kTrainerName, commandlab::CheckRecord}});
     int index = 0;
     records::RecordLineSplitter splitter([&](const records::RecordLine& line) {
         CheckReport(records::CheckLine(line, ++index, check));

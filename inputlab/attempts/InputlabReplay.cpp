@@ -1,7 +1,7 @@
-#include "InputlabReplay.h"
+#include "attempts/InputlabReplay.h"
 
-#include "RecordedAttempt.h"
-#include "Unit1.h"
+#include "attempts/RecordedAttempt.h"
+#include "trainer/Unit1.h"
 
 #include <algorithm>
 #include <optional>
@@ -124,8 +124,8 @@ bool sameInput(const ActionLog& recorded, const ActionLog& replayed) {
     return recorded.draws.size() == replayed.draws.size() &&
            std::equal(recorded.actions.begin(), recorded.actions.end(), replayed.actions.begin(),
                       replayed.actions.end(), [](const Action& a, const Action& b) {
-                          return a.kind == b.kind && a.button == b.button &&
-                                 a.answer == b.answer && a.texts == b.texts;
+                          return a.kind == b.kind && a.button == b.button && a.answer == b.answer &&
+                                 a.texts == b.texts;
                       });
 }
 

@@ -1,4 +1,4 @@
-#include "RecordedAttempt.h"
+#include "attempts/RecordedAttempt.h"
 
 #include <cmath>
 
@@ -69,7 +69,6 @@ InputlabRecord RecordedAttempt::record() const {
     record.header = {.trainer = kTrainerName,
                      .version = LABS_VERSION,
                      .student = student(),
-                     .login = login_,
                      .started = records::LocalTimeStamp(started_),
                      .ended = records::LocalTimeStamp(std::time(nullptr)),
                      .end = record.outcome.end};

@@ -3,10 +3,10 @@
 // attempt ends at the grade box, the application's box that CONTINUE brings up.
 #pragma once
 
-#include "ExerciseData.h"
-#include "InputlabRecord.h"
-#include "Recorder.h"
-#include "RecordingControls.h"
+#include "attempts/InputlabRecord.h"
+#include "toolkit/recording/Recorder.h"
+#include "toolkit/recording/RecordingControls.h"
+#include "trainer/ExerciseData.h"
 
 #include <ctime>
 #include <string>
@@ -33,8 +33,6 @@ public:
     Outcome outcome() const;
     // The name as typed at START; before START, whatever the name box held at the last press.
     std::string student() const;
-    // The account the attempt runs under, which its record names; none in a browser.
-    void setLogin(std::string login) { login_ = std::move(login); }
     // The record as it stands, ended now.
     InputlabRecord record() const;
 
@@ -43,7 +41,6 @@ private:
     ui::recording::Recorder recorder_;
     const ExerciseData* data_ = nullptr;
     std::time_t started_;
-    std::string login_;
 };
 
 } // namespace inputlab

@@ -1,11 +1,11 @@
 // The check's shared parts: the fingerprint kept of what the student saw, the report line
 // of a replayed record, the summary, and `--check` over files as both programs run it.
-#include "RecordCheck.h"
+#include "records/RecordCheck.h"
 
-#include "CheckFiles.h"
-#include "ClassTable.h"
-#include "Digest.h"
-#include "VisibleText.h"
+#include "records/CheckFiles.h"
+#include "records/ClassTable.h"
+#include "records/Digest.h"
+#include "records/VisibleText.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -36,7 +36,6 @@ records::AttemptHeader Header(const std::string& version) {
     return {.trainer = "inputlab",
             .version = version,
             .student = "Иванов И.",
-            .login = "",
             .started = "2025-03-14T09:26:53+03:00",
             .ended = "2025-03-14T09:40:00+03:00",
             .end = "grade"};
@@ -153,9 +152,11 @@ TEST(RecordCheckTest, LinesAreCheckedInOrderAndCountedInTheSummary) {
 TEST(RecordCheckTest, ALineLongerThanAnyRecordIsRefusedUnreadAndTheNextIsChecked) {
     const std::string huge(records::kMaxLineBytes + 1, 'x');
     std::vector<RecordLine> lines;
-    records::RecordLineSplitter splitter([&lines](const RecordLine& line) { lines.push_back(line); });
+    records::RecordLineSplitter splitter(
+        [&lines](const RecordLine& line) { lines.push_back(line); });
     // Fed in pieces, as a file is read.
-    const std::string text = "a\n" + huge + "\r\n" + std::string(records::kMaxLineBytes, 'y') + "\na";
+    const std::string text =
+        "a\n" + huge + "\r\n" + std::string(records::kMaxLineBytes, 'y') + "\na";
     for (std::size_t at = 0; at < text.size(); at += 4096) {
         splitter.Feed(std::string_view(text).substr(at, 4096));
     }
@@ -184,15 +185,16 @@ TEST(RecordCheckTest, ControlCharactersInAReportAreMadeVisible) {
         {"Иванов\x1b[2K\rholds", "Иванов\\x1b[2K\\x0dholds"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"\x7f\xc2\x9b", "\\x7f\\x9b"},
-        {"\xe2\x80\xae" "evil", "\\u202eevil"},
+        {"\xe2\x80\xae"
+         "evil",
+         "\\u202eevil"},
         {"\xff\xc3(", "\\xff\\xc3("},
         {"Пётр, ЦСК-41: holds", "Пётр, ЦСК-41: holds"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(records::VisibleText(text), shown);
-        const auto checks = records::CheckLines({{1, "x"}}, [&](const RecordLine&, int) {
-            return Checked(true, text);
-        });
+        const auto checks = records::CheckLines(
+            {{1, "x"}}, [&](const RecordLine&, int) { return Checked(true, text); });
         EXPECT_EQ(checks[0].report, shown);
     }
 }
@@ -211,7 +213,8 @@ TEST(RecordCheckTest, EachLineGoesToTheCheckOfTheTrainerThatWroteIt) {
         {5, "not JSON"},
     };
     const auto checks = records::CheckLines(
-        lines, records::ByTrainer({{"commandlab", named("commandlab")}, {"inputlab", named("inputlab")}}));
+        lines,
+        records::ByTrainer({{"commandlab", named("commandlab")}, {"inputlab", named("inputlab")}}));
     ASSERT_EQ(checks.size(), 5u);
     EXPECT_EQ(checks[0].report, "record 1 (line 1) inputlab");
     EXPECT_EQ(checks[1].report, "record 2 (line 2) commandlab");
@@ -250,10 +253,10 @@ std::string TestRecord(const std::string& student, const std::string& login,
     records::WriteHeader(out, {.trainer = "t",
                                .version = "1.0",
                                .student = student,
-                               .login = login,
                                .started = started,
                                .ended = ended,
-                               .end = end});
+                               .end = end,
+                               .login = login});
     out.Key("errors").Integer(errors).Key("rank").Integer(rank).EndObject();
     return out.Take() + "\n";
 }
@@ -292,8 +295,8 @@ TEST_F(CheckFilesTest, EveryRecordOfEveryFileIsReportedUnderItsFileAndOwner) {
     const std::string two = file("two.jsonl", "good\n");
     const auto [status, out, err] = check({one, two});
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, one + " (file of " + me + "):\n  record 1 (line 1)\n  record 2 (line 3)\n" + two +
-                       " (file of " + me + "):\n  record 1 (line 1)\n3 records, 3 hold\n");
+    EXPECT_EQ(out, one + " (file of " + me + "):\n  record 1 (line 1)\n  record 2 (line 3)\n" +
+                       two + " (file of " + me + "):\n  record 1 (line 1)\n3 records, 3 hold\n");
     EXPECT_EQ(err, "");
 }
 
@@ -334,8 +337,8 @@ TEST_F(CheckFilesTest, AFolderIsReadAsItsRecordFilesAndWhatIsNoRegularFileIsSkip
 }
 
 TEST_F(CheckFilesTest, TextFromAFileReachesTheTerminalWithItsControlCharactersVisible) {
-    const std::string name = file("evil\x1b[2J.jsonl",
-                                  TestRecord("Пётр\x1b[1A\r\x1b[2K", "", "s", "e", "grade", 0, 1));
+    const std::string name =
+        file("evil\x1b[2J.jsonl", TestRecord("Пётр\x1b[1A\r\x1b[2K", "", "s", "e", "grade", 0, 1));
     const auto [status, out, err] = check({name});
     EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
     EXPECT_EQ(out.find('\r'), std::string::npos) << out;
@@ -388,19 +391,17 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
 }
 
 TEST_F(CheckFilesTest, TheClassTableHasARowPerStudentAndTrainerAndReadsBackFromItsCsv) {
-    const std::string one = file(
-        "one.jsonl",
-        TestRecord("Иванов, \"И.\"", "", "2025-03-14T09:00:00+03:00", "2025-03-14T09:10:00+03:00",
-                   "verdict", 2, 998) +
-            TestRecord("Петров", "", "2025-03-14T10:00:00+03:00", "2025-03-14T10:30:05+03:00",
-                       "abandoned", 1, 0));
-    const std::string two = file(
-        "two.jsonl",
-        TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:20:00Z", "2025-03-14T06:21:00+00:00",
-                   "edited", 0, 1000) +
-            TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:30:00+00:00", "2025-03-14T06:45:30+00:00",
-                       "error-limit", 10, 100) +
-            TestRecord("=HYPERLINK(\"x\")", "", "s", "e", "verdict", 0, 1000));
+    const std::string one =
+        file("one.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T09:00:00+03:00",
+                                     "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
+                              TestRecord("Петров", "", "2025-03-14T10:00:00+03:00",
+                                         "2025-03-14T10:30:05+03:00", "abandoned", 1, 0));
+    const std::string two =
+        file("two.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:20:00Z",
+                                     "2025-03-14T06:21:00+00:00", "edited", 0, 1000) +
+                              TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:30:00+00:00",
+                                         "2025-03-14T06:45:30+00:00", "error-limit", 10, 100) +
+                              TestRecord("=HYPERLINK(\"x\")", "", "s", "e", "verdict", 0, 1000));
     const std::string csv = (folder / "class.csv").string();
     const auto [status, out, err] = check({one, two}, csv);
     EXPECT_EQ(status, 1) << out;

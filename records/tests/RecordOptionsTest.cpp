@@ -1,5 +1,5 @@
 // The records' command line: what each form means, and that anything else is refused.
-#include "RecordOptions.h"
+#include "records/RecordOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,17 @@ TEST(RecordOptionsTest, UnderstoodForms) {
 
 TEST(RecordOptionsTest, RefusedLines) {
     const std::vector<std::vector<std::string_view>> cases = {
-        {"--bogus"},  {"x"},          {"--results"},          {"--results="},
-        {"--check"},  {"-r", "/tmp"}, {"--check", "f", "-x"}, {"--check", "f", "--results", "/r"},
-        {"--help=1"}, {"--csv", "c.csv"}, {"--check", "f", "--csv"},
+        {"--bogus"},
+        {"x"},
+        {"--results"},
+        {"--results="},
+        {"--check"},
+        {"-r", "/tmp"},
+        {"--check", "f", "-x"},
+        {"--check", "f", "--results", "/r"},
+        {"--help=1"},
+        {"--csv", "c.csv"},
+        {"--check", "f", "--csv"},
     };
     for (const auto& line : cases) {
         EXPECT_NE(ParseRecordOptions(line, true).error, "") << line[0];

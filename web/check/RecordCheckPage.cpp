@@ -3,12 +3,12 @@
 // it (inputlab's on controls that only keep their state). It runs in the page's worker, which
 // hands over a file's bytes a piece at a time (check_feed) and gets back, as JSON, the records
 // that piece completed; check_end gives the count of everything and the class table.
-#include "AttemptReplay.h"
-#include "ClassTable.h"
-#include "InputlabReplay.h"
-#include "Json.h"
-#include "MemoryControlFactory.h"
-#include "VisibleText.h"
+#include "attempts/AttemptReplay.h"
+#include "attempts/InputlabReplay.h"
+#include "records/ClassTable.h"
+#include "records/Json.h"
+#include "records/VisibleText.h"
+#include "toolkit/memory/MemoryControlFactory.h"
 
 #include <emscripten/emscripten.h>
 #include <optional>
@@ -19,7 +19,7 @@ namespace {
 struct PageCheck {
     ui::memory::MemoryControlFactory controls;
     records::LineCheck check = records::ByTrainer(
-        {{kTrainerName, CheckRecord},
+        {{commandlab::kTrainerName, commandlab::CheckRecord},
          {inputlab::kTrainerName, [this](const records::RecordLine& line, int index) {
               return inputlab::CheckRecord(line, index, controls);
           }}});

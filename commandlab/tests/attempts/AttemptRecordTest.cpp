@@ -1,13 +1,15 @@
 // Whole exercises from the title screen, played by the scripted student on a recording
 // memory console: the record replays to the same end, and an edited outcome or an
 // edited key is caught, the key at its own position.
-#include "AttemptReplay.h"
-#include "MainSequence.h"
-#include "RecordingConsole.h"
-#include "SixRequestExercise.h"
+#include "attempts/AttemptReplay.h"
+#include "attempts/RecordingConsole.h"
+#include "tests/support/SixRequestExercise.h"
+#include "trainer/MainSequence.h"
 
 #include <fstream>
 #include <map>
+
+namespace commandlab {
 
 namespace {
 
@@ -129,7 +131,8 @@ TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
     for (const std::string& broken : cases) {
         const records::RecordCheck check = Check(broken);
         EXPECT_FALSE(check.holds);
-        EXPECT_NE(check.report.find("not a record of commandlab"), std::string::npos) << check.report;
+        EXPECT_NE(check.report.find("not a record of commandlab"), std::string::npos)
+            << check.report;
     }
 }
 
@@ -228,3 +231,4 @@ TEST_F(SavedRecordTest, AnEditedOutcomeOrKeyOfAnotherVersionStillDoesNotHold) {
         EXPECT_NE(check.report.find("DOES NOT HOLD"), std::string::npos) << check.report;
     }
 }
+} // namespace commandlab
