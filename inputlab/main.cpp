@@ -70,18 +70,19 @@ int runExercise(const records::RecordOptions& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const records::ParsedOptions parsed = records::ParseRecordOptions(arguments, false);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n%s\n", programName, parsed.error.c_str(),
+    std::string error;
+    const auto options = records::ParseRecordOptions(arguments, false, error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n%s\n", programName, error.c_str(),
                      records::UsageLine(programName, false).c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    if (options->help) {
         std::printf("%s\n", records::UsageLine(programName, false).c_str());
         return 0;
     }
-    if (!parsed.options.checkFiles.empty()) {
-        return checkFiles(parsed.options.checkFiles, parsed.options.csv);
+    if (!options->checkFiles.empty()) {
+        return checkFiles(options->checkFiles, options->csv);
     }
-    return runExercise(parsed.options);
+    return runExercise(*options);
 }

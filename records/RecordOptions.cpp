@@ -2,12 +2,12 @@
 
 namespace records {
 
-ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
-                                 bool studentOption) {
-    ParsedOptions parsed;
-    RecordOptions& options = parsed.options;
+std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_view>& arguments,
+                                                bool studentOption, std::string& error) {
+    error.clear();
+    RecordOptions options;
     bool checking = false;
-    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+    for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
         std::string_view name = arguments[i];
         std::optional<std::string_view> value;
         if (const auto equals = name.find('='); name.starts_with("--") && equals != name.npos) {
@@ -19,7 +19,7 @@ ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
                 value = arguments[++i];
             }
             if (!value || value->empty()) {
-                parsed.error = std::string(name) + " needs a value";
+                error = std::string(name) + " needs a value";
                 return std::nullopt;
             }
             return std::string(*value);
@@ -40,16 +40,19 @@ ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
         } else if (checking && !name.starts_with("-")) {
             options.checkFiles.emplace_back(name);
         } else {
-            parsed.error = "unknown option " + std::string(arguments[i]);
+            error = "unknown option " + std::string(arguments[i]);
         }
     }
-    if (parsed.error.empty() && checking && (options.results || options.student)) {
-        parsed.error = "--check takes no other option than --csv";
+    if (error.empty() && checking && (options.results || options.student)) {
+        error = "--check takes no other option than --csv";
     }
-    if (parsed.error.empty() && options.csv && !checking) {
-        parsed.error = "--csv goes with --check";
+    if (error.empty() && options.csv && !checking) {
+        error = "--csv goes with --check";
     }
-    return parsed;
+    if (!error.empty()) {
+        return std::nullopt;
+    }
+    return options;
 }
 
 std::string UsageLine(std::string_view program, bool studentOption) {

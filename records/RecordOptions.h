@@ -5,6 +5,8 @@
 //                    whether they hold
 //   --csv FILE       with --check: also save the class table there
 // Values may also follow '='. Anything else is refused.
+//
+// Failures: an empty optional, with the reason in the `error` text the caller passes.
 #pragma once
 
 #include <optional>
@@ -22,14 +24,10 @@ struct RecordOptions {
     bool help = false;
 };
 
-struct ParsedOptions {
-    RecordOptions options;
-    std::string error; // "" when the line was understood
-};
-
-// `arguments` without the program name.
-ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
-                                 bool studentOption);
+// `arguments` without the program name; nothing, with `error` set, when the line is not
+// understood.
+std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_view>& arguments,
+                                                bool studentOption, std::string& error);
 // "usage: PROGRAM [--results DIR] [--student NAME] | --check [--csv FILE] FILE|DIR..."
 std::string UsageLine(std::string_view program, bool studentOption);
 

@@ -5,7 +5,18 @@
 
 namespace {
 
-using records::ParseRecordOptions;
+// The options of a line, or its error.
+struct Parsed {
+    records::RecordOptions options;
+    std::string error;
+};
+Parsed ParseRecordOptions(const std::vector<std::string_view>& arguments, bool studentOption) {
+    Parsed parsed;
+    const auto options = records::ParseRecordOptions(arguments, studentOption, parsed.error);
+    EXPECT_EQ(options.has_value(), parsed.error.empty());
+    parsed.options = options.value_or(records::RecordOptions{});
+    return parsed;
+}
 
 TEST(RecordOptionsTest, UnderstoodForms) {
     auto p = ParseRecordOptions({"--results", "/r", "--student=Иванов"}, true);
