@@ -7,8 +7,8 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
-import {serveSite, startBrowser} from './support/browser.mjs';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+import {serveSite, siteDir, startBrowser} from './support/browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const kInputlabRecord = readFileSync(join(here, '../../inputlab/tests/program/attempt.jsonl'), 'utf8');
@@ -31,9 +31,9 @@ after(async () => {
     rmSync(scratch, {recursive: true, force: true});
 });
 
-async function openCheckPage() {
+async function openCheckPage(address = `${site.origin}/check/`) {
     const page = await chromium.browser.newPage();
-    await page.goto(`${site.origin}/check/`);
+    await page.goto(address);
     await page.waitForSelector('body[data-ready]');
     return page;
 }
@@ -119,6 +119,22 @@ describe('the check page', () => {
         const text = Buffer.from(csv[1]).toString('utf8');
         assert.ok(text.startsWith('\ufeffstudent,trainer,attempts,'), text);
         assert.match(text, /\r\n"Сидоров Пётр, ЦСК-41","inputlab",2,"grade ОТЛИЧНО, 1 error in 22 answers",/);
+        await page.close();
+    });
+
+    test('the page opened from disk, where no worker starts, checks the same', async () => {
+        const page = await openCheckPage(pathToFileURL(join(siteDir, 'check.html')).href);
+        // A name with an escape code, as a student could write it into the record.
+        const named = kInputlabRecord.replace('"student":"Сидоров', '"student":"\\u001b[2KСидоров');
+        await choose(page, [['both\u001b[1A.jsonl', named + kCommandlabRecord + '\u001b[2J\n']]);
+        await page.waitForSelector('body[data-checked]');
+        const all = await reports(page);
+        assert.equal(all.length, 3);
+        assert.match(all[0], /^record 1 \(line 1\), \\x1b\[2KСидоров Пётр, ЦСК-41, started .*: holds: grade ОТЛИЧНО/);
+        assert.match(all[1], /holds: verdict, 2 errors/);
+        assert.equal(all[2], 'record 3 (line 3): not a record of commandlab or inputlab');
+        assert.match(await page.$eval('.check-file h2', (title) => title.textContent), /^both\\x1b\[1A\.jsonl: /);
+        assert.match(await page.$eval('#limits', (limits) => limits.textContent), /не то, кто этот ввод набирал/);
         await page.close();
     });
 });
