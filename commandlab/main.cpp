@@ -136,18 +136,20 @@ int RunExercise(const records::RecordOptions& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const records::ParsedOptions parsed = records::ParseRecordOptions(arguments, true);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "commandlab: %s\n%s\n", parsed.error.c_str(),
+    std::string error;
+    const auto options = records::ParseRecordOptions(arguments, true, error);
+    if (!options) {
+        std::fprintf(stderr, "commandlab: %s\n%s\n", error.c_str(),
                      records::UsageLine("commandlab", true).c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    if (options->help) {
         std::printf("%s\n", records::UsageLine("commandlab", true).c_str());
         return 0;
     }
-    if (!parsed.options.checkFiles.empty()) {
-        return records::CheckRecordFiles("commandlab", parsed.options.checkFiles, CheckRecordLines);
+    if (!options->checkFiles.empty()) {
+        return records::CheckRecordFiles("commandlab", options->checkFiles, CheckRecord,
+                                         options->csv);
     }
-    return RunExercise(parsed.options);
+    return RunExercise(*options);
 }

@@ -1,16 +1,14 @@
 // The results folder's files: a record written into a file of its own, as mail delivery
-// writes a message, and a file's records read back. A record's file is created under a
-// dot-name no file has (O_CREAT|O_EXCL|O_NOFOLLOW, for its owner), written whole,
+// writes a message (records/RecordFileReader.h reads them back). A record's file is created
+// under a dot-name no file has (O_CREAT|O_EXCL|O_NOFOLLOW, for its owner), written whole,
 // synced, and renamed to a name no file has either: no two writers share a file, none adds
 // to a file someone else made, and a reader sees a record whole or not at all.
 #pragma once
 
-#include "records/RecordLines.h"
 #include "records/ResultsPlace.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace records {
 
@@ -27,9 +25,5 @@ std::string SaveRecordLine(const RecordDestination& place, std::string_view line
 // Whether a record could be saved in `folder` now, by making and removing a file of its own
 // there: "" when it could, else why not ("folder: reason").
 std::string FolderProblem(const std::string& folder);
-
-// The non-blank lines of a results file. False, with `error` set, when it cannot be
-// read or is larger than a results file can be.
-bool ReadRecordLines(const std::string& path, std::vector<RecordLine>& lines, std::string& error);
 
 } // namespace records

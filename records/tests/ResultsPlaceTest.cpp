@@ -4,6 +4,7 @@
 #include "records/ResultsPlace.h"
 
 #include "records/RecordFile.h"
+#include "records/RecordFileReader.h"
 
 #include <cstdlib>
 #include <filesystem>
