@@ -85,8 +85,8 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
     if (abandoned) {
         abandoned->Disarm();
         const CommandlabRecord& record = recorder.Finish(!failure && code == 0, console.Screen());
-        saveProblem = records::SaveRecordLine(*target.destination, RecordLine(record));
-        if (!saveProblem.empty() && !failure) {
+        if (!records::SaveRecordLine(*target.destination, RecordLine(record), saveProblem) &&
+            !failure) {
             ShowRecordNotice(console, RecordNotice::RecordNotSaved, saveProblem, readKey);
         }
     }
@@ -109,9 +109,10 @@ int RunExercise(const records::RecordOptions& options) {
     const std::string student = options.student.value_or(records::LoginName());
     RecordTarget target{std::nullopt, results.warning};
     if (results.folder) {
-        target = {records::NewRecordDestination(*results.folder, kTrainerName, student,
-                                                std::time(nullptr), records::UniqueTag()),
-                  records::FolderProblem(*results.folder)};
+        target.destination = records::NewRecordDestination(
+            *results.folder, kTrainerName, student, std::time(nullptr), records::UniqueTag());
+        std::string problem;
+        target.folderProblem = records::FolderWritable(*results.folder, problem) ? "" : problem;
     }
     AttemptRecorder recorder(student, records::LoginName());
     std::string saveProblem;

@@ -1,6 +1,8 @@
 // The class table: every record a check read, gathered into one row per student and trainer
 // (attempts, the best and the last outcome, errors, time spent, whether every record holds),
 // shown in the check page and saved as CSV for a spreadsheet.
+//
+// Failures: a time stamp that is none gives an empty optional (see Json.h for the layer's way).
 #pragma once
 
 #include "records/RecordCheck.h"

@@ -4,9 +4,11 @@
 // own, as small as the browser pages need; it escapes every control character and writes
 // numbers so that they read back exactly, whatever the program's locale.
 //
-// Failures in this layer are reported one way: a function that can fail returns an
-// std::optional (or nullptr for a lookup) and, where a reader must say why, sets an
-// `error` text given by the caller. Nothing in records/ throws.
+// Failures in this layer (records/) are reported one way: a function that can fail returns an
+// std::optional, or false where it has no value to give (nullptr for a lookup), and says why in
+// an `error` text the caller passes. Nothing in records/ throws. The one exception is
+// WriteNewFile (RecordFile.h), which runs in a signal handler, may not allocate, and returns
+// an errno.
 #pragma once
 
 #include <cstdint>

@@ -64,25 +64,30 @@ int WriteNewFile(const char* temporary, const char* path, unsigned mode, const c
     return failure;
 }
 
-std::string SaveRecordLine(const RecordDestination& place, std::string_view line) {
+bool SaveRecordLine(const RecordDestination& place, std::string_view line, std::string& error) {
     std::string whole(line);
     whole += '\n';
     const int failure = WriteNewFile(place.temporary.c_str(), place.path.c_str(), place.mode,
                                      whole.data(), whole.size());
-    return failure == 0 ? std::string() : place.path + ": " + std::strerror(failure);
+    if (failure != 0) {
+        error = place.path + ": " + std::strerror(failure);
+        return false;
+    }
+    return true;
 }
 
-std::string FolderProblem(const std::string& folder) {
+bool FolderWritable(const std::string& folder, std::string& error) {
     const RecordDestination probe =
         NewRecordDestination(folder, "probe", "", std::time(nullptr), UniqueTag());
     const int fd =
         open(probe.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return folder + ": " + std::strerror(errno);
+        error = folder + ": " + std::strerror(errno);
+        return false;
     }
     close(fd);
     unlink(probe.temporary.c_str());
-    return {};
+    return true;
 }
 
 } // namespace records

@@ -3,6 +3,9 @@
 // under a dot-name no file has (O_CREAT|O_EXCL|O_NOFOLLOW, for its owner), written whole,
 // synced, and renamed to a name no file has either: no two writers share a file, none adds
 // to a file someone else made, and a reader sees a record whole or not at all.
+//
+// Failures: false, with the reason in the `error` text the caller passes; only WriteNewFile,
+// which runs in a signal handler and may not allocate, returns an errno instead.
 #pragma once
 
 #include "records/ResultsPlace.h"
@@ -18,12 +21,12 @@ namespace records {
 int WriteNewFile(const char* temporary, const char* path, unsigned mode, const char* data,
                  std::size_t size);
 
-// The record's line, with its newline, as its place's new file; "" when saved, else why not
-// ("path: reason").
-std::string SaveRecordLine(const RecordDestination& place, std::string_view line);
+// The record's line, with its newline, as its place's new file. False, with `error` set
+// ("path: reason"), when it could not be saved.
+bool SaveRecordLine(const RecordDestination& place, std::string_view line, std::string& error);
 
 // Whether a record could be saved in `folder` now, by making and removing a file of its own
-// there: "" when it could, else why not ("folder: reason").
-std::string FolderProblem(const std::string& folder);
+// there. False, with `error` set ("folder: reason"), when it could not.
+bool FolderWritable(const std::string& folder, std::string& error);
 
 } // namespace records

@@ -1,4 +1,6 @@
 // UTF-8 as the records take it: strictly, one sequence at a time.
+//
+// Failures: a sequence that is not UTF-8 gives an empty optional (see Json.h for the layer's way).
 #pragma once
 
 #include <cstddef>
