@@ -1,4 +1,4 @@
-#include "AttemptHeader.h"
+#include "records/AttemptHeader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,25 +16,46 @@ constexpr TextField kFields[] = {
     {"student", &AttemptHeader::student}, {"started", &AttemptHeader::started},
     {"ended", &AttemptHeader::ended},     {"end", &AttemptHeader::end},
 };
-constexpr TextField kLearnerFields[] = {
-    {"learnerId", &AttemptHeader::learnerId},
-    {"learnerName", &AttemptHeader::learnerName},
+// Not in every record, and then not written: the account (a browser's record has none) and the
+// learner (only a lesson's record in a learning-management system has one). Each is written
+// after the member named.
+struct OptionalField {
+    TextField text;
+    std::string AttemptHeader::*after;
+};
+constexpr OptionalField kOptionalFields[] = {
+    {{"login", &AttemptHeader::login}, &AttemptHeader::student},
+    {{"learnerId", &AttemptHeader::learnerId}, &AttemptHeader::end},
+    {{"learnerName", &AttemptHeader::learnerName}, &AttemptHeader::end},
 };
 
 } // namespace
 
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
+    writer.Key("format").Integer(kRecordFormat);
     for (const TextField& f : kFields) {
         writer.Key(f.key).String(header.*f.field);
-    }
-    for (const TextField& f : kLearnerFields) {
-        if (!(header.*f.field).empty()) {
-            writer.Key(f.key).String(header.*f.field);
+        for (const OptionalField& o : kOptionalFields) {
+            if (o.after == f.field && !(header.*o.text.field).empty()) {
+                writer.Key(o.text.key).String(header.*o.text.field);
+            }
         }
     }
 }
 
 std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error) {
+    if (const JsonValue* format = record.Find("format")) {
+        const auto number = format->Integer(1, 1000000);
+        if (!number) {
+            error = "no record format";
+            return std::nullopt;
+        }
+        if (*number > kRecordFormat) {
+            error = "saved in record format " + std::to_string(*number) + ", newer than format " +
+                    std::to_string(kRecordFormat) + " that this version reads";
+            return std::nullopt;
+        }
+    }
     AttemptHeader header;
     for (const TextField& f : kFields) {
         const JsonValue* value = record.Find(f.key);
@@ -44,16 +65,16 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
         }
         header.*f.field = value->text;
     }
-    for (const TextField& f : kLearnerFields) {
-        const JsonValue* value = record.Find(f.key);
+    for (const OptionalField& o : kOptionalFields) {
+        const JsonValue* value = record.Find(o.text.key);
         if (value == nullptr) {
             continue;
         }
         if (value->kind != JsonValue::Kind::String) {
-            error = std::string("\"") + f.key + "\" is not a text";
+            error = std::string("no text \"") + o.text.key + "\"";
             return std::nullopt;
         }
-        header.*f.field = value->text;
+        header.*o.text.field = value->text;
     }
     return header;
 }

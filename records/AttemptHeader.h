@@ -1,10 +1,14 @@
-// What every attempt record carries, whichever trainer wrote it: the trainer and its
-// version, the student, when the attempt started and ended, and which end it reached; and,
-// for an attempt made as a lesson of a learning-management system, who the system says the
-// learner is. The trainer adds its outcome and what a replay needs.
+// What every attempt record carries, whichever trainer wrote it: the format of the record,
+// the trainer and its version, the student (and the account that ran the trainer, where
+// there is one), when the attempt started and ended, and which end it reached; and, for an
+// attempt made as a lesson of a learning-management system, who the system says the learner
+// is. The trainer adds its outcome and what a replay needs. records/FORMAT.md describes the
+// whole record.
+//
+// Failures: an empty optional, with the reason in the `error` text the caller passes.
 #pragma once
 
-#include "Json.h"
+#include "records/Json.h"
 
 #include <ctime>
 #include <optional>
@@ -16,6 +20,10 @@ namespace records {
 // The end of an attempt that stopped before either of the trainer's own ends.
 inline constexpr const char* kAbandoned = "abandoned";
 
+// The format the records are written in. A record without "format" is of format 1, written
+// before the field came; a later format is not read.
+inline constexpr int kRecordFormat = 1;
+
 struct AttemptHeader {
     std::string trainer;
     std::string version;
@@ -23,7 +31,10 @@ struct AttemptHeader {
     std::string started; // local time, ISO 8601 with the offset from UTC
     std::string ended;
     std::string end;
-    // Empty, and left out of the record, outside a learning-management system.
+    // The account that wrote the record on a desktop, to be set beside the file's owner; ""
+    // where there is none (a browser), and then not written.
+    std::string login = {};
+    // Empty, and not written, outside a learning-management system.
     std::string learnerId = {};
     std::string learnerName = {};
 };

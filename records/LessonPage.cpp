@@ -1,4 +1,4 @@
-#include "LessonPage.h"
+#include "records/LessonPage.h"
 
 #include <emscripten/emscripten.h>
 

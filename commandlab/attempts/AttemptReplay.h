@@ -2,17 +2,21 @@
 // the replay ends as the record says, and if not, where it parted from it.
 #pragma once
 
-#include "CommandlabRecord.h"
-#include "RecordCheck.h"
+#include "attempts/CommandlabRecord.h"
+#include "records/RecordCheck.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace commandlab {
+
 struct ReplayResult {
     std::string end; // kVerdictEnd, kErrorLimitEnd, abandoned, or "fault"
     int errors = 0;
     std::string parted; // where it left the record, in the report's words; "" if nowhere
+    // Every key and draw of the record was taken, in order, and no other was wanted.
+    bool inputFollowed = false;
 };
 
 ReplayResult ReplayAttempt(const CommandlabRecord& record);
@@ -21,3 +25,5 @@ ReplayResult ReplayAttempt(const CommandlabRecord& record);
 records::RecordCheck CheckRecord(const records::RecordLine& line, int index);
 // Every record of a results file's text, in order; a line that is no record fails.
 std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines);
+
+} // namespace commandlab

@@ -2,8 +2,8 @@
 // actions, and says whether the replay ends as the record says and, if not, where it parted.
 #pragma once
 
-#include "InputlabRecord.h"
-#include "RecordCheck.h"
+#include "attempts/InputlabRecord.h"
+#include "records/RecordCheck.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +17,8 @@ namespace inputlab {
 struct ReplayResult {
     Outcome outcome;
     std::string parted; // where it left the record, in the report's words; "" if nowhere
+    // Every action and draw of the record was taken as it is, and no other.
+    bool inputFollowed = false;
 };
 
 ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& platform);

@@ -1,7 +1,7 @@
 // The header every record carries: written and read back whole, the learner a
 // learning-management system names only when there is one, and a header that is not
 // texts refused.
-#include "AttemptHeader.h"
+#include "records/AttemptHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ void ExpectSame(const AttemptHeader& read, const AttemptHeader& written) {
 TEST(AttemptHeaderTest, OutsideALearningSystemTheRecordNamesNoLearner) {
     const std::string line = LineOf(Header());
     EXPECT_EQ(line,
-              "{\"trainer\":\"commandlab\",\"version\":\"1.0.2.2\",\"student\":\"Иванов И.\","
+              "{\"format\":1,\"trainer\":\"commandlab\",\"version\":\"1.0.2.2\",\"student\":\"Иванов И.\","
               "\"started\":\"2025-03-14T09:26:53+03:00\",\"ended\":\"2025-03-14T09:40:00+03:00\","
               "\"end\":\"verdict\"}");
     std::string error;
@@ -75,9 +75,9 @@ TEST(AttemptHeaderTest, ALearnerThatIsNoTextIsRefused) {
     };
     const Case cases[] = {
         {R"({"trainer":"commandlab","version":"1","student":"","started":"","ended":"","end":"verdict","learnerId":7})",
-         "\"learnerId\" is not a text"},
+         "no text \"learnerId\""},
         {R"({"trainer":"commandlab","version":"1","student":"","started":"","ended":"","end":"verdict","learnerName":null})",
-         "\"learnerName\" is not a text"},
+         "no text \"learnerName\""},
         {R"({"trainer":"commandlab","version":"1","student":"","started":"","end":"verdict"})",
          "no text \"ended\""},
     };

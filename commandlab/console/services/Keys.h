@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace commandlab {
+
 namespace key {
 
 inline constexpr std::uint8_t kExtended = 0;
@@ -25,6 +27,8 @@ inline constexpr std::uint8_t kDown = 80;
 inline constexpr std::uint8_t kPageDown = 81;
 inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
+inline constexpr std::uint8_t kF11 = 133;
+inline constexpr std::uint8_t kF12 = 134;
 } // namespace scan
 
 // The two bytes an extended key produces.
@@ -33,3 +37,5 @@ inline std::string Extended(std::uint8_t scanCode) {
 }
 
 } // namespace key
+
+} // namespace commandlab

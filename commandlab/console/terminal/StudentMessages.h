@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
+namespace commandlab {
+
 enum class StudentMessage {
     NoTerminal,
+    InputNotATerminal,
+    OutputNotATerminal,
     CannotOpenTerminal,
     // The detail is the value of TERM (empty when it is not set).
     UnknownTerminalType,
@@ -15,6 +19,12 @@ enum class StudentMessage {
     // The detail is the locale's charset.
     NoCyrillicCharset,
     ScreenWithoutUtf8,
+    // The locale is taken for UTF-8 but the terminal is not; the detail is the locale's
+    // charset. Said in ASCII: the terminal would garble Russian.
+    TerminalNotUtf8,
+    ScreenNotUtf8,
+    // Under a refusal, when the window closes as soon as the program ends.
+    PressEnterToClose,
     // The detail is what failed.
     InternalError,
     // The detail is the results file and why it could not be written.
@@ -26,3 +36,5 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
 // Whether the student's environment (LC_ALL, LC_CTYPE, LANG) names a UTF-8 locale,
 // whatever the program has set for itself since.
 bool EnvironmentIsUtf8();
+
+} // namespace commandlab

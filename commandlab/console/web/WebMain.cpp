@@ -2,17 +2,20 @@
 // shell to return to, so both ends leave their last screen shown and the page offers to
 // start again, and the record of the attempt to save. In a lesson of a learning-management
 // system the record names the learner and the page hears it after every key.
-#include "LessonPage.h"
-#include "MainSequence.h"
-#include "RecordOffer.h"
-#include "RecordingConsole.h"
-#include "WebConsole.h"
+#include "attempts/RecordingConsole.h"
+#include "console/web/WebConsole.h"
+#include "records/LessonPage.h"
+#include "records/RecordOffer.h"
+#include "trainer/MainSequence.h"
 
 #include <cstdio>
 #include <emscripten/emscripten.h>
 #include <exception>
 #include <optional>
 #include <string>
+
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The backend on a pseudo-terminal: what curses holds as the terminal's contents must
 // match the cell screen after every paint, few bytes go out for small changes, and
 // keys typed as a terminal sends them arrive as a PC delivered them.
-#include "TerminalConsole.h"
+#include "console/terminal/TerminalConsole.h"
 
-#include "Cp866.h"
-#include "Keys.h"
-#include "PtyCapture.h"
-#include "ScreenKit.h"
-#include "TerminalColours.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+#include "console/terminal/TerminalColours.h"
+#include "screenkit/ScreenKit.h"
+#include "tests/terminal/PtyCapture.h"
 
 #include <chrono>
 #include <csignal>
@@ -20,11 +20,17 @@
 #include <thread>
 #include <unistd.h>
 
+namespace commandlab {
+
 namespace {
 
 // The type of the pseudo-terminal: xterm with 256 colours, so bright colours are
 // colours of their own, in palette entries set to the PC's shades.
 constexpr const char* kTerminalType = "xterm-256color";
+
+// Between two keys of a student's: longer than a burst's gap, shorter than a held key's
+// repeat.
+constexpr auto kBetweenKeys = std::chrono::milliseconds(25);
 
 // Cells where curses' idea of the terminal differs from the console's cell screen.
 std::vector<std::string> MismatchesWith(const Console& console, ColourModel model) {
@@ -67,7 +73,7 @@ protected:
     TerminalConsole console{pty.TerminalFd(), pty.TerminalFd(), kTerminalType};
     ScreenKit kit{console};
 
-    void DrawTitleScreen() { ::DrawTitleScreen(kit); }
+    void DrawTitleScreen() { commandlab::DrawTitleScreen(kit); }
 
     std::vector<std::string> Mismatches() {
         return MismatchesWith(console, ColourModel::PcPalette);
@@ -270,16 +276,25 @@ class KeysUnderEveryTerminalTest : public testing::TestWithParam<const char*> {}
 TEST_P(KeysUnderEveryTerminalTest, KeypadTypesDigitsAndOtherKeysTypeNone) {
     PtyCapture pty;
     TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), GetParam());
-    // Keypad 0..9 and Enter; PuTTY's F1, Home and End; F5, F11 and F12 (no PC key);
-    // then the keypad's Enter once more.
-    pty.Type("\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy\x1bOM"
-             "\x1b[11~\x1b[1~\x1b[4~\x1b[15~\x1b[23~\x1b[24~\x1bOM");
-    const std::string expected = "0123456789\r" + key::Extended(59) + key::Extended(71) +
-                                 key::Extended(79) + key::Extended(63) + "\r";
+    // Keypad 0..9 and Enter; PuTTY's F1, Home and End; F5, F11 and F12; then the
+    // keypad's Enter once more. One at a time, as a student types them.
+    std::thread typist([&pty] {
+        for (const char* keys :
+             {"\x1bOp", "\x1bOq", "\x1bOr", "\x1bOs", "\x1bOt", "\x1bOu", "\x1bOv", "\x1bOw",
+              "\x1bOx", "\x1bOy", "\x1bOM", "\x1b[11~", "\x1b[1~", "\x1b[4~", "\x1b[15~",
+              "\x1b[23~", "\x1b[24~", "\x1bOM"}) {
+            pty.Type(keys);
+            std::this_thread::sleep_for(kBetweenKeys);
+        }
+    });
+    const std::string expected =
+        "0123456789\r" + key::Extended(59) + key::Extended(71) + key::Extended(79) +
+        key::Extended(63) + key::Extended(key::scan::kF11) + key::Extended(key::scan::kF12) + "\r";
     std::string got;
     while (got.size() < expected.size()) {
         got += static_cast<char>(console.ReadKey());
     }
+    typist.join();
     EXPECT_EQ(got, expected);
 }
 
@@ -447,3 +462,5 @@ TEST(PcPalette, RedefinedColoursAreGivenBackAtTheEnd) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -26,5 +26,5 @@ sed 's/"Edit4":"11"/"Edit4":"00"/' "$record" >"$work/answer.jsonl"
 run 1 "parts from the record at action 6 of" --check "$work/answer.jsonl"
 cat "$record" "$work/answer.jsonl" >"$work/both.jsonl"
 run 1 "2 records, 1 hold" --check "$work/both.jsonl"
-run 2 "usage: inputlab \[--results DIR\] | --check FILE..." --bogus
+run 2 "usage: inputlab \[--results DIR\] | --check \[--csv FILE\] FILE|DIR..." --bogus
 exit $fail

@@ -3,13 +3,13 @@
 // grade box the page offers its record to save, and an attempt whose window is closed before
 // the grade offers its record as abandoned. In a lesson of a learning-management system the
 // record names the learner and the page hears it after every action.
-#include "ApplicationTitle.h"
-#include "ClockRandomSource.h"
-#include "LessonPage.h"
-#include "PageApplication.h"
-#include "RecordOffer.h"
-#include "RecordedAttempt.h"
-#include "Unit1.h"
+#include "attempts/RecordedAttempt.h"
+#include "records/LessonPage.h"
+#include "records/RecordOffer.h"
+#include "toolkit/page/PageApplication.h"
+#include "toolkit/ui/ClockRandomSource.h"
+#include "trainer/ApplicationTitle.h"
+#include "trainer/Unit1.h"
 
 #include <optional>
 

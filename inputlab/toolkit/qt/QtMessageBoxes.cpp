@@ -1,4 +1,4 @@
-#include "QtMessageBoxes.h"
+#include "toolkit/qt/QtMessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
-#include "Label.h"
+#include "toolkit/ui/Label.h"
 
-#include "ControlFactory.h"
-#include "Edit.h"
+#include "toolkit/ui/ControlFactory.h"
+#include "toolkit/ui/Edit.h"
 
 namespace ui {
 
