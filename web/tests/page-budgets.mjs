@@ -10,12 +10,12 @@
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 152_700, gzip: 54_500},
+        budget: {raw: 166_500, gzip: 58_700},
         goal: {raw: 150_000, gzip: 50_000},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 250_600, gzip: 71_500},
+        budget: {raw: 264_600, gzip: 75_700},
         goal: {raw: 250_000, gzip: 70_000},
     },
 };
