@@ -1,7 +1,7 @@
 // inputlab in a browser page: the same window as on the desktop, its controls made of the
 // page's elements, its boxes modal dialogs over it. The attempt is recorded on the way; at the
 // grade box the page offers its record to save, and an attempt whose window is closed before
-// the grade offers its record as abandoned.
+// the grade offers its record as abandoned, before the page hears of the end.
 #include "ApplicationTitle.h"
 #include "ClockRandomSource.h"
 #include "PageApplication.h"
@@ -49,5 +49,6 @@ int main() {
     attempt.watch(Form1.data);
     const int status = application.run(Form1);
     record.windowClosed();
+    application.end(status);
     return status;
 }
