@@ -25,6 +25,7 @@ function countOf(count, one, few, many) {
 const kRestartSettleMs = 1000;
 
 const attempt = {
+    begun: false, // the student has pressed a key or a button
     ended: false,
     record: null, // {text, trainer, student, outcome}
     saved: false,
@@ -163,12 +164,15 @@ document.addEventListener('trainer-end', (event) => {
 });
 
 // The browser's own question before leaving while the attempt goes on or its record is not
-// saved; browsers ask it only once the student has done something on the page.
+// saved. A page left before the student did anything goes without one.
+for (const type of ['keydown', 'pointerdown']) {
+    window.addEventListener(type, () => { attempt.begun = true; }, {capture: true, once: true});
+}
 window.addEventListener('beforeunload', (event) => {
     if (!document.getElementById('end')) {
         return;
     }
-    if (!attempt.ended || (attempt.record && !attempt.saved)) {
+    if ((attempt.begun && !attempt.ended) || (attempt.record && !attempt.saved)) {
         event.preventDefault();
         event.returnValue = '';
     }
