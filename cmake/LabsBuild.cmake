@@ -5,13 +5,39 @@ add_library(labs_warnings INTERFACE)
 target_compile_options(labs_warnings INTERFACE -Wall -Wextra)
 add_library(labs::warnings ALIAS labs_warnings)
 
+# Includes name the folder a header comes from, counted from the program's root
+# (`"cells/Cp866.h"`, `"records/Json.h"`): `labs_include_root` is that root, set by each program's
+# top folder. A target still sees only the folders it links: each exposes its own folder through
+# an include directory of its own that holds nothing but a link to it under its rooted name.
+# FOLDER names a subfolder of the current one when the target's headers live there.
+function(labs_expose_folder target)
+    cmake_parse_arguments(PARSE_ARGV 1 expose "PRIVATE" "FOLDER" "")
+    set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(expose_FOLDER)
+        set(folder "${folder}/${expose_FOLDER}")
+    endif()
+    file(RELATIVE_PATH rooted "${labs_include_root}" "${folder}")
+    if(rooted STREQUAL "" OR rooted MATCHES "^\\.\\.")
+        message(FATAL_ERROR "${folder} lies outside ${labs_include_root}")
+    endif()
+    set(exposed "${CMAKE_BINARY_DIR}/exposed/${target}")
+    get_filename_component(parent "${exposed}/${rooted}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${folder}" "${exposed}/${rooted}" SYMBOLIC)
+    if(expose_PRIVATE)
+        target_include_directories(${target} PRIVATE "${exposed}")
+    else()
+        target_include_directories(${target} PUBLIC "${exposed}")
+    endif()
+endfunction()
+
 # One GoogleTest suite: an executable of the given sources linked to the libraries under
 # test, its cases registered with CTest under PREFIX. OWN_MAIN when a source brings main().
 function(labs_add_test_suite target)
     cmake_parse_arguments(PARSE_ARGV 1 suite "OWN_MAIN" "PREFIX"
                           "SOURCES;LIBRARIES;ENVIRONMENT;LABELS")
     add_executable(${target} ${suite_SOURCES})
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    labs_expose_folder(${target} PRIVATE)
     target_link_libraries(${target} PRIVATE ${suite_LIBRARIES} labs::warnings)
     if(suite_OWN_MAIN)
         target_link_libraries(${target} PRIVATE GTest::gtest)

@@ -1,15 +1,15 @@
-#include "AttemptSession.h"
-#include "CheckFiles.h"
-#include "ClockRandomSource.h"
-#include "InputlabReplay.h"
-#include "QtApplication.h"
-#include "QtControlFactory.h"
-#include "QtDisplay.h"
-#include "QtMessageBoxes.h"
-#include "QtSettings.h"
-#include "RecordOptions.h"
-#include "ResultsPlace.h"
-#include "Unit1.h"
+#include "attempts/AttemptSession.h"
+#include "attempts/InputlabReplay.h"
+#include "records/CheckFiles.h"
+#include "records/RecordOptions.h"
+#include "records/ResultsPlace.h"
+#include "toolkit/qt/DesktopSettings.h"
+#include "toolkit/qt/QtApplication.h"
+#include "toolkit/qt/QtControlFactory.h"
+#include "toolkit/qt/QtDisplay.h"
+#include "toolkit/qt/QtMessageBoxes.h"
+#include "toolkit/ui/ClockRandomSource.h"
+#include "trainer/Unit1.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,14 +34,12 @@ void warn(const std::string& line) {
     std::cerr << line << std::endl;
 }
 
-// The exercise in a window. With a results folder the attempt's record is appended there at the
+// The exercise in a window. With a results folder the attempt's record is saved there at the
 // grade, or when the attempt is abandoned.
 int runExercise(const records::RecordOptions& options) {
+    const desktop::Environment environment = desktop::ProcessEnvironment();
     const records::ResultsChoice results =
-        records::ChooseResultsFolder(options.results, records::ProcessEnvironment());
-    if (!results.warning.empty()) {
-        warn(inputlab::recordNotSavedLine(results.warning));
-    }
+        records::ChooseResultsFolder(options.results, environment);
     if (!ui::qt::displayAvailable()) {
         warn(ui::qt::missingDisplayLine());
         return 1;
@@ -50,8 +48,8 @@ int runExercise(const records::RecordOptions& options) {
     ui::qt::QtControlFactory controls;
     ui::qt::QtMessageBoxes boxes;
     ui::ClockRandomSource random;
-    const ui::qt::QtSettings settings("switching-labs", programName);
-    inputlab::AttemptSession session(results.folder, controls, boxes, random, warn);
+    const ui::qt::DesktopSettings settings(programName, environment);
+    inputlab::AttemptSession session(results, controls, boxes, random, warn);
     inputlab::RecordedAttempt& attempt = session.attempt();
     int status = 1;
     {

@@ -1,4 +1,4 @@
-#include "AttemptHeader.h"
+#include "records/AttemptHeader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +16,17 @@ constexpr TextField kFields[] = {
     {"student", &AttemptHeader::student}, {"started", &AttemptHeader::started},
     {"ended", &AttemptHeader::ended},     {"end", &AttemptHeader::end},
 };
+// Not in every record: a browser's record has none.
+constexpr const char* kLoginKey = "login";
 
 } // namespace
 
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
     for (const TextField& f : kFields) {
         writer.Key(f.key).String(header.*f.field);
+        if (f.field == &AttemptHeader::student && !header.login.empty()) {
+            writer.Key(kLoginKey).String(header.login);
+        }
     }
 }
 
@@ -34,6 +39,13 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
             return std::nullopt;
         }
         header.*f.field = value->text;
+    }
+    if (const JsonValue* login = record.Find(kLoginKey); login != nullptr) {
+        if (login->kind != JsonValue::Kind::String) {
+            error = std::string("no text \"") + kLoginKey + "\"";
+            return std::nullopt;
+        }
+        header.login = login->text;
     }
     return header;
 }

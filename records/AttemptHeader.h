@@ -3,7 +3,7 @@
 // The trainer adds its outcome and what a replay needs.
 #pragma once
 
-#include "Json.h"
+#include "records/Json.h"
 
 #include <ctime>
 #include <optional>
@@ -22,6 +22,9 @@ struct AttemptHeader {
     std::string started; // local time, ISO 8601 with the offset from UTC
     std::string ended;
     std::string end;
+    // The account that wrote the record on a desktop, to be set beside the file's owner; ""
+    // where there is none (a browser), and then not written.
+    std::string login = {};
 };
 
 // Writes the header's members into the object the writer has open.

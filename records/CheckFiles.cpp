@@ -1,6 +1,6 @@
-#include "CheckFiles.h"
+#include "records/CheckFiles.h"
 
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // standard output under its file's name, then the summary.
 #pragma once
 
-#include "RecordCheck.h"
+#include "records/RecordCheck.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "Digest.h"
+#include "records/Digest.h"
 
 #include <cstdint>
 

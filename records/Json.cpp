@@ -1,4 +1,4 @@
-#include "Json.h"
+#include "records/Json.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "RecordCheck.h"
+#include "records/RecordCheck.h"
 
 #include <algorithm>
 

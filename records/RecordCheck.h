@@ -2,8 +2,8 @@
 // replay ends as it says, then how many hold.
 #pragma once
 
-#include "AttemptHeader.h"
-#include "RecordLines.h"
+#include "records/AttemptHeader.h"
+#include "records/RecordLines.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,9 @@
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -14,38 +16,77 @@ namespace {
 // A class's records for a term stay far below this; a bigger file is not ours.
 constexpr std::streamoff kMaxFileBytes = 256 << 20;
 
+// Renames without replacing a file someone put at `path`. Where the file system cannot rename
+// so, a hard link does the same; the random part of the name makes a clash unlikely anyway.
+int RenameToNewName(const char* temporary, const char* path) {
+    if (renameat2(AT_FDCWD, temporary, AT_FDCWD, path, RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    if (link(temporary, path) != 0) {
+        return errno;
+    }
+    unlink(temporary);
+    return 0;
+}
+
 } // namespace
 
-int AppendWhole(const char* path, const char* line, std::size_t size) {
-    const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+int WriteNewFile(const char* temporary, const char* path, unsigned mode, const char* data,
+                 std::size_t size) {
+    const int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         return errno;
     }
-    struct stat before {};
-    const bool sized = fstat(fd, &before) == 0;
-    ssize_t written;
-    do {
-        written = write(fd, line, size);
-    } while (written < 0 && errno == EINTR);
-    int failure = written < 0 ? errno : 0;
-    if (written >= 0 && static_cast<std::size_t>(written) != size) {
-        failure = ENOSPC;
-        if (sized) {
-            // Only our own line can follow the size seen before it: the file is ours.
-            (void)!ftruncate(fd, before.st_size);
+    // Whatever the umask: the group of a drop box reads what its students hand in.
+    int failure = fchmod(fd, mode) == 0 ? 0 : errno;
+    std::size_t written = 0;
+    while (written < size && failure == 0) {
+        const ssize_t n = write(fd, data + written, size - written);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            failure = ENOSPC;
+        } else if (errno != EINTR) {
+            failure = errno;
         }
+    }
+    if (failure == 0 && fsync(fd) != 0) {
+        failure = errno;
     }
     if (close(fd) != 0 && failure == 0) {
         failure = errno;
     }
+    if (failure == 0) {
+        failure = RenameToNewName(temporary, path);
+    }
+    if (failure != 0) {
+        unlink(temporary);
+    }
     return failure;
 }
 
-std::string AppendRecordLine(const std::string& path, std::string_view line) {
+std::string SaveRecordLine(const RecordDestination& place, std::string_view line) {
     std::string whole(line);
     whole += '\n';
-    const int failure = AppendWhole(path.c_str(), whole.data(), whole.size());
-    return failure == 0 ? std::string() : path + ": " + std::strerror(failure);
+    const int failure = WriteNewFile(place.temporary.c_str(), place.path.c_str(), place.mode,
+                                     whole.data(), whole.size());
+    return failure == 0 ? std::string() : place.path + ": " + std::strerror(failure);
+}
+
+std::string FolderProblem(const std::string& folder) {
+    const RecordDestination probe =
+        NewRecordDestination(folder, "probe", "", std::time(nullptr), UniqueTag());
+    const int fd =
+        open(probe.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return folder + ": " + std::strerror(errno);
+    }
+    close(fd);
+    unlink(probe.temporary.c_str());
+    return {};
 }
 
 bool ReadRecordLines(const std::string& path, std::vector<RecordLine>& lines, std::string& error) {

@@ -1,7 +1,12 @@
-// The results file: records appended whole, one line each, and read back.
+// The results folder's files: a record written into a file of its own, as mail delivery
+// writes a message, and a file's records read back. A record's file is created under a
+// dot-name no file has (O_CREAT|O_EXCL|O_NOFOLLOW, for its owner), written whole,
+// synced, and renamed to a name no file has either: no two writers share a file, none adds
+// to a file someone else made, and a reader sees a record whole or not at all.
 #pragma once
 
-#include "RecordLines.h"
+#include "records/RecordLines.h"
+#include "records/ResultsPlace.h"
 
 #include <string>
 #include <string_view>
@@ -9,14 +14,19 @@
 
 namespace records {
 
-// Appends `line` (ending in a newline) to the file at `path`, creating it, in one
-// write() with O_APPEND; a short write is cut off again, so the file never keeps half a
-// line. Returns 0 or the errno of the failure. Async-signal-safe: it allocates nothing
-// and calls only open, fstat, write, ftruncate and close.
-int AppendWhole(const char* path, const char* line, std::size_t size);
+// Writes `size` bytes as the new file `path` by way of `temporary`, with the permissions `mode`.
+// Returns 0 or the errno of the failure, and then leaves no file behind. Async-signal-safe: it
+// allocates nothing and calls only open, fchmod, write, fsync, close, renameat2, link and unlink.
+int WriteNewFile(const char* temporary, const char* path, unsigned mode, const char* data,
+                 std::size_t size);
 
-// AppendWhole with the newline added; "" when saved, else why not ("path: reason").
-std::string AppendRecordLine(const std::string& path, std::string_view line);
+// The record's line, with its newline, as its place's new file; "" when saved, else why not
+// ("path: reason").
+std::string SaveRecordLine(const RecordDestination& place, std::string_view line);
+
+// Whether a record could be saved in `folder` now, by making and removing a file of its own
+// there: "" when it could, else why not ("folder: reason").
+std::string FolderProblem(const std::string& folder);
 
 // The non-blank lines of a results file. False, with `error` set, when it cannot be
 // read or is larger than a results file can be.

@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "records/RecordLines.h"
 
 namespace records {
 

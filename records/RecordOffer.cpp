@@ -1,4 +1,4 @@
-#include "RecordOffer.h"
+#include "records/RecordOffer.h"
 
 #include <emscripten/emscripten.h>
 

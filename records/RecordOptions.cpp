@@ -1,4 +1,4 @@
-#include "RecordOptions.h"
+#include "records/RecordOptions.h"
 
 namespace records {
 

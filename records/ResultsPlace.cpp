@@ -1,92 +1,96 @@
-#include "ResultsPlace.h"
+#include "records/ResultsPlace.h"
 
-#include <cstdlib>
-#include <fstream>
+#include <cstdio>
 #include <pwd.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace records {
 
 namespace {
 
-constexpr const char* kSettingsName = "/switching-labs/labs.conf";
+constexpr std::size_t kMaxStudentBytes = 120;
 
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return {};
+// The length of the UTF-8 character at the start of `s` that may stand in a file name as it
+// is; 0 when its first byte must be written as %XX.
+std::size_t PlainCharacterLength(std::string_view s) {
+    const auto byte = static_cast<unsigned char>(s[0]);
+    if (byte < 0x80) {
+        return byte < 0x20 || byte == 0x7F || byte == '/' || byte == '\\' || byte == '%' ? 0 : 1;
     }
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+    if (length == 0 || byte > 0xF4 || s.size() < length) {
+        return 0;
+    }
+    char32_t code = byte & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(s[i]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = code << 6 | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool invalid = overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
+    // C1 controls are control characters too.
+    return invalid || code < 0xA0 ? 0 : length;
 }
 
-bool Readable(const std::string& path) {
-    return access(path.c_str(), R_OK) == 0;
+std::string FileNameOfStudent(std::string_view student) {
+    std::string name;
+    while (!student.empty()) {
+        const std::size_t plain = PlainCharacterLength(student);
+        std::string unit(student.substr(0, plain));
+        if (plain == 0) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X",
+                          static_cast<unsigned char>(student[0]));
+            unit = escaped;
+        }
+        if (name.size() + unit.size() > kMaxStudentBytes) {
+            break;
+        }
+        name += unit;
+        student.remove_prefix(plain == 0 ? 1 : plain);
+    }
+    return name;
+}
+
+std::string FileNameTime(std::time_t when) {
+    std::tm local{};
+    if (localtime_r(&when, &local) == nullptr) {
+        return "0000-00-00_00-00-00";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
 }
 
 } // namespace
 
-Environment ProcessEnvironment() {
-    return [](const char* name) -> const char* { return std::getenv(name); };
-}
-
-std::optional<std::string> FindSettingsFile(const Environment& environment) {
-    std::vector<std::string> folders;
-    const char* configHome = environment("XDG_CONFIG_HOME");
-    const char* home = environment("HOME");
-    if (configHome != nullptr && configHome[0] == '/') {
-        folders.emplace_back(configHome);
-    } else if (home != nullptr && home[0] == '/') {
-        folders.push_back(std::string(home) + "/.config");
-    }
-    const char* configDirs = environment("XDG_CONFIG_DIRS");
-    std::string dirs = configDirs != nullptr && configDirs[0] != '\0' ? configDirs : "/etc/xdg";
-    std::size_t from = 0;
-    while (from <= dirs.size()) {
-        const std::size_t colon = std::min(dirs.find(':', from), dirs.size());
-        const std::string dir = dirs.substr(from, colon - from);
-        // Relative entries are invalid and skipped.
-        if (!dir.empty() && dir[0] == '/') {
-            folders.push_back(dir);
-        }
-        from = colon + 1;
-    }
-    for (const std::string& folder : folders) {
-        if (const std::string path = folder + kSettingsName; Readable(path)) {
-            return path;
-        }
-    }
-    return std::nullopt;
-}
-
 ResultsChoice ChooseResultsFolder(const std::optional<std::string>& option,
-                                  const Environment& environment) {
+                                  const desktop::Environment& environment) {
     if (option) {
-        return {option, {}};
+        return {option, {}, {}};
     }
-    const auto settings = FindSettingsFile(environment);
-    if (!settings) {
+    const auto set = desktop::SettingsFiles("labs.conf", environment).FindAll("results");
+    if (set.empty()) {
         return {};
     }
-    std::ifstream in(*settings);
-    std::string line;
     ResultsChoice choice;
-    while (std::getline(in, line)) {
-        line = Trimmed(line);
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (equals == std::string::npos || Trimmed(line.substr(0, equals)) != "results") {
-            continue;
-        }
-        const std::string folder = Trimmed(line.substr(equals + 1));
-        if (folder.empty() || folder[0] != '/') {
-            choice.folder.reset();
-            choice.warning = *settings + ": results must name an absolute folder";
-        } else {
-            choice.folder = folder;
-            choice.warning.clear();
+    const desktop::SettingsFiles::Setting& first = set.front();
+    if (first.value.empty() || first.value[0] != '/') {
+        choice.warning = first.file + ": results must name an absolute folder";
+    } else {
+        choice.folder = first.value;
+    }
+    for (const auto& later : set) {
+        if (later.value != first.value) {
+            choice.notice = first.file + ": results = " + first.value + " overrides " + later.file +
+                            ": results = " + later.value;
+            break;
         }
     }
     return choice;
@@ -100,23 +104,39 @@ std::string LoginName() {
     return user != nullptr ? user : "";
 }
 
-std::string RecordFilePath(const std::string& folder, const std::string& trainer,
-                           const std::string& student) {
-    constexpr std::size_t kMaxNameBytes = 120;
-    std::string name;
-    for (const char c : student.substr(0, kMaxNameBytes)) {
-        const auto byte = static_cast<unsigned char>(c);
-        name += byte < 0x20 || c == '/' || c == '\\' || byte == 0x7F ? '_' : c;
+RecordDestination NewRecordDestination(const std::string& folder, std::string_view trainer,
+                                       std::string_view student, std::time_t started,
+                                       std::string_view unique) {
+    std::string name(trainer);
+    name.append("-").append(FileNameOfStudent(student)).append("-").append(FileNameTime(started));
+    name.append("-").append(unique).append(".jsonl");
+    std::string prefix = folder;
+    if (prefix.empty() || prefix.back() != '/') {
+        prefix += '/';
     }
-    if (name.empty()) {
-        name.push_back('_');
+    struct stat status {};
+    const bool dropBox = stat(folder.c_str(), &status) == 0 && (status.st_mode & S_ISGID) != 0;
+    return {prefix + name, prefix + "." + name, dropBox ? 0640u : 0600u};
+}
+
+std::string UniqueTag() {
+    unsigned char bytes[8] = {};
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        // No random source: the process and the clock still tell attempts apart.
+        const auto mixed = static_cast<unsigned long long>(getpid()) << 40 ^
+                           static_cast<unsigned long long>(std::time(nullptr)) ^
+                           static_cast<unsigned long long>(clock());
+        for (std::size_t i = 0; i < sizeof bytes; ++i) {
+            bytes[i] = static_cast<unsigned char>(mixed >> (8 * i));
+        }
     }
-    std::string path = folder;
-    if (path.empty() || path.back() != '/') {
-        path += '/';
+    std::string tag;
+    for (const unsigned char b : bytes) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", b);
+        tag += hex;
     }
-    path.append(trainer).append("-").append(name).append(".jsonl");
-    return path;
+    return tag;
 }
 
 } // namespace records

@@ -1,36 +1,46 @@
-// Where a trainer keeps its records: a folder named on the command line, else the one a
-// settings file names (for one user, a lab PC, or a classroom's shared folder), else
-// nowhere, and nothing is written. Also who the student is when no name is given.
+// Where a trainer keeps its records: a folder named on the command line, else the one the
+// settings name (`results` in labs.conf, for one user, a lab PC, or a classroom's shared
+// folder), else nowhere, and nothing is written. Each attempt gets a file of its own there.
+// Also who the student is when no name is given.
 #pragma once
 
-#include <functional>
+#include "desktop/SettingsFiles.h"
+
+#include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace records {
-
-// Reads an environment variable; nullptr when unset.
-using Environment = std::function<const char*(const char*)>;
-Environment ProcessEnvironment();
-
-// The settings file, "switching-labs/labs.conf", first found of $XDG_CONFIG_HOME (or
-// ~/.config) and each folder of $XDG_CONFIG_DIRS (or /etc/xdg). It holds lines
-// "results = FOLDER"; blank lines and lines from '#' are skipped.
-std::optional<std::string> FindSettingsFile(const Environment& environment);
 
 struct ResultsChoice {
     std::optional<std::string> folder; // nothing: no records are kept
     std::string warning;               // why a folder set in the settings was not taken
+    std::string notice;                // a user's settings set another folder than the machine's
 };
 // `option` is the --results value, if given.
 ResultsChoice ChooseResultsFolder(const std::optional<std::string>& option,
-                                  const Environment& environment);
+                                  const desktop::Environment& environment);
 
 // The name of the account that runs the program, "" when it has none.
 std::string LoginName();
 
-// FOLDER/TRAINER-STUDENT.jsonl; the name is kept readable but cannot leave the folder.
-std::string RecordFilePath(const std::string& folder, const std::string& trainer,
-                           const std::string& student);
+// Where one attempt's record goes: a name no other file has, and the dot-name it is written
+// under first.
+struct RecordDestination {
+    std::string path;      // FOLDER/TRAINER-STUDENT-TIME-UNIQUE.jsonl
+    std::string temporary; // FOLDER/.TRAINER-STUDENT-TIME-UNIQUE.jsonl
+    // For its owner alone; in a setgid folder (an instructor's drop box, whose group the file
+    // takes) its group may read it too.
+    unsigned mode = 0600;
+};
+// TIME is the local time `started`; STUDENT keeps the name readable, but bytes that cannot
+// stand in a file name ('/', '\', '%', control characters, broken UTF-8) become %XX, so
+// that distinct names stay distinct; it is cut to 120 bytes, never inside a character.
+RecordDestination NewRecordDestination(const std::string& folder, std::string_view trainer,
+                                       std::string_view student, std::time_t started,
+                                       std::string_view unique);
+// 16 hex digits from the system's random source: the UNIQUE of one attempt's place.
+std::string UniqueTag();
 
 } // namespace records

@@ -1,8 +1,11 @@
-// The record of an attempt that a signal cuts off (Ctrl+C, hang-up, SIGTERM, SIGQUIT):
-// the line is made ready after every input, outside the handler; the handler only
-// appends it, then passes the signal on to the handler that was there before (or its
-// default action, which ends the program).
+// The record of an attempt that is cut off: by a signal (Ctrl+C, hang-up, SIGTERM, SIGQUIT, an
+// abort), or by a library that ends the program with exit() (Qt does when the X server's
+// connection breaks at log-out). The line is made ready after every input, outside the handler; the
+// handler, a step of the program's end on a signal, only writes it into its new file.
 #pragma once
+
+#include "desktop/FatalSignals.h"
+#include "records/ResultsPlace.h"
 
 #include <string>
 
@@ -13,15 +16,17 @@ class SignalSavedLine {
 public:
     // `warning` is the line written to standard error when the record cannot be saved.
     explicit SignalSavedLine(std::string warning);
-    // Puts the previous handlers back.
     ~SignalSavedLine();
     SignalSavedLine(const SignalSavedLine&) = delete;
     SignalSavedLine& operator=(const SignalSavedLine&) = delete;
 
-    // What a signal from now on appends to the file at `path` (one line, no newline).
-    void Update(const std::string& path, const std::string& line);
-    // The attempt is saved otherwise; a signal from now on saves nothing.
+    // What is saved from now on, as the new file `place` (one line, no newline).
+    void Update(const RecordDestination& place, const std::string& line);
+    // The attempt is saved otherwise; from now on nothing is saved.
     void Disarm();
+
+private:
+    desktop::FatalSignalStep step_;
 };
 
 } // namespace records

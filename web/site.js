@@ -1,152 +1,103 @@
-// What every trainer page does alike: one attempt from the page's start to its end, and its
-// record. A trainer sends two document events: "trainer-record" ({text, trainer, student})
-// when the record of the attempt is ready, and "trainer-end" ({failed}) when it has ended. The
-// page's end offer #end then names the outcome (#end-message), offers the record first
-// (#save-record, and where the page asks for it the name #student-name) and starts again
-// only on a deliberate press of #restart. The finished outcome goes out once as the document
-// event "attempt-ended" ({trainer, end, errors, grade, failed}).
+// What every trainer page does alike: one attempt and its record. A trainer sends the document
+// events "trainer-record" ({text, trainer, student}) and then "trainer-end" ({failed}). The end
+// offer #end then names the outcome (#end-message), offers the record first (#save-record,
+// with the name box #student-name where the page has one) and starts again only on a
+// deliberate press of #restart. The outcome goes out as "attempt-ended" ({trainer, end,
+// errors, grade, failed}).
 
 // A Russian noun after a count: one (1, 21), few (2-4, 22-24), many (0, 5-20, 25...).
 function russianPlural(count, one, few, many) {
-    const tens = count % 100;
     const units = count % 10;
-    if (tens >= 11 && tens <= 14) {
+    if (count % 100 >= 11 && count % 100 <= 14) {
         return many;
     }
     return units === 1 ? one : units >= 2 && units <= 4 ? few : many;
 }
 
-function countOf(count, one, few, many) {
-    return `${count} ${russianPlural(count, one, few, many)}`;
-}
+const countOf = (count, one, few, many) => `${count} ${russianPlural(count, one, few, many)}`;
 
-// The restart takes no press before it has been in view this long: an Enter meant for the
-// trainer's last screen, or held on, must not throw the finished attempt away.
+// The restart takes no press in its first second in view, nor a held key's repeats: an Enter
+// meant for the trainer's last screen must not throw the finished attempt away.
 const kRestartSettleMs = 1000;
 
-const attempt = {
-    begun: false, // the student has pressed a key or a button
-    ended: false,
-    record: null, // {text, trainer, student, outcome}
-    saved: false,
-    failed: false,
-};
-
-// The outcome as the record states it: {end, errors, grade}.
-function recordOutcome(text) {
-    try {
-        const {end, errors, grade} = JSON.parse(text);
-        return {end, errors, grade: grade ?? ''};
-    } catch {
-        return {end: '', errors: 0, grade: ''};
-    }
-}
+const attempt = {begun: false, ended: false, failed: false, record: null, saved: false};
+const byId = (id) => document.getElementById(id);
 
 function outcomeMessage() {
-    if (attempt.failed && !attempt.record) {
-        return 'Тренажёр остановился из-за сбоя.';
+    const record = attempt.record;
+    if (!record) {
+        return attempt.failed ? 'Тренажёр остановился из-за сбоя.' : 'Работа закончена.';
     }
-    if (!attempt.record) {
-        return 'Работа закончена.';
-    }
-    const {end, errors, grade} = attempt.record.outcome;
+    const {end, errors, grade} = record.outcome;
     const counted = countOf(errors, 'ошибка', 'ошибки', 'ошибок');
-    switch (end) {
-    case 'verdict':
-        return errors === 0 ? 'Работа закончена: ошибок не было.' : `Работа закончена: ${counted}.`;
-    case 'error-limit':
-        return `Работа прекращена: допущено ${counted}.`;
-    case 'grade':
-        return `Работа закончена: оценка ${grade}, ${counted}.`;
-    case 'abandoned':
-        return `Работа прервана до конца: ${counted}.`;
-    default:
-        return 'Работа закончена.';
-    }
+    return {
+        verdict: errors === 0 ? 'Работа закончена: ошибок не было.' : `Работа закончена: ${counted}.`,
+        'error-limit': `Работа прекращена: допущено ${counted}.`,
+        grade: `Работа закончена: оценка ${grade}, ${counted}.`,
+        abandoned: `Работа прервана до конца: ${counted}.`,
+    }[end] ?? 'Работа закончена.';
 }
 
-// The name the record is saved under, where the page asks for it.
-function studentField() {
-    return document.getElementById('student-name');
-}
-
-// Fills the name box with `name` unless the student has typed one already.
+// Fills the name box with `name` unless the student has typed one.
 function prefillStudent(name) {
-    const field = studentField();
+    const field = byId('student-name');
     if (field && name && !field.dataset.typed) {
         field.value = name;
     }
 }
 
 function studentName() {
-    const field = studentField();
+    const field = byId('student-name');
     return field ? field.value.trim() : attempt.record.student;
 }
 
-// The record's line with the student's name as given at the end. Only the header's member is
-// replaced, before any of the trainer's own, so that the rest stays byte for byte as written.
-function withStudent(text, name) {
-    return text.replace(/"student":"(?:[^"\\]|\\.)*"/, () => `"student":${JSON.stringify(name)}`);
-}
-
-function localDay(date) {
-    const two = (n) => String(n).padStart(2, '0');
-    return `${date.getFullYear()}-${two(date.getMonth() + 1)}-${two(date.getDate())}`;
-}
-
-// The link saves TRAINER-STUDENT-DATE.jsonl, one line as the desktop trainers append it; it
-// is made again only when what it saves has changed.
+// The link saves TRAINER-STUDENT-DAY.jsonl, the local day, one line as the desktop trainers
+// append it. The name box's name replaces only the header's "student" (the first member
+// after the trainer's and the version's), so the rest stays as written.
 function prepareSave(link) {
     const {text, trainer} = attempt.record;
     const name = studentName();
-    const who = (name || 'student').replace(/[\/\\:*?"<>|\x00-\x1f]/g, '_');
-    const line = studentField() ? withStudent(text, name) : text;
-    const download = `${trainer}-${who}-${localDay(new Date())}.jsonl`;
-    if (link.dataset.line === line && link.download === download) {
-        return;
+    const line = byId('student-name')
+        ? text.replace(/"student":"(?:[^"\\]|\\.)*"/, () => `"student":${JSON.stringify(name)}`) : text;
+    const now = new Date();
+    const day = [now.getFullYear(), now.getMonth() + 1, now.getDate()]
+        .map((n) => String(n).padStart(2, '0')).join('-');
+    const download = `${trainer}-${(name || 'student').replace(/[\/\\:*?"<>|\x00-\x1f]/g, '_')}-${day}.jsonl`;
+    if (link.dataset.line !== line || link.download !== download) {
+        if (link.href.startsWith('blob:')) {
+            URL.revokeObjectURL(link.href);
+        }
+        link.href = URL.createObjectURL(new Blob([line], {type: 'application/x-ndjson'}));
+        link.download = download;
+        link.dataset.line = line;
     }
-    if (link.href.startsWith('blob:')) {
-        URL.revokeObjectURL(link.href);
-    }
-    link.href = URL.createObjectURL(new Blob([line], {type: 'application/x-ndjson'}));
-    link.download = download;
-    link.dataset.line = line;
 }
 
 function showEndOffer() {
-    const offer = document.getElementById('end');
-    document.getElementById('end-message').textContent = outcomeMessage();
-    const link = document.getElementById('save-record');
-    const field = studentField();
+    byId('end-message').textContent = outcomeMessage();
     if (attempt.record) {
-        prepareSave(link);
-        link.hidden = false;
-        if (field) {
-            field.closest('label').hidden = false;
-        }
+        prepareSave(byId('save-record'));
+        byId('save-record').hidden = false;
+        byId('student-name')?.closest('label').removeAttribute('hidden');
     }
-    offer.hidden = false;
-    const restart = document.getElementById('restart');
+    byId('end').hidden = false;
+    const restart = byId('restart');
     if (attempt.ended && restart.hidden) {
         restart.hidden = false;
         restart.dataset.shownAt = String(performance.now());
     }
 }
 
-function focusFirstOffer() {
-    const field = studentField();
-    if (attempt.record && field && field.value.trim() === '') {
-        field.focus();
-    } else if (attempt.record) {
-        document.getElementById('save-record').focus();
-    } else {
-        document.getElementById('restart').focus();
-    }
-}
-
 document.addEventListener('trainer-record', (event) => {
     const {text, trainer, student} = event.detail;
-    attempt.record = {text, trainer, student, outcome: recordOutcome(text)};
+    let outcome = {end: '', errors: 0, grade: ''};
+    try {
+        const {end, errors, grade = ''} = JSON.parse(text);
+        outcome = {end, errors, grade};
+    } catch {
+        // shown as a plain end
+    }
+    attempt.record = {text, trainer, student, outcome};
     attempt.saved = false;
     prefillStudent(student);
     showEndOffer();
@@ -156,60 +107,46 @@ document.addEventListener('trainer-end', (event) => {
     attempt.ended = true;
     attempt.failed = event.detail.failed;
     showEndOffer();
-    focusFirstOffer();
-    const outcome = attempt.record ? attempt.record.outcome : {end: '', errors: 0, grade: ''};
+    const field = byId('student-name');
+    const first = !attempt.record ? 'restart' : field && field.value.trim() === '' ? 'student-name' : 'save-record';
+    byId(first).focus();
     document.dispatchEvent(new CustomEvent('attempt-ended', {detail: {
-        trainer: attempt.record?.trainer ?? '', ...outcome, failed: attempt.failed,
+        trainer: attempt.record?.trainer ?? '', end: '', errors: 0, grade: '', ...attempt.record?.outcome,
+        failed: attempt.failed,
     }}));
 });
 
-// The browser's own question before leaving while the attempt goes on or its record is not
-// saved. A page left before the student did anything goes without one.
+// The browser's own question before leaving an attempt under way or an unsaved record; a page
+// left before the student did anything goes without it.
 for (const type of ['keydown', 'pointerdown']) {
     window.addEventListener(type, () => { attempt.begun = true; }, {capture: true, once: true});
 }
 window.addEventListener('beforeunload', (event) => {
-    if (!document.getElementById('end')) {
-        return;
-    }
-    if ((attempt.begun && !attempt.ended) || (attempt.record && !attempt.saved)) {
+    if (byId('end') && ((attempt.begun && !attempt.ended) || (attempt.record && !attempt.saved))) {
         event.preventDefault();
         event.returnValue = '';
     }
 });
 
-function settled(restart) {
-    return !restart.hidden && performance.now() - Number(restart.dataset.shownAt) >= kRestartSettleMs;
-}
-
-function wireEndOffer() {
-    const offer = document.getElementById('end');
-    if (!offer) {
-        return;
-    }
-    const restart = document.getElementById('restart');
-    // A held key repeats; its repeats press nothing here.
-    offer.addEventListener('keydown', (event) => {
-        if (event.repeat) {
-            event.preventDefault();
-        }
-    });
+if (byId('end')) {
+    const restart = byId('restart');
+    const link = byId('save-record');
+    const field = byId('student-name');
+    byId('end').addEventListener('keydown', (event) => event.repeat && event.preventDefault());
     restart.addEventListener('click', () => {
-        if (settled(restart)) {
+        if (!restart.hidden && performance.now() - Number(restart.dataset.shownAt) >= kRestartSettleMs) {
             location.reload();
         }
     });
-    const link = document.getElementById('save-record');
     link.addEventListener('click', (event) => {
-        if (!attempt.record || (studentField() && studentName() === '')) {
+        if (!attempt.record || (field && studentName() === '')) {
             event.preventDefault();
-            studentField()?.focus();
+            field?.focus();
             return;
         }
         prepareSave(link);
         attempt.saved = true;
     });
-    const field = studentField();
     if (field) {
         field.addEventListener('input', () => { field.dataset.typed = 'true'; });
         field.addEventListener('keydown', (event) => {
@@ -220,5 +157,3 @@ function wireEndOffer() {
         prefillStudent(new URLSearchParams(location.search).get('student') ?? '');
     }
 }
-
-wireEndOffer();

@@ -1,11 +1,14 @@
-#include "AttemptRecorder.h"
+#include "attempts/AttemptRecorder.h"
 
 #include <ctime>
 
-AttemptRecorder::AttemptRecorder(std::string student) {
+namespace commandlab {
+
+AttemptRecorder::AttemptRecorder(std::string student, std::string login) {
     record_.header.trainer = kTrainerName;
     record_.header.version = LABS_VERSION;
     record_.header.student = std::move(student);
+    record_.header.login = std::move(login);
     record_.header.started = records::LocalTimeStamp(std::time(nullptr));
     record_.header.end = records::kAbandoned;
 }
@@ -31,3 +34,5 @@ const CommandlabRecord& AttemptRecorder::Finish(bool exitedAtAnEnd, const TextSc
     record_.header.end = EndOf(exitedAtAnEnd, record_.errors);
     return record_;
 }
+
+} // namespace commandlab

@@ -4,11 +4,13 @@
 // record after every key.
 #pragma once
 
-#include "CommandlabRecord.h"
-#include "TextScreen.h"
+#include "attempts/CommandlabRecord.h"
+#include "cells/TextScreen.h"
 
 #include <cstdint>
 #include <string>
+
+namespace commandlab {
 
 class AttemptProgress {
 public:
@@ -19,8 +21,8 @@ public:
 
 class AttemptRecorder {
 public:
-    // The attempt starts now.
-    explicit AttemptRecorder(std::string student);
+    // The attempt starts now; `login` is the account on a desktop, "" elsewhere.
+    explicit AttemptRecorder(std::string student, std::string login = {});
 
     void WatchErrors(const std::int16_t& errorCount) { errors_ = &errorCount; }
     void SetProgress(AttemptProgress* progress) { progress_ = progress; }
@@ -39,3 +41,5 @@ private:
     const std::int16_t* errors_ = nullptr;
     AttemptProgress* progress_ = nullptr;
 };
+
+} // namespace commandlab

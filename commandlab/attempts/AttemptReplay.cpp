@@ -1,9 +1,11 @@
-#include "AttemptReplay.h"
+#include "attempts/AttemptReplay.h"
 
-#include "MainSequence.h"
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
+#include "trainer/MainSequence.h"
 
 #include <exception>
+
+namespace commandlab {
 
 namespace {
 
@@ -130,3 +132,5 @@ records::RecordCheck CheckRecord(const records::RecordLine& line, int index) {
 std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines) {
     return records::CheckLines(lines, CheckRecord);
 }
+
+} // namespace commandlab

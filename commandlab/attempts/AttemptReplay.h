@@ -2,12 +2,14 @@
 // the replay ends as the record says, and if not, where it parted from it.
 #pragma once
 
-#include "CommandlabRecord.h"
-#include "RecordCheck.h"
+#include "attempts/CommandlabRecord.h"
+#include "records/RecordCheck.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace commandlab {
 
 struct ReplayResult {
     std::string end; // kVerdictEnd, kErrorLimitEnd, abandoned, or "fault"
@@ -21,3 +23,5 @@ ReplayResult ReplayAttempt(const CommandlabRecord& record);
 records::RecordCheck CheckRecord(const records::RecordLine& line, int index);
 // Every record of a results file's text, in order; a line that is no record fails.
 std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines);
+
+} // namespace commandlab

@@ -1,7 +1,9 @@
-#include "CommandlabRecord.h"
+#include "attempts/CommandlabRecord.h"
 
-#include "Digest.h"
-#include "LabData.h"
+#include "records/Digest.h"
+#include "trainer/LabData.h"
+
+namespace commandlab {
 
 namespace {
 
@@ -112,3 +114,5 @@ std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string&
     }
     return record;
 }
+
+} // namespace commandlab

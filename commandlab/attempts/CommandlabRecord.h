@@ -3,14 +3,16 @@
 // digest when each key was wanted and once more at the end.
 #pragma once
 
-#include "AttemptHeader.h"
-#include "Json.h"
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
+#include "records/AttemptHeader.h"
+#include "records/Json.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace commandlab {
 
 inline constexpr const char* kTrainerName = "commandlab";
 // The two ends of the exercise.
@@ -37,3 +39,5 @@ std::string RecordLine(const CommandlabRecord& record);
 // A record read back; nothing, with `error` set, when the line is not one of ours or a
 // value is out of its range.
 std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string& error);
+
+} // namespace commandlab

@@ -3,10 +3,12 @@
 // memory console of the tests).
 #pragma once
 
-#include "AttemptRecorder.h"
+#include "attempts/AttemptRecorder.h"
 
 #include <cstdint>
 #include <utility>
+
+namespace commandlab {
 
 template <typename Backend> class RecordingConsole : public Backend {
 public:
@@ -21,6 +23,9 @@ public:
         return key;
     }
 
+    // A key that is no part of the attempt: the answer to a notice about the record itself.
+    std::uint8_t ReadKeyUnrecorded() { return Backend::ReadKey(); }
+
     double Random() override {
         const double value = Backend::Random();
         recorder_.Drawn(value);
@@ -30,3 +35,5 @@ public:
 private:
     AttemptRecorder& recorder_;
 };
+
+} // namespace commandlab

@@ -1,10 +1,12 @@
 // Bytes sent and CPU time of the terminal backend painting into a pseudo-terminal.
-#include "Cp866.h"
-#include "PtyCapture.h"
-#include "ScreenKit.h"
-#include "TerminalConsole.h"
+#include "cells/Cp866.h"
+#include "console/terminal/TerminalConsole.h"
+#include "screenkit/ScreenKit.h"
+#include "tests/terminal/PtyCapture.h"
 
 #include <benchmark/benchmark.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -76,3 +78,5 @@ BENCHMARK(PopupOpenAndClose);
 } // namespace
 
 BENCHMARK_MAIN();
+
+} // namespace commandlab

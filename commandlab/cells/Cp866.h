@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace commandlab {
+
 namespace cp866 {
 
 // Glyph of every code as the PC text-mode font draws it (0x01..0x1F included).
@@ -124,3 +126,5 @@ template <Utf8Text S> inline constexpr auto kEncoded = Encode<S>();
 template <cp866::Utf8Text S> constexpr std::string_view operator""_cp866() {
     return cp866::kEncoded<S>.view();
 }
+
+} // namespace commandlab

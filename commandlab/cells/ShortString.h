@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace commandlab {
+
 template <std::size_t Max> class ShortString {
     static_assert(Max >= 1 && Max <= 255);
 
@@ -52,3 +54,5 @@ private:
     std::array<char, Max> chars_{};
     std::size_t length_ = 0;
 };
+
+} // namespace commandlab

@@ -1,4 +1,6 @@
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
+
+namespace commandlab {
 
 void TextScreen::Store(int offset, std::uint8_t value) {
     if (offset >= 0 && offset < kScreenBytes) {
@@ -30,3 +32,5 @@ std::uint8_t TextScreen::Character(int row, int column) const {
 std::uint8_t TextScreen::Attribute(int row, int column) const {
     return Load(Offset(row, column) + 1);
 }
+
+} // namespace commandlab

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace commandlab {
+
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenBytes = kScreenRows * kScreenColumns * 2;
@@ -35,3 +37,5 @@ private:
 
     ScreenBytes bytes_{};
 };
+
+} // namespace commandlab

@@ -9,14 +9,17 @@
 //   the request count (1..6), and per request АК-А, the ЭОВ (among the stages the
 //   sets can serve), АК-Б and the set number of kinds 1..6;
 //   then one byte per question: how the student strays there (see ChosenSlip).
-#include "MainSequence.h"
-#include "MemoryConsole.h"
-#include "ScriptedStudent.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/ScriptedStudent.h"
+#include "trainer/MainSequence.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
 
 namespace {
 

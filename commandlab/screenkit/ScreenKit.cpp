@@ -1,6 +1,8 @@
-#include "ScreenKit.h"
+#include "screenkit/ScreenKit.h"
 
-#include "Cp866.h"
+#include "cells/Cp866.h"
+
+namespace commandlab {
 
 namespace {
 
@@ -130,3 +132,5 @@ void ScreenKit::ClosePopup() {
     popup_->Restore(console_);
     popup_.reset();
 }
+
+} // namespace commandlab

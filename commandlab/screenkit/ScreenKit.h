@@ -4,13 +4,15 @@
 // screen; the window services are used only to clear rectangles.
 #pragma once
 
-#include "Console.h"
-#include "Cp866.h"
-#include "ScreenSnapshot.h"
+#include "cells/Cp866.h"
+#include "console/services/Console.h"
+#include "screenkit/ScreenSnapshot.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+namespace commandlab {
 
 // The title on the desktop's top row, also put back after a message has covered it.
 inline constexpr std::string_view kDesktopTitle = "Лабораторная работа No. 3"_cp866;
@@ -56,3 +58,5 @@ private:
     std::optional<ScreenSnapshot> popup_;
     int unpairedPopupCalls_ = 0;
 };
+
+} // namespace commandlab

@@ -1,4 +1,6 @@
-#include "ScreenSnapshot.h"
+#include "screenkit/ScreenSnapshot.h"
+
+namespace commandlab {
 
 ScreenSnapshot::ScreenSnapshot(const Console& console)
     : screen_(console.Screen().Bytes()), windMin_(console.WindMin()), windMax_(console.WindMax()),
@@ -10,3 +12,5 @@ void ScreenSnapshot::Restore(Console& console) const {
                    (windMax_ >> 8) + 1);
     console.GotoXY(cursorX_, cursorY_);
 }
+
+} // namespace commandlab

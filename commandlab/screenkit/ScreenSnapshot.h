@@ -2,9 +2,11 @@
 // cursor. The pop-up slot and the yes/no chooser each keep their own.
 #pragma once
 
-#include "Console.h"
+#include "console/services/Console.h"
 
 #include <cstdint>
+
+namespace commandlab {
 
 class ScreenSnapshot {
 public:
@@ -16,3 +18,5 @@ private:
     std::uint16_t windMin_, windMax_;
     int cursorX_, cursorY_;
 };
+
+} // namespace commandlab

@@ -1,9 +1,11 @@
-#include "Widgets.h"
+#include "screenkit/Widgets.h"
 
-#include "Keys.h"
-#include "ShortString.h"
+#include "cells/ShortString.h"
+#include "console/services/Keys.h"
 
 #include <limits>
+
+namespace commandlab {
 
 namespace {
 
@@ -155,3 +157,5 @@ char AskYesNo(ScreenKit& kit, int x1, int y1, int x2, int y2,
     before.Restore(kit.Con());
     return choice == 1 ? 'y' : 'n';
 }
+
+} // namespace commandlab

@@ -3,12 +3,14 @@
 // Unfitting keys are ignored; range checks belong to the callers.
 #pragma once
 
-#include "ScreenKit.h"
+#include "screenkit/ScreenKit.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+namespace commandlab {
 
 // The caret where ReadNumber waits for the next digit: the PC heart, blinking yellow
 // on blue.
@@ -35,3 +37,5 @@ char AskYesNo(ScreenKit& kit, int x1, int y1, int x2, int y2,
 
 // The short tone that ends an entry.
 void SoundEntryTone(Console& console);
+
+} // namespace commandlab

@@ -1,12 +1,14 @@
-#include "BufferEntry.h"
+#include "trainer/BufferEntry.h"
 
-#include "Cp866.h"
-#include "LabDisplay.h"
-#include "Questions.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/Questions.h"
 
 #include <string>
 #include <string_view>
+
+namespace commandlab {
 
 namespace {
 
@@ -192,3 +194,5 @@ void EnterPacket(Lab& lab) {
     EditUntilRight(lab, bit_source::kRequestField, kFieldRow, kFieldStep);
     data.PacketColumn = static_cast<std::int16_t>(data.PacketColumn + box::kPitch);
 }
+
+} // namespace commandlab

@@ -4,7 +4,11 @@
 // request-field edit.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
+
+namespace commandlab {
 
 // For request CurrentRequest; moves PacketColumn to the next request's box.
 void EnterPacket(Lab& lab);
+
+} // namespace commandlab

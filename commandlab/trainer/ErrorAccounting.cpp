@@ -1,10 +1,12 @@
-#include "ErrorAccounting.h"
+#include "trainer/ErrorAccounting.h"
 
-#include "Cp866.h"
-#include "LabDisplay.h"
-#include "Questions.h"
+#include "cells/Cp866.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/Questions.h"
 
 #include <string>
+
+namespace commandlab {
 
 namespace {
 
@@ -89,3 +91,5 @@ void ShowErrorLimit(Lab& lab) {
     WaitForAnyKey(lab);
     lab.con.Exit(0);
 }
+
+} // namespace commandlab

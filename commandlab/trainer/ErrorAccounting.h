@@ -3,9 +3,11 @@
 // exit with 0.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 #include <cstdint>
+
+namespace commandlab {
 
 // Counts and reports the wrong answer of question `step` (1..14) and returns, so that
 // the caller asks the same question again; the tenth wrong answer ends the program.
@@ -14,3 +16,5 @@ void ReportWrongAnswer(Lab& lab, std::int16_t step);
 [[noreturn]] void ShowVerdict(Lab& lab);
 // The failure screen at the tenth wrong answer; ends the program.
 [[noreturn]] void ShowErrorLimit(Lab& lab);
+
+} // namespace commandlab

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <span>
 
+namespace commandlab {
+
 [[noreturn]] inline void IndexOutOfRange(int index, int low, int high) {
     std::fprintf(stderr, "index %d outside %d..%d\n", index, low, high);
     std::abort();
@@ -45,3 +47,5 @@ private:
 
     std::array<T, kSize> items_{};
 };
+
+} // namespace commandlab

@@ -1,13 +1,15 @@
-#include "IssueProgram.h"
+#include "trainer/IssueProgram.h"
 
-#include "Cp866.h"
-#include "ErrorAccounting.h"
-#include "LabDisplay.h"
-#include "Questions.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "trainer/ErrorAccounting.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/Questions.h"
 
 #include <string>
 #include <string_view>
+
+namespace commandlab {
 
 namespace {
 
@@ -284,3 +286,5 @@ void RunIssueProgram(Lab& lab) {
     } while (AskRestart(lab));
     ShowVerdict(lab);
 }
+
+} // namespace commandlab

@@ -2,7 +2,11 @@
 // left in the request field, it issues the stored commands to the control units.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
+
+namespace commandlab {
 
 // Runs every start the packets need and ends the exercise with the verdict.
 [[noreturn]] void RunIssueProgram(Lab& lab);
+
+} // namespace commandlab

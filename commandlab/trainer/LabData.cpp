@@ -1,4 +1,6 @@
-#include "LabData.h"
+#include "trainer/LabData.h"
+
+namespace commandlab {
 
 void InitLabData(LabData& data) {
     for (auto& kind : data.SetOutput) {
@@ -38,3 +40,5 @@ void InitLabData(LabData& data) {
     data.DeviceState.Fill(1); // every unit free
     data.DeviceStateCopy = data.DeviceState;
 }
+
+} // namespace commandlab

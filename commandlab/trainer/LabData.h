@@ -7,12 +7,14 @@
 // rectangle and the pop-up save slot belong to the screen kit.
 #pragma once
 
-#include "Console.h"
-#include "IndexedArray.h"
-#include "ScreenKit.h"
-#include "ShortString.h"
+#include "cells/ShortString.h"
+#include "console/services/Console.h"
+#include "screenkit/ScreenKit.h"
+#include "trainer/IndexedArray.h"
 
 #include <cstdint>
+
+namespace commandlab {
 
 inline constexpr int kMaxRequests = 6;
 inline constexpr int kBufferCount = 10;  // БПК
@@ -130,3 +132,5 @@ struct Lab {
     ScreenKit kit;
     LabData data;
 };
+
+} // namespace commandlab

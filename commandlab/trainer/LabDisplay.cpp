@@ -1,11 +1,13 @@
-#include "LabDisplay.h"
+#include "trainer/LabDisplay.h"
 
-#include "Cp866.h"
-#include "LabTables.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "trainer/LabTables.h"
 
 #include <span>
 #include <string_view>
+
+namespace commandlab {
 
 namespace {
 
@@ -148,3 +150,5 @@ void ShowBits(Lab& lab, int row, int base, std::span<const std::int16_t> values,
         PutDecimal(lab.kit, row, base + 2 * i, values[i - 1], attribute);
     }
 }
+
+} // namespace commandlab

@@ -3,12 +3,14 @@
 // their commands, the 0/1 arrays, and cleared areas.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace commandlab {
 
 // The boxes stand side by side, one per request, from column 2.
 namespace box {
@@ -79,3 +81,5 @@ void ShowBits(Lab& lab, int row, int base, std::span<const std::int16_t> values,
 void ClearArea(Lab& lab, int x1, int y1, int x2, int y2, std::uint8_t attribute);
 // The message area of the issuing program's message frame.
 void ClearMessageArea(Lab& lab);
+
+} // namespace commandlab

@@ -1,6 +1,8 @@
-#include "LabTables.h"
+#include "trainer/LabTables.h"
 
-#include "IndexedArray.h"
+#include "trainer/IndexedArray.h"
+
+namespace commandlab {
 
 namespace {
 
@@ -73,3 +75,5 @@ std::int16_t StepOperation(int step, int stage) {
 std::string_view StepLabels(int stage, int step) {
     return kStepLabels[Slot(stage, 1, kCallStages)][Slot(step, 1, kMaxSteps)];
 }
+
+} // namespace commandlab

@@ -2,11 +2,13 @@
 // stage does step by step, the labels of each step's link line, the yes/no labels.
 #pragma once
 
-#include "Cp866.h"
+#include "cells/Cp866.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+namespace commandlab {
 
 inline constexpr int kCallStages = 6; // ЭОВ 1..6
 inline constexpr int kMaxSteps = 5;
@@ -25,3 +27,5 @@ std::string_view StepLabels(int stage, int step);
 
 // The two choices of the yes/no chooser.
 inline constexpr std::array<std::string_view, 2> YesNoLabels = {"< Да >"_cp866, "< Нет >"_cp866};
+
+} // namespace commandlab

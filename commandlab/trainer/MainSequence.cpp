@@ -1,9 +1,13 @@
-#include "MainSequence.h"
+#include "trainer/MainSequence.h"
 
-#include "Opening.h"
-#include "PacketForming.h"
+#include "trainer/Opening.h"
+#include "trainer/PacketForming.h"
+
+namespace commandlab {
 
 void RunCommandLab(Lab& lab) {
     RunOpening(lab);
     RunPacketForming(lab);
 }
+
+} // namespace commandlab

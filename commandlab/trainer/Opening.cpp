@@ -1,16 +1,18 @@
-#include "Opening.h"
+#include "trainer/Opening.h"
 
-#include "Cp866.h"
-#include "LabDisplay.h"
-#include "LabTables.h"
-#include "PacketForming.h"
-#include "Questions.h"
+#include "cells/Cp866.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/LabTables.h"
+#include "trainer/PacketForming.h"
+#include "trainer/Questions.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
+
+namespace commandlab {
 
 namespace {
 
@@ -213,3 +215,5 @@ void RunOpening(Lab& lab) {
     lab.data.ErrorCount = 0;
     AskRequestCount(lab);
 }
+
+} // namespace commandlab

@@ -3,6 +3,10 @@
 // entries are asked again silently and never counted.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
+
+namespace commandlab {
 
 void RunOpening(Lab& lab);
+
+} // namespace commandlab

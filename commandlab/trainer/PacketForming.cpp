@@ -1,14 +1,16 @@
-#include "PacketForming.h"
+#include "trainer/PacketForming.h"
 
-#include "BufferEntry.h"
-#include "Cp866.h"
-#include "IssueProgram.h"
-#include "LabDisplay.h"
-#include "LabTables.h"
-#include "Questions.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "trainer/BufferEntry.h"
+#include "trainer/IssueProgram.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/LabTables.h"
+#include "trainer/Questions.h"
 
 #include <string>
+
+namespace commandlab {
 
 namespace {
 
@@ -226,3 +228,5 @@ void RunPacketForming(Lab& lab) {
     }
     RunIssueProgram(lab);
 }
+
+} // namespace commandlab

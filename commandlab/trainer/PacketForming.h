@@ -5,9 +5,11 @@
 // and the command-issuing program follows.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 #include <cstdint>
+
+namespace commandlab {
 
 // The whole program for RequestCount requests, then the issuing program; never returns.
 [[noreturn]] void RunPacketForming(Lab& lab);
@@ -22,3 +24,5 @@ void FormRequest(Lab& lab);
 bool StageHasSets(const LabData& data, std::int16_t stage);
 // Whether any call stage can be served with the sets entered.
 bool SomeStageHasSets(const LabData& data);
+
+} // namespace commandlab

@@ -1,13 +1,15 @@
-#include "Questions.h"
+#include "trainer/Questions.h"
 
-#include "ErrorAccounting.h"
-#include "Keys.h"
-#include "LabDisplay.h"
-#include "LabTables.h"
-#include "Widgets.h"
+#include "console/services/Keys.h"
+#include "screenkit/Widgets.h"
+#include "trainer/ErrorAccounting.h"
+#include "trainer/LabDisplay.h"
+#include "trainer/LabTables.h"
 
 #include <span>
 #include <string_view>
+
+namespace commandlab {
 
 namespace {
 
@@ -108,3 +110,5 @@ void WaitForAnyKey(Lab& lab) {
     const char c = static_cast<char>(k);
     lab.data.KeyText = std::string_view(&c, 1);
 }
+
+} // namespace commandlab

@@ -3,10 +3,12 @@
 // questions, the edits of a shown 0/1 array, and the pause for any key.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 #include <cstdint>
 #include <functional>
+
+namespace commandlab {
 
 // Runs `answeredRightly` (which asks and tells whether the answer matched) until it
 // returns true; each wrong answer goes to ReportWrongAnswer with `step`.
@@ -48,3 +50,5 @@ bool EditBitsMatchModel(Lab& lab, std::int16_t source, int row, int base, int le
 // A pause for the student to read a pop-up or an end screen: any key goes on, an
 // extended key with its scan code. The key is kept in KeyText and never examined.
 void WaitForAnyKey(Lab& lab);
+
+} // namespace commandlab

@@ -1,7 +1,7 @@
-#include "AttemptSession.h"
+#include "attempts/AttemptSession.h"
 
-#include "RecordFile.h"
-#include "ResultsPlace.h"
+#include "records/RecordFile.h"
+#include "trainer/ApplicationTitle.h"
 
 #include <clocale>
 #include <cstring>
@@ -9,12 +9,23 @@
 
 namespace inputlab {
 
-AttemptSession::AttemptSession(std::optional<std::string> folder, ui::ControlFactory& platform,
+AttemptSession::AttemptSession(const records::ResultsChoice& results, ui::ControlFactory& platform,
                                ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn)
-    : folder_(std::move(folder)), attempt_(platform, boxes, random), warn_(std::move(warn)) {
+    : folder_(results.folder), attempt_(platform, boxes, random), boxes_(boxes),
+      warn_(std::move(warn)), started_(std::time(nullptr)), unique_(records::UniqueTag()),
+      login_(records::LoginName()) {
+    if (!results.notice.empty()) {
+        warn_(std::string(kTrainerName) + ": " + results.notice);
+    }
+    std::string problem = results.warning;
     if (folder_) {
         onSignal_.emplace(recordNotSavedLine(*folder_ + ": cannot be written"));
         attempt_.recorder().setListener(this);
+        problem = records::FolderProblem(*folder_);
+    }
+    if (!problem.empty()) {
+        tell("Результат этой попытки не будет сохранён: папка для результатов недоступна.",
+             problem);
     }
 }
 
@@ -30,8 +41,8 @@ void AttemptSession::finish() {
 
 void AttemptSession::logChanged() {
     if (!saved_) {
-        InputlabRecord record = attempt_.record();
-        onSignal_->Update(path(record), RecordLine(record));
+        const InputlabRecord now = record();
+        onSignal_->Update(place(now), RecordLine(now));
     }
 }
 
@@ -42,15 +53,30 @@ void AttemptSession::endReached() {
 void AttemptSession::save() {
     saved_ = true;
     onSignal_->Disarm();
-    const InputlabRecord record = attempt_.record();
-    const std::string problem = records::AppendRecordLine(path(record), RecordLine(record));
-    if (!problem.empty()) {
-        warn_(recordNotSavedLine(problem));
+    const InputlabRecord now = record();
+    if (const std::string problem = records::SaveRecordLine(place(now), RecordLine(now));
+        !problem.empty()) {
+        tell("Результат этой попытки не сохранён.", problem);
     }
 }
 
-std::string AttemptSession::path(const InputlabRecord& record) const {
-    return records::RecordFilePath(*folder_, kTrainerName, record.header.student);
+InputlabRecord AttemptSession::record() const {
+    InputlabRecord now = attempt_.record();
+    now.header.login = login_;
+    return now;
+}
+
+records::RecordDestination AttemptSession::place(const InputlabRecord& record) const {
+    return records::NewRecordDestination(*folder_, kTrainerName, record.header.student, started_,
+                                         unique_);
+}
+
+void AttemptSession::tell(const std::string& line, const std::string& problem) {
+    warn_(recordNotSavedLine(problem));
+    boxes_.show({.kind = ui::BoxKind::Application,
+                 .caption = applicationTitle,
+                 .text = line + "\n" + problem + "\nСообщите об этом преподавателю.",
+                 .icon = ui::BoxIcon::Error});
 }
 
 std::string recordNotSavedLine(const std::string& problem) {

@@ -1,12 +1,16 @@
-// The student's attempt on the desktop with an instructor's results folder: its record is
-// appended there at the grade box, or, for an attempt abandoned before it, when the window
-// closes or a signal ends the program. A record that cannot be saved costs the student nothing
-// but one line on standard error.
+// The student's attempt on the desktop with an instructor's results folder: its record is saved
+// there, in a file of its own, at the grade box, or, for an attempt abandoned before it, when the
+// window closes, a signal ends the program or the display goes away. A folder that cannot be
+// written, or a record that could not be saved, costs the student nothing but a message box and
+// one line on standard error.
 #pragma once
 
-#include "RecordedAttempt.h"
-#include "SignalSavedLine.h"
+#include "attempts/RecordedAttempt.h"
+#include "records/ResultsPlace.h"
+#include "records/SignalSavedLine.h"
+#include "toolkit/ui/MessageBoxes.h"
 
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,8 +21,10 @@ class AttemptSession : private ui::recording::RecorderListener {
 public:
     using Warn = std::function<void(const std::string& line)>;
 
-    // Without a folder nothing is written.
-    AttemptSession(std::optional<std::string> folder, ui::ControlFactory& platform,
+    // Without a folder nothing is written. A folder that cannot be written now, or one the
+    // settings name wrongly, is said at once, in a box shown through `boxes` (outside the
+    // attempt's record).
+    AttemptSession(const records::ResultsChoice& results, ui::ControlFactory& platform,
                    ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn);
     ~AttemptSession();
 
@@ -31,12 +37,18 @@ private:
     void logChanged() override;
     void endReached() override;
     void save();
-    std::string path(const InputlabRecord& record) const;
+    InputlabRecord record() const;
+    records::RecordDestination place(const InputlabRecord& record) const;
+    void tell(const std::string& line, const std::string& problem);
 
     std::optional<std::string> folder_;
     RecordedAttempt attempt_;
+    ui::MessageBoxes& boxes_;
     Warn warn_;
     std::optional<records::SignalSavedLine> onSignal_;
+    std::time_t started_;
+    std::string unique_;
+    std::string login_;
     bool saved_ = false;
 };
 

@@ -1,6 +1,6 @@
-#include "InputlabRecord.h"
+#include "attempts/InputlabRecord.h"
 
-#include "Json.h"
+#include "records/Json.h"
 
 #include <climits>
 

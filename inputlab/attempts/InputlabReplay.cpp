@@ -1,7 +1,7 @@
-#include "InputlabReplay.h"
+#include "attempts/InputlabReplay.h"
 
-#include "RecordedAttempt.h"
-#include "Unit1.h"
+#include "attempts/RecordedAttempt.h"
+#include "trainer/Unit1.h"
 
 #include <algorithm>
 #include <optional>

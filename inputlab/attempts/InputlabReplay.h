@@ -2,8 +2,8 @@
 // actions, and says whether the replay ends as the record says and, if not, where it parted.
 #pragma once
 
-#include "InputlabRecord.h"
-#include "RecordCheck.h"
+#include "attempts/InputlabRecord.h"
+#include "records/RecordCheck.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "RecordedAttempt.h"
+#include "attempts/RecordedAttempt.h"
 
 #include <cmath>
 

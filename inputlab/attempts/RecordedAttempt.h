@@ -3,10 +3,10 @@
 // attempt ends at the grade box, the application's box that CONTINUE brings up.
 #pragma once
 
-#include "ExerciseData.h"
-#include "InputlabRecord.h"
-#include "Recorder.h"
-#include "RecordingControls.h"
+#include "attempts/InputlabRecord.h"
+#include "toolkit/recording/Recorder.h"
+#include "toolkit/recording/RecordingControls.h"
+#include "trainer/ExerciseData.h"
 
 #include <ctime>
 #include <string>

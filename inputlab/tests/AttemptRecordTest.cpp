@@ -1,15 +1,15 @@
-#include "AttemptSession.h"
-#include "DiligentStudent.h"
-#include "InputlabReplay.h"
-#include "MemoryControlFactory.h"
-#include "QtControl.h"
-#include "QtControlFactory.h"
-#include "RecordFile.h"
-#include "ResultsPlace.h"
-#include "ScriptedMessageBoxes.h"
-#include "SequenceRandomSource.h"
-#include "Student.h"
-#include "Unit1.h"
+#include "attempts/AttemptSession.h"
+#include "attempts/InputlabReplay.h"
+#include "records/RecordFile.h"
+#include "records/ResultsPlace.h"
+#include "tests/support/DiligentStudent.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/SequenceRandomSource.h"
+#include "tests/support/Student.h"
+#include "toolkit/memory/MemoryControlFactory.h"
+#include "toolkit/qt/QtControl.h"
+#include "toolkit/qt/QtControlFactory.h"
+#include "trainer/Unit1.h"
 
 #include <QWidget>
 #include <cstdlib>
@@ -35,8 +35,9 @@ fs::path freshFolder() {
 // The trainer's window as the program makes it with a results folder, worked by a student.
 class RecordedWindow {
 public:
-    explicit RecordedWindow(std::optional<std::string> folder)
-        : session(std::move(folder), controls, boxes, random,
+    // `settingsWarning`: why the settings named no usable folder.
+    explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {})
+        : session({std::move(folder), std::move(settingsWarning), {}}, controls, boxes, random,
                   [this](const std::string& line) { warnings.push_back(line); }),
           form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random()),
           student(window()), diligent(student, random, form.data) {
@@ -101,11 +102,22 @@ class AttemptRecordTest : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(folder); }
 
+    // The one file the attempt saved, named by the student, and nothing else.
     std::vector<records::RecordLine> savedLines() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            files.push_back(entry.path());
+        }
+        EXPECT_EQ(files.size(), 1u);
         std::vector<records::RecordLine> lines;
+        if (files.empty()) {
+            return lines;
+        }
+        EXPECT_EQ(
+            files[0].filename().string().rfind(std::string("inputlab-") + studentName + "-", 0), 0u)
+            << files[0];
         std::string error;
-        const std::string path = records::RecordFilePath(folder, "inputlab", studentName);
-        EXPECT_TRUE(records::ReadRecordLines(path, lines, error)) << error;
+        EXPECT_TRUE(records::ReadRecordLines(files[0].string(), lines, error)) << error;
         return lines;
     }
 
@@ -271,22 +283,52 @@ TEST_F(AttemptRecordTest, AnEditedActionFailsTheCheckWhereItWasEdited) {
     }
 }
 
-TEST_F(AttemptRecordTest, AnUnwritableFolderLeavesTheExerciseAsItIsAndWarnsOnce) {
+// Said in a box before the exercise and again when the record is not saved, and on standard
+// error; between the two the exercise is the same as without a folder.
+TEST_F(AttemptRecordTest, AnUnwritableFolderIsSaidAtTheStartAndAtTheEndAndChangesNothingElse) {
     RecordedWindow plain(std::nullopt);
     perfectRun(plain);
     std::ofstream(folder / "not-a-folder") << "x";
-    RecordedWindow unwritable((folder / "not-a-folder" / "results").string());
+    const std::string unwritableFolder = (folder / "not-a-folder" / "results").string();
+    RecordedWindow unwritable(unwritableFolder);
     perfectRun(unwritable);
     unwritable.session.finish();
 
-    EXPECT_EQ(unwritable.boxes.shownTexts(), plain.boxes.shownTexts());
+    std::vector<std::string> shown = unwritable.boxes.shownTexts();
+    ASSERT_EQ(shown.size(), plain.boxes.shownTexts().size() + 2);
+    EXPECT_EQ(shown.front().rfind("Результат этой попытки не будет сохранён", 0), 0u)
+        << shown.front();
+    EXPECT_NE(shown.front().find(unwritableFolder + ": Not a directory"), std::string::npos);
+    // The end box comes before the grade box it precedes.
+    const std::string saying = shown[shown.size() - 2];
+    EXPECT_EQ(saying.rfind("Результат этой попытки не сохранён.", 0), 0u) << saying;
+    EXPECT_NE(saying.find(unwritableFolder + "/inputlab-"), std::string::npos) << saying;
+    shown.erase(shown.end() - 2);
+    shown.erase(shown.begin());
+    EXPECT_EQ(shown, plain.boxes.shownTexts());
     EXPECT_EQ(unwritable.student.text("Label13"), plain.student.text("Label13"));
     EXPECT_FALSE(unwritable.student.visible("Button3"));
-    ASSERT_EQ(unwritable.warnings.size(), 1u);
-    EXPECT_NE(unwritable.warnings[0].find("not-a-folder/results/inputlab-"), std::string::npos)
-        << unwritable.warnings[0];
-    EXPECT_EQ(unwritable.warnings[0].find('\n'), std::string::npos);
+    ASSERT_EQ(unwritable.warnings.size(), 2u);
+    EXPECT_NE(unwritable.warnings[1].find("not-a-folder/results/inputlab-"), std::string::npos)
+        << unwritable.warnings[1];
+    for (const std::string& line : unwritable.warnings) {
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
     EXPECT_TRUE(plain.warnings.empty());
+}
+
+TEST_F(AttemptRecordTest, AFolderTheSettingsNameWronglyIsSaidAtTheStart) {
+    RecordedWindow run(std::nullopt, "/etc/xdg/switching-labs/labs.conf: results must name an "
+                                     "absolute folder");
+    perfectRun(run);
+    run.session.finish();
+    const std::vector<std::string> shown = run.boxes.shownTexts();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().rfind("Результат этой попытки не будет сохранён", 0), 0u);
+    EXPECT_NE(shown.front().find("labs.conf: results must name an absolute folder"),
+              std::string::npos);
+    EXPECT_EQ(run.warnings.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(AttemptRecordTest, AClosedWindowBeforeTheGradeIsSavedAsAbandonedAndHolds) {

@@ -1,6 +1,6 @@
-#include "IntegerText.h"
+#include "toolkit/ui/IntegerText.h"
 
-#include "ConversionError.h"
+#include "toolkit/ui/ConversionError.h"
 
 #include <gtest/gtest.h>
 #include <optional>

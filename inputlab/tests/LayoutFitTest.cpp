@@ -1,5 +1,5 @@
-#include "TextsThatDoNotFit.h"
-#include "TrainerTest.h"
+#include "tests/support/TextsThatDoNotFit.h"
+#include "tests/support/TrainerTest.h"
 
 #include <QTableWidget>
 #include <string>

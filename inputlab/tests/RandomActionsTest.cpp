@@ -1,4 +1,4 @@
-#include "TrainerTest.h"
+#include "tests/support/TrainerTest.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

@@ -1,7 +1,7 @@
-#include "QtControls.h"
-#include "QtMessageBoxes.h"
-#include "QtWindowPlacement.h"
-#include "TrainerTest.h"
+#include "tests/support/TrainerTest.h"
+#include "toolkit/qt/QtControls.h"
+#include "toolkit/qt/QtMessageBoxes.h"
+#include "toolkit/qt/QtWindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

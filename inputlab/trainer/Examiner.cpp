@@ -1,7 +1,7 @@
-#include "Examiner.h"
+#include "trainer/Examiner.h"
 
-#include "ExerciseData.h"
-#include "IntegerText.h"
+#include "toolkit/ui/IntegerText.h"
+#include "trainer/ExerciseData.h"
 
 Examiner::Examiner(TaskBox& taskBox, ExerciseData& data) : taskBox_(taskBox), data_(data) {}
 

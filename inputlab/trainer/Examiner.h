@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TaskBox.h"
+#include "trainer/TaskBox.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "FirstScanRun.h"
+#include "trainer/FirstScanRun.h"
 
-#include "Examiner.h"
-#include "ExerciseData.h"
-#include "ScanQuestions.h"
-#include "ScanWords.h"
-#include "StringGrid.h"
-#include "TaskBox.h"
+#include "toolkit/ui/StringGrid.h"
+#include "trainer/Examiner.h"
+#include "trainer/ExerciseData.h"
+#include "trainer/ScanQuestions.h"
+#include "trainer/ScanWords.h"
+#include "trainer/TaskBox.h"
 
 FirstScanRun::FirstScanRun(const ScanRun& with)
     : taskBox_(with.taskBox), grids_(with.grids), data_(with.data), examiner_(with.examiner),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScanRun.h"
+#include "trainer/ScanRun.h"
 
 // Every line is polled once and a line with a change is filed into БПЗ.
 class FirstScanRun {

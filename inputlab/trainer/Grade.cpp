@@ -1,4 +1,4 @@
-#include "Grade.h"
+#include "trainer/Grade.h"
 
 #include <cmath>
 

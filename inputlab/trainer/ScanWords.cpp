@@ -1,8 +1,8 @@
-#include "ScanWords.h"
+#include "trainer/ScanWords.h"
 
-#include "IntegerText.h"
-#include "RandomSource.h"
-#include "StringGrid.h"
+#include "toolkit/ui/IntegerText.h"
+#include "toolkit/ui/RandomSource.h"
+#include "toolkit/ui/StringGrid.h"
 
 #include <algorithm>
 

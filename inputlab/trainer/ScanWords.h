@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExerciseData.h"
+#include "trainer/ExerciseData.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "SecondScanRun.h"
+#include "trainer/SecondScanRun.h"
 
-#include "Examiner.h"
-#include "ExerciseData.h"
-#include "Grade.h"
-#include "IntegerText.h"
-#include "ScanQuestions.h"
-#include "ScanWords.h"
-#include "StringGrid.h"
-#include "TaskBox.h"
+#include "toolkit/ui/IntegerText.h"
+#include "toolkit/ui/StringGrid.h"
+#include "trainer/Examiner.h"
+#include "trainer/ExerciseData.h"
+#include "trainer/Grade.h"
+#include "trainer/ScanQuestions.h"
+#include "trainer/ScanWords.h"
+#include "trainer/TaskBox.h"
 
 SecondScanRun::SecondScanRun(const ScanRun& with)
     : taskBox_(with.taskBox), grids_(with.grids), data_(with.data), examiner_(with.examiner),

@@ -1,9 +1,9 @@
-#include "Unit1.h"
+#include "trainer/Unit1.h"
 
-#include "ApplicationTitle.h"
-#include "IntegerText.h"
-#include "RandomSource.h"
-#include "ScanWords.h"
+#include "toolkit/ui/IntegerText.h"
+#include "toolkit/ui/RandomSource.h"
+#include "trainer/ApplicationTitle.h"
+#include "trainer/ScanWords.h"
 
 #include <string>
 #include <utility>

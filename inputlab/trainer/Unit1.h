@@ -1,17 +1,17 @@
 #pragma once
 
-#include "Button.h"
-#include "Edit.h"
-#include "Examiner.h"
-#include "ExerciseData.h"
-#include "FirstScanRun.h"
-#include "Form.h"
-#include "GroupBox.h"
-#include "Label.h"
-#include "SecondScanRun.h"
-#include "Settings.h"
-#include "StringGrid.h"
-#include "TaskBox.h"
+#include "toolkit/ui/Button.h"
+#include "toolkit/ui/Edit.h"
+#include "toolkit/ui/Form.h"
+#include "toolkit/ui/GroupBox.h"
+#include "toolkit/ui/Label.h"
+#include "toolkit/ui/Settings.h"
+#include "toolkit/ui/StringGrid.h"
+#include "trainer/Examiner.h"
+#include "trainer/ExerciseData.h"
+#include "trainer/FirstScanRun.h"
+#include "trainer/SecondScanRun.h"
+#include "trainer/TaskBox.h"
 
 namespace ui {
 class ControlFactory;

@@ -1,6 +1,6 @@
 // The record format's reader and writer: what is written reads back exactly, and text a
 // student could have edited by hand is refused, not misread.
-#include "Json.h"
+#include "records/Json.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The check's shared parts: the fingerprint kept of what the student saw, the report line
 // of a replayed record, the summary, and `--check` over files as both programs run it.
-#include "RecordCheck.h"
+#include "records/RecordCheck.h"
 
-#include "CheckFiles.h"
-#include "Digest.h"
+#include "records/CheckFiles.h"
+#include "records/Digest.h"
 
 #include <cstdlib>
 #include <filesystem>

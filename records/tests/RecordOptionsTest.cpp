@@ -1,5 +1,5 @@
 // The records' command line: what each form means, and that anything else is refused.
-#include "RecordOptions.h"
+#include "records/RecordOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,18 @@
 // Where records go: the option before the settings, the user's settings before the
-// machine's, and a results file that cannot be written reports why and leaves nothing.
-#include "ResultsPlace.h"
+// machine's key by key; each attempt's own file, named so that no two share one and written
+// whole or not at all, leaving nothing behind.
+#include "records/ResultsPlace.h"
 
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -28,11 +31,22 @@ protected:
         fs::create_directories(root_ / configFolder / "switching-labs");
         std::ofstream(root_ / configFolder / "switching-labs/labs.conf") << text;
     }
-    records::Environment Env() {
+    desktop::Environment Env() {
         return [this](const char* name) -> const char* {
             auto it = env_.find(name);
             return it == env_.end() ? nullptr : it->second.c_str();
         };
+    }
+    std::vector<std::string> Names(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    records::RecordDestination In(const fs::path& folder, const std::string& unique = "0123") {
+        return records::NewRecordDestination(folder.string(), "commandlab", "ivanov", 0, unique);
     }
 
     fs::path root_;
@@ -54,6 +68,28 @@ TEST_F(ResultsPlaceTest, TheOptionComesFirstThenUserThenMachineSettings) {
     EXPECT_EQ(records::ChooseResultsFolder(std::string("/given"), Env()).folder, "/given");
 }
 
+TEST_F(ResultsPlaceTest, AUserFileOverridesTheMachinesResultsOnlyWhereItSetsThemAndSaysSo) {
+    env_["XDG_CONFIG_HOME"] = (root_ / "user").string();
+    env_["XDG_CONFIG_DIRS"] = (root_ / "site").string();
+    Settings("site", "results = /srv/site\n");
+    Settings("user", "# nothing but a comment\n");
+    auto choice = records::ChooseResultsFolder(std::nullopt, Env());
+    EXPECT_EQ(choice.folder, "/srv/site");
+    EXPECT_EQ(choice.notice, "");
+    Settings("user", "results = /srv/site\n");
+    EXPECT_EQ(records::ChooseResultsFolder(std::nullopt, Env()).notice, "");
+    Settings("user", "results = /home/me\n");
+    choice = records::ChooseResultsFolder(std::nullopt, Env());
+    EXPECT_EQ(choice.folder, "/home/me");
+    EXPECT_NE(choice.notice.find("results = /home/me overrides"), std::string::npos)
+        << choice.notice;
+    EXPECT_NE(choice.notice.find((root_ / "site/switching-labs/labs.conf").string() +
+                                 ": results = /srv/site"),
+              std::string::npos)
+        << choice.notice;
+    EXPECT_EQ(records::ChooseResultsFolder(std::string("/given"), Env()).notice, "");
+}
+
 TEST_F(ResultsPlaceTest, HomeConfigIsTheDefaultUserFolder) {
     env_["HOME"] = root_.string();
     env_["XDG_CONFIG_DIRS"] = (root_ / "none").string();
@@ -70,47 +106,140 @@ TEST_F(ResultsPlaceTest, ARelativeFolderInTheSettingsIsRefusedWithAWarning) {
     EXPECT_NE(choice.warning.find("absolute"), std::string::npos);
 }
 
-TEST_F(ResultsPlaceTest, TheFileNameCannotLeaveTheFolder) {
-    EXPECT_EQ(records::RecordFilePath("/r", "commandlab", "ivanov"), "/r/commandlab-ivanov.jsonl");
-    EXPECT_EQ(records::RecordFilePath("/r/", "commandlab", "../../etc/x\n"),
-              "/r/commandlab-.._.._etc_x_.jsonl");
-    EXPECT_EQ(records::RecordFilePath("/r", "inputlab", ""), "/r/inputlab-_.jsonl");
+TEST_F(ResultsPlaceTest, NamesStayInTheFolderAndDistinctNamesStayDistinct) {
+    const std::time_t noon = 12 * 3600;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const auto name = [&](const std::string& student) {
+        const auto destination =
+            records::NewRecordDestination("/r/", "commandlab", student, noon, "abc");
+        EXPECT_EQ(destination.temporary, "/r/." + destination.path.substr(3));
+        const std::string prefix = "/r/commandlab-";
+        const std::string suffix = "-1970-01-01_12-00-00-abc.jsonl";
+        EXPECT_EQ(destination.path.substr(0, prefix.size()), prefix);
+        EXPECT_EQ(destination.path.substr(destination.path.size() - suffix.size()), suffix);
+        return destination.path.substr(prefix.size(),
+                                       destination.path.size() - prefix.size() - suffix.size());
+    };
+    const std::string cyrillic = "Сидоров Пётр, ЦСК-41";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ivanov", "ivanov"},
+        {cyrillic, cyrillic},
+        {"a/b", "a%2Fb"},
+        {"a_b", "a_b"},
+        {"a%2Fb", "a%252Fb"},
+        {"../../etc/x\n", "..%2F..%2Fetc%2Fx%0A"},
+        {"back\\slash\x7F", "back%5Cslash%7F"},
+        {"\xFF\xC3(", "%FF%C3("}, // broken UTF-8
+        {"\xC2\x85", "%C2%85"},   // a C1 control character
+        {"", ""},
+    };
+    for (const auto& [student, expected] : cases) {
+        EXPECT_EQ(name(student), expected) << student;
+    }
+    // 70 two-byte letters are 140 bytes: cut at 120, between letters.
+    std::string letters;
+    for (int i = 0; i < 70; ++i) {
+        letters += "Ж";
+    }
+    EXPECT_EQ(name(letters), letters.substr(0, 120));
+    EXPECT_EQ(name("a" + letters), "a" + letters.substr(0, 118));
+    // An escape is never cut in two either.
+    EXPECT_EQ(name(std::string(118, 'x') + "/"), std::string(118, 'x'));
 }
 
-TEST_F(ResultsPlaceTest, LinesAreAppendedWholeAndReadBack) {
-    const std::string path = (root_ / "r.jsonl").string();
-    EXPECT_EQ(records::AppendRecordLine(path, "{\"a\":1}"), "");
-    EXPECT_EQ(records::AppendRecordLine(path, "{\"a\":2}"), "");
+TEST_F(ResultsPlaceTest, EveryAttemptGetsANewFileThatOnlyItsOwnerCanRead) {
+    const std::string first = records::UniqueTag();
+    EXPECT_EQ(first.size(), 16u);
+    EXPECT_NE(first, records::UniqueTag());
+    const auto one = In(root_, "one");
+    const auto two = In(root_, "two");
+    EXPECT_EQ(records::SaveRecordLine(one, "{\"a\":1}"), "");
+    EXPECT_EQ(records::SaveRecordLine(two, "{\"a\":2}"), "");
+    EXPECT_EQ(Names(root_), (std::vector<std::string>{fs::path(one.path).filename().string(),
+                                                      fs::path(two.path).filename().string()}));
     std::vector<records::RecordLine> lines;
     std::string error;
-    ASSERT_TRUE(records::ReadRecordLines(path, lines, error)) << error;
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].text, "{\"a\":2}");
-    EXPECT_EQ(lines[1].number, 2);
+    ASSERT_TRUE(records::ReadRecordLines(two.path, lines, error)) << error;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "{\"a\":2}");
+    struct stat status {};
+    ASSERT_EQ(stat(one.path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    // A name that is taken, even by a file the writer made itself, is never written over.
+    EXPECT_NE(records::SaveRecordLine(one, "{\"a\":3}"), "");
+    lines.clear();
+    ASSERT_TRUE(records::ReadRecordLines(one.path, lines, error)) << error;
+    EXPECT_EQ(lines.at(0).text, "{\"a\":1}");
+}
+
+// What another student may have put in the record's way: nothing is followed, nothing
+// blocks, nothing of theirs is written into.
+TEST_F(ResultsPlaceTest, WhatStandsAtARecordsNamesIsNeverOpenedOrReplaced) {
+    const fs::path victim = root_ / "victim";
+    std::ofstream(victim) << "theirs\n";
+    const std::vector<std::pair<const char*, void (*)(const std::string&, const fs::path&)>>
+        obstacles = {
+            {"fifo", [](const std::string& at, const fs::path&) { mkfifo(at.c_str(), 0666); }},
+            {"symlink",
+             [](const std::string& at, const fs::path& to) { fs::create_symlink(to, at); }},
+            {"file", [](const std::string& at, const fs::path&) { std::ofstream(at) << "x"; }},
+        };
+    for (const auto& [what, plant] : obstacles) {
+        for (const bool atTemporary : {true, false}) {
+            const fs::path folder = root_ / (std::string(what) + (atTemporary ? "-t" : "-p"));
+            fs::create_directory(folder);
+            const auto destination = In(folder);
+            plant(atTemporary ? destination.temporary : destination.path, victim);
+            const auto before = Names(folder);
+            EXPECT_NE(records::SaveRecordLine(destination, "{}"), "") << what;
+            EXPECT_EQ(Names(folder), before) << what << (atTemporary ? " at the dot-name" : "");
+        }
+    }
+    std::ifstream in(victim);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "theirs\n");
 }
 
 TEST_F(ResultsPlaceTest, AnUnwritableFolderSaysWhyAndWritesNothing) {
     const fs::path folder = root_ / "locked";
     fs::create_directory(folder);
-    chmod(folder.c_str(), 0500);
-    const std::string path = (folder / "r.jsonl").string();
-    const std::string problem = records::AppendRecordLine(path, "{}");
-    if (geteuid() == 0) {
-        // root writes anyway; a missing folder fails for everyone.
-        const std::string missing = (root_ / "missing/r.jsonl").string();
-        EXPECT_NE(records::AppendRecordLine(missing, "{}").find(missing), std::string::npos);
-    } else {
-        EXPECT_NE(problem.find(path), std::string::npos);
-        EXPECT_FALSE(fs::exists(path));
+    std::ofstream(root_ / "plain") << "x";
+    const std::vector<fs::path> unwritable = {root_ / "missing", root_ / "plain"};
+    for (const fs::path& place : unwritable) {
+        EXPECT_NE(records::FolderProblem(place.string()).find(place.string() + ": "),
+                  std::string::npos);
+        EXPECT_NE(records::SaveRecordLine(In(place), "{}").find(In(place).path), std::string::npos);
     }
-    chmod(folder.c_str(), 0700);
+    EXPECT_EQ(records::FolderProblem(folder.string()), "");
+    EXPECT_TRUE(fs::is_empty(folder)) << "the probe was left behind";
+    if (geteuid() != 0) { // root writes anyway
+        chmod(folder.c_str(), 0500);
+        EXPECT_NE(records::FolderProblem(folder.string()), "");
+        EXPECT_NE(records::SaveRecordLine(In(folder), "{}"), "");
+        chmod(folder.c_str(), 0700);
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
-TEST_F(ResultsPlaceTest, AFullDiskKeepsNoHalfLine) {
-    if (access("/dev/full", W_OK) != 0) {
-        GTEST_SKIP() << "no /dev/full";
+// A write cut short (as on a nearly full disk, here by a file size limit) and a write that
+// fails outright both leave no file, not even an empty one.
+TEST_F(ResultsPlaceTest, AWriteCutShortLeavesNothingBehind) {
+    const std::string folder = root_.string();
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{10, 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto destination =
+            records::NewRecordDestination(folder, "inputlab", "ivanov", 0, "cut");
+        const std::string problem = records::SaveRecordLine(destination, std::string(100, 'x'));
+        _exit(problem.find("File too large") != std::string::npos ? 0 : 1);
     }
-    EXPECT_NE(records::AppendRecordLine("/dev/full", "{\"a\":1}"), "");
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no failure reported";
+    EXPECT_TRUE(fs::is_empty(root_)) << Names(root_).front();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "SignalSavedLine.h"
+#include "records/SignalSavedLine.h"
 
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -17,12 +17,16 @@ class SignalSavedLineTest : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(folder); }
 
-    // Ends a child with `signalNumber` after `prepare` has run in it; its end status.
-    int endChild(int signalNumber, void (*prepare)(const std::string& path)) {
+    // Ends a child after `prepare` has run in it with `ending` (a signal number, or 0 for
+    // exit(1) as a library calls it); its end status.
+    int endChild(int ending, void (*prepare)(const records::RecordDestination& destination)) {
         const pid_t child = fork();
         if (child == 0) {
-            prepare(path());
-            raise(signalNumber);
+            prepare(destination());
+            if (ending == 0) {
+                std::exit(1);
+            }
+            raise(ending);
             _exit(0); // only when the signal did not end it
         }
         int status = 0;
@@ -30,12 +34,14 @@ protected:
         return status;
     }
 
-    std::string path() const { return (folder / "inputlab-a.jsonl").string(); }
+    records::RecordDestination destination() const {
+        return records::NewRecordDestination(folder.string(), "inputlab", "a", 0, "tag");
+    }
 
     std::vector<records::RecordLine> lines() const {
         std::vector<records::RecordLine> read;
         std::string error;
-        records::ReadRecordLines(path(), read, error);
+        records::ReadRecordLines(destination().path, read, error);
         return read;
     }
 
@@ -47,11 +53,11 @@ protected:
 
 class EndingSignalTest : public SignalSavedLineTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EndingSignalTest, AppendsTheLastLineAndEndsAsTheSignalWould) {
-    const int status = endChild(GetParam(), [](const std::string& path) {
+TEST_P(EndingSignalTest, SavesTheLastLineAndEndsAsTheSignalWould) {
+    const int status = endChild(GetParam(), [](const records::RecordDestination& destination) {
         static records::SignalSavedLine saved("not saved");
-        saved.Update(path, R"({"n":1})");
-        saved.Update(path, R"({"n":2})");
+        saved.Update(destination, R"({"n":1})");
+        saved.Update(destination, R"({"n":2})");
     });
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), GetParam());
@@ -63,14 +69,26 @@ TEST_P(EndingSignalTest, AppendsTheLastLineAndEndsAsTheSignalWould) {
 INSTANTIATE_TEST_SUITE_P(EndingSignals, EndingSignalTest,
                          ::testing::Values(SIGINT, SIGTERM, SIGHUP));
 
-TEST_F(SignalSavedLineTest, SavesNothingOnceDisarmed) {
-    const int status = endChild(SIGTERM, [](const std::string& path) {
-        static records::SignalSavedLine saved("not saved");
-        saved.Update(path, R"({"n":1})");
-        saved.Disarm();
+// Qt ends the program so when the display's connection breaks, deep in its loop: what main()
+// holds is never destroyed.
+TEST_F(SignalSavedLineTest, AnExitFromALibrarySavesTheLineToo) {
+    const int status = endChild(0, [](const records::RecordDestination& destination) {
+        auto* saved = new records::SignalSavedLine("not saved");
+        saved->Update(destination, R"({"n":1})");
     });
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_FALSE(fs::exists(path()));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(lines().size(), 1u);
+}
+
+TEST_F(SignalSavedLineTest, SavesNothingOnceDisarmed) {
+    for (const int ending : {SIGTERM, 0}) {
+        endChild(ending, [](const records::RecordDestination& destination) {
+            static records::SignalSavedLine saved("not saved");
+            saved.Update(destination, R"({"n":1})");
+            saved.Disarm();
+        });
+        EXPECT_TRUE(fs::is_empty(folder)) << ending;
+    }
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // `inputlab --check`, compiled to WebAssembly, each record replayed by the trainer that wrote
 // it (inputlab's on controls that only keep their state). The page hands over the text of a
 // dropped results file and gets back, as JSON, {holds, summary, records: [{holds, report}]}.
-#include "AttemptReplay.h"
-#include "InputlabReplay.h"
-#include "Json.h"
-#include "MemoryControlFactory.h"
+#include "attempts/AttemptReplay.h"
+#include "attempts/InputlabReplay.h"
+#include "records/Json.h"
+#include "toolkit/memory/MemoryControlFactory.h"
 
 #include <emscripten/emscripten.h>
 #include <string>
@@ -15,7 +15,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_records(const char* text, unsi
     ui::memory::MemoryControlFactory controls;
     const std::vector<records::RecordCheck> checks = records::CheckLinesByTrainer(
         records::SplitRecordLines(std::string_view(text, length)),
-        {{kTrainerName, CheckRecord},
+        {{commandlab::kTrainerName, commandlab::CheckRecord},
          {inputlab::kTrainerName, [&controls](const records::RecordLine& line, int index) {
               return inputlab::CheckRecord(line, index, controls);
           }}});

@@ -2,21 +2,21 @@
 // and gzipped, navigation to the first box shown, and a CONTINUE press to the next question
 // shown (presses that open no box), in headless chromium on the loopback.
 //   node bench-inputlab.mjs [loads]
+import {kPageBudgets} from './page-budgets.mjs';
 import {serveSite, startBrowser} from './support/browser.mjs';
-import {bytes, report} from './support/figures.mjs';
+import {budgetLine, bytes, report, servedPageBytes} from './support/figures.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {openWindowPage, passOpeningBoxes} from './support/window-page.mjs';
 
 const loads = Number(process.argv[2] ?? 20);
 
-console.log(`served page (html + css + js + wasm): ${bytes(['inputlab/index.html', 'site.css', 'site.js',
-                                                            'inputlab/PageWindow.css', 'inputlab/inputlab.js',
-                                                            'inputlab/inputlab.wasm'])}`);
 console.log(`single-file page: ${bytes(['inputlab.html'])}`);
 
 const chromium = await startBrowser();
 const site = await serveSite();
 try {
+    const served = await servedPageBytes(chromium.browser, site.origin, kPageBudgets.inputlab.page);
+    console.log(`served page (${served.files.join(', ')}): ${budgetLine(served, kPageBudgets.inputlab)}`);
     const page = await chromium.browser.newPage();
     const shown = [];
     for (let i = 0; i < loads; ++i) {

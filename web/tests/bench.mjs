@@ -2,19 +2,20 @@
 // raw and gzipped, navigation to the title screen painted, and a key press to its cells
 // painted, in headless chromium on the loopback.
 //   node bench.mjs [loads] [keys]
+import {kPageBudgets} from './page-budgets.mjs';
 import {serveSite, startBrowser} from './support/browser.mjs';
 import {openTrainer, pressKey} from './support/cell-screen.mjs';
-import {bytes, report} from './support/figures.mjs';
+import {budgetLine, bytes, report, servedPageBytes} from './support/figures.mjs';
 
 const loads = Number(process.argv[2] ?? 20);
 const keys = Number(process.argv[3] ?? 40);
-console.log(`served page (html + css + js + wasm): ${bytes(['commandlab/index.html', 'site.css', 'site.js',
-                                                            'commandlab/commandlab.js', 'commandlab/commandlab.wasm'])}`);
 console.log(`single-file page: ${bytes(['commandlab.html'])}`);
 
 const chromium = await startBrowser();
 const site = await serveSite();
 try {
+    const served = await servedPageBytes(chromium.browser, site.origin, kPageBudgets.commandlab.page);
+    console.log(`served page (${served.files.join(', ')}): ${budgetLine(served, kPageBudgets.commandlab)}`);
     const page = await chromium.browser.newPage();
     const painted = [];
     for (let i = 0; i < loads; ++i) {

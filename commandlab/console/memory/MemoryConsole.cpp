@@ -1,4 +1,6 @@
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
+
+namespace commandlab {
 
 void MemoryConsole::AddKeys(std::string_view keys) {
     for (const char k : keys) {
@@ -35,3 +37,5 @@ void MemoryConsole::Randomize() {
 double MemoryConsole::Random() {
     return random_() / 4294967296.0;
 }
+
+} // namespace commandlab

@@ -2,7 +2,7 @@
 // recorded, randomness is seeded by the test.
 #pragma once
 
-#include "Console.h"
+#include "console/services/Console.h"
 
 #include <cstdint>
 #include <deque>
@@ -10,6 +10,8 @@
 #include <random>
 #include <string_view>
 #include <vector>
+
+namespace commandlab {
 
 // Thrown by ReadKey when the script has run out: the test's run of the program ends.
 struct ScriptEnded {};
@@ -54,3 +56,5 @@ private:
     std::mt19937 random_;
     int randomizeCalls_ = 0;
 };
+
+} // namespace commandlab

@@ -1,4 +1,6 @@
-#include "Console.h"
+#include "console/services/Console.h"
+
+namespace commandlab {
 
 void Console::Window(int x1, int y1, int x2, int y2) {
     if (x1 < 1 || y1 < 1 || x2 > kScreenColumns || y2 > kScreenRows || x1 > x2 || y1 > y2) {
@@ -77,3 +79,5 @@ void Console::WriteLine(std::string_view text) {
     }
     newLine();
 }
+
+} // namespace commandlab

@@ -4,10 +4,12 @@
 // here; backends supply keys, sound, time and randomness.
 #pragma once
 
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
 
 #include <cstdint>
 #include <string_view>
+
+namespace commandlab {
 
 // Thrown by Exit and caught by the program's entry point, so that the console is torn
 // down (and the terminal restored) on the way out.
@@ -65,3 +67,5 @@ private:
     // Absolute screen position of the cursor, from 1.
     int cursorColumn_ = 1, cursorRow_ = 1;
 };
+
+} // namespace commandlab

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace commandlab {
+
 namespace key {
 
 inline constexpr std::uint8_t kExtended = 0;
@@ -33,3 +35,5 @@ inline std::string Extended(std::uint8_t scanCode) {
 }
 
 } // namespace key
+
+} // namespace commandlab

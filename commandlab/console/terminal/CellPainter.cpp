@@ -1,8 +1,10 @@
-#include "CellPainter.h"
+#include "console/terminal/CellPainter.h"
 
 #include <curses.h>
 #include <cwchar>
 #include <string>
+
+namespace commandlab {
 
 bool CellPainter::Fits() const {
     return LINES >= kScreenRows && COLS >= kScreenColumns;
@@ -86,3 +88,5 @@ short CellPainter::PairFor(std::uint8_t attribute, const CellStyle& style) {
     }
     return pair;
 }
+
+} // namespace commandlab

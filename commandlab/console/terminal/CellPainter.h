@@ -4,11 +4,13 @@
 // instead, and the whole model is drawn again once it fits.
 #pragma once
 
-#include "Charset.h"
-#include "TerminalColours.h"
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
+#include "console/terminal/Charset.h"
+#include "console/terminal/TerminalColours.h"
 
 #include <array>
+
+namespace commandlab {
 
 class CellPainter {
 public:
@@ -37,3 +39,5 @@ private:
     std::array<short, 16 * 8> pairs_{};
     short nextPair_ = 1;
 };
+
+} // namespace commandlab

@@ -1,11 +1,13 @@
-#include "Charset.h"
+#include "console/terminal/Charset.h"
 
-#include "Cp866.h"
+#include "cells/Cp866.h"
 
 #include <climits>
 #include <cstdlib>
 #include <curses.h>
 #include <cwchar>
+
+namespace commandlab {
 
 namespace {
 
@@ -105,3 +107,5 @@ std::array<Glyph, 256> GlyphTable(bool unicode) {
     }
     return table;
 }
+
+} // namespace commandlab

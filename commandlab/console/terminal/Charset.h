@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+namespace commandlab {
+
 enum class ScreenCharset {
     Utf8,
     // The C or POSIX locale says nothing of the terminal; a terminal today is UTF-8.
@@ -34,3 +36,5 @@ struct Glyph {
 
 // For the current curses screen and locale; `unicode` when every glyph goes out as is.
 std::array<Glyph, 256> GlyphTable(bool unicode);
+
+} // namespace commandlab

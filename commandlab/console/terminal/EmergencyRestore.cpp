@@ -1,18 +1,16 @@
-#include "EmergencyRestore.h"
+#include "console/terminal/EmergencyRestore.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <termios.h>
 #include <unistd.h>
 
+namespace commandlab {
+
 namespace {
 
-constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-// Read by the handler, so plain static storage written before the handlers go in.
+// Read by the signal step, so plain static storage changed only with the signals blocked.
 struct SavedTerminal {
     int terminalFd = -1;
     int outputFd = -1;
@@ -22,7 +20,6 @@ struct SavedTerminal {
     std::size_t resetLength = 0;
 };
 SavedTerminal saved;
-std::array<struct sigaction, kEndingSignals.size()> previousActions;
 
 void WriteSavedModes() {
     if (saved.haveModes) {
@@ -43,60 +40,33 @@ void WriteModesAndReset() {
     }
 }
 
-extern "C" void OnEndingSignal(int signalNumber) {
-    const int savedErrno = errno;
-    WriteModesAndReset();
-    struct sigaction defaultAction {};
-    defaultAction.sa_handler = SIG_DFL;
-    sigemptyset(&defaultAction.sa_mask);
-    sigaction(signalNumber, &defaultAction, nullptr);
-    errno = savedErrno;
-    // Still blocked while the handler runs; delivered with the default action on return.
-    raise(signalNumber);
-}
-
 } // namespace
 
-EmergencyRestore::EmergencyRestore(int terminalFd, int outputFd) {
-    saved = SavedTerminal{};
-    saved.terminalFd = terminalFd;
-    saved.outputFd = outputFd;
-    saved.haveModes = tcgetattr(terminalFd, &saved.modes) == 0;
-    struct sigaction action {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    for (const int s : kEndingSignals) {
-        sigaddset(&action.sa_mask, s);
-    }
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        sigaction(kEndingSignals[i], &action, &previousActions[i]);
-        // A signal the starter chose to ignore (nohup) stays ignored.
-        if (previousActions[i].sa_handler == SIG_IGN) {
-            sigaction(kEndingSignals[i], &previousActions[i], nullptr);
-        }
-    }
+EmergencyRestore::EmergencyRestore(int terminalFd, int outputFd)
+    : step_(desktop::SignalStep::RestoreTerminal, WriteModesAndReset) {
+    SavedTerminal found;
+    found.terminalFd = terminalFd;
+    found.outputFd = outputFd;
+    found.haveModes = tcgetattr(terminalFd, &found.modes) == 0;
+    desktop::EndingSignalsBlocked blocked;
+    saved = found;
 }
 
 EmergencyRestore::~EmergencyRestore() {
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        sigaction(kEndingSignals[i], &previousActions[i], nullptr);
-    }
     RestoreModes();
+    // Until the step is withdrawn, a signal finds nothing left to restore.
+    desktop::EndingSignalsBlocked blocked;
+    saved = SavedTerminal{};
 }
 
 void EmergencyRestore::SetResetSequence(std::string_view sequence) {
-    // Block the handlers while the buffer changes under them.
-    sigset_t blocked, previous;
-    sigemptyset(&blocked);
-    for (const int s : kEndingSignals) {
-        sigaddset(&blocked, s);
-    }
-    sigprocmask(SIG_BLOCK, &blocked, &previous);
+    desktop::EndingSignalsBlocked blocked;
     saved.resetLength = std::min(sequence.size(), saved.reset.size());
     std::memcpy(saved.reset.data(), sequence.data(), saved.resetLength);
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void EmergencyRestore::RestoreModes() const {
     WriteSavedModes();
 }
+
+} // namespace commandlab

@@ -1,17 +1,20 @@
-// Gives the terminal back when a signal ends the program (Ctrl+C, SIGTERM, hang-up,
-// SIGQUIT), where curses cannot be called: the handler only writes the saved terminal
-// modes and the terminal's reset strings back, then lets the signal take its default
-// course, so the status is 128 + the signal number.
+// Gives the terminal back when a signal ends the program (Ctrl+C, SIGTERM, hang-up, an abort,
+// SIGQUIT), where curses cannot be called: the first step of the program's end on a signal
+// only writes the saved terminal modes and the terminal's reset strings back.
 #pragma once
+
+#include "desktop/FatalSignals.h"
 
 #include <string_view>
 
-// One at a time: the handlers share one saved state.
+namespace commandlab {
+
+// One at a time: the step shares one saved state.
 class EmergencyRestore {
 public:
-    // Saves the modes of `terminalFd` as found and installs the handlers.
+    // Saves the modes of `terminalFd` as found and registers the step.
     EmergencyRestore(int terminalFd, int outputFd);
-    // Puts the previous handlers back and the saved modes once more.
+    // Withdraws the step and writes the saved modes once more.
     ~EmergencyRestore();
     EmergencyRestore(const EmergencyRestore&) = delete;
     EmergencyRestore& operator=(const EmergencyRestore&) = delete;
@@ -21,4 +24,9 @@ public:
     void SetResetSequence(std::string_view sequence);
     // Writes the saved modes back now.
     void RestoreModes() const;
+
+private:
+    desktop::FatalSignalStep step_;
 };
+
+} // namespace commandlab

@@ -1,9 +1,11 @@
-#include "KeyDecoding.h"
+#include "console/terminal/KeyDecoding.h"
 
-#include "Cp866.h"
-#include "Keys.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
 
 #include <string_view>
+
+namespace commandlab {
 
 namespace {
 
@@ -239,3 +241,5 @@ std::string KeyDecoder::Finish(char final) {
     body_.clear();
     return key;
 }
+
+} // namespace commandlab

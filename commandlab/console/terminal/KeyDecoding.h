@@ -9,6 +9,8 @@
 #include <cwchar>
 #include <string>
 
+namespace commandlab {
+
 class KeyDecoder {
 public:
     // A sequence's bytes come within this long of its Esc, or the Esc is the Esc key.
@@ -52,3 +54,5 @@ private:
 // The PC bytes of one typed Unicode character: CR and LF as Enter, DEL and Ctrl+H as
 // Backspace, Esc as itself, others as their CP866 code; empty when there is none.
 std::string DecodeCharacter(char32_t character);
+
+} // namespace commandlab

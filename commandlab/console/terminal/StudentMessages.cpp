@@ -1,8 +1,10 @@
-#include "StudentMessages.h"
+#include "console/terminal/StudentMessages.h"
 
 #include <clocale>
 #include <cstring>
 #include <langinfo.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -84,3 +86,5 @@ bool EnvironmentIsUtf8() {
     std::setlocale(LC_CTYPE, programs.c_str());
     return utf8;
 }
+
+} // namespace commandlab

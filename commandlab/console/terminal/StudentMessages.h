@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace commandlab {
+
 enum class StudentMessage {
     NoTerminal,
     CannotOpenTerminal,
@@ -26,3 +28,5 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
 // Whether the student's environment (LC_ALL, LC_CTYPE, LANG) names a UTF-8 locale,
 // whatever the program has set for itself since.
 bool EnvironmentIsUtf8();
+
+} // namespace commandlab

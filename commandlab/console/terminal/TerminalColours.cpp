@@ -1,6 +1,8 @@
-#include "TerminalColours.h"
+#include "console/terminal/TerminalColours.h"
 
 #include <array>
+
+namespace commandlab {
 
 namespace {
 
@@ -114,3 +116,5 @@ CellStyle StyleOf(std::uint8_t attribute, ColourModel model) {
     }
     return style;
 }
+
+} // namespace commandlab

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace commandlab {
+
 enum class ColourModel {
     // Bright foregrounds as bold, light backgrounds as reverse video.
     None,
@@ -41,3 +43,5 @@ std::uint32_t PcShade(int pcColour);
 int SixteenColourOf(int pcColour);
 // The entry 16..255 of xterm's 256-colour palette nearest to a 0xRRGGBB shade.
 int Nearest256(std::uint32_t shade);
+
+} // namespace commandlab

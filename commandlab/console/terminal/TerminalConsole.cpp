@@ -1,6 +1,6 @@
-#include "TerminalConsole.h"
+#include "console/terminal/TerminalConsole.h"
 
-#include "StudentMessages.h"
+#include "console/terminal/StudentMessages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +15,8 @@
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -324,3 +326,5 @@ void TerminalConsole::Send(std::string_view bytes) {
         written += static_cast<std::size_t>(n);
     }
 }
+
+} // namespace commandlab

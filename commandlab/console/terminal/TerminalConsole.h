@@ -5,11 +5,11 @@
 // a charset without Cyrillic) are refused with one line on standard error.
 #pragma once
 
-#include "CellPainter.h"
-#include "Console.h"
-#include "EmergencyRestore.h"
-#include "KeyDecoding.h"
-#include "TerminalSize.h"
+#include "console/services/Console.h"
+#include "console/terminal/CellPainter.h"
+#include "console/terminal/EmergencyRestore.h"
+#include "console/terminal/KeyDecoding.h"
+#include "console/terminal/TerminalSize.h"
 
 #include <cstdio>
 #include <memory>
@@ -18,6 +18,8 @@
 #include <string_view>
 
 struct screen; // curses' SCREEN, kept out of this header
+
+namespace commandlab {
 
 class TerminalConsole : public Console {
 public:
@@ -62,7 +64,7 @@ private:
     KeyDecoder keys_;
     std::FILE* input_ = nullptr;
     std::FILE* output_ = nullptr;
-    screen* screen_ = nullptr;
+    ::screen* screen_ = nullptr;
     std::unique_ptr<CellPainter> painter_;
     std::string pendingKeys_;
     // Set when input has ended: nothing more is sent to a terminal that is gone.
@@ -71,3 +73,5 @@ private:
     bool paletteChanged_ = false;
     std::mt19937 random_;
 };
+
+} // namespace commandlab

@@ -1,4 +1,4 @@
-#include "TerminalSize.h"
+#include "console/terminal/TerminalSize.h"
 
 #include <cerrno>
 #include <csignal>
@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -72,3 +74,5 @@ void ResizeNotice::Clear() {
     while (read(noticePipe[0], buffer, sizeof buffer) > 0) {
     }
 }
+
+} // namespace commandlab

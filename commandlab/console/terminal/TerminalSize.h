@@ -3,6 +3,8 @@
 // COLUMNS from the environment, or else at the PC's 80x25.
 #pragma once
 
+namespace commandlab {
+
 struct TerminalSize {
     int height = 0; // in rows
     int width = 0;  // in columns
@@ -24,3 +26,5 @@ public:
     // Forgets the resizes noticed so far.
     void Clear();
 };
+
+} // namespace commandlab

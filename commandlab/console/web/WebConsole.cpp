@@ -1,7 +1,9 @@
-#include "WebConsole.h"
+#include "console/web/WebConsole.h"
 
-#include "Cp866.h"
-#include "WebKeys.h"
+#include "cells/Cp866.h"
+#include "console/web/WebKeys.h"
+
+namespace commandlab {
 
 // The page's side, in WebConsolePage.js. The two waits are asynchronous: the program's
 // stack is put aside while the browser runs and is resumed when they finish.
@@ -60,3 +62,5 @@ void WebConsole::End(bool failed) {
     Flush();
     web_console_end(failed ? 1 : 0);
 }
+
+} // namespace commandlab

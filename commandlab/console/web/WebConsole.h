@@ -4,10 +4,12 @@
 // Web Audio. Waits yield to the browser (Asyncify) and resume on the next key or timer.
 #pragma once
 
-#include "Console.h"
+#include "console/services/Console.h"
 
 #include <random>
 #include <string>
+
+namespace commandlab {
 
 class WebConsole : public Console {
 public:
@@ -30,3 +32,5 @@ private:
     std::string pendingKeys_;
     std::mt19937 random_;
 };
+
+} // namespace commandlab

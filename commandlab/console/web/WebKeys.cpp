@@ -1,7 +1,9 @@
-#include "WebKeys.h"
+#include "console/web/WebKeys.h"
 
-#include "Cp866.h"
-#include "Keys.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+
+namespace commandlab {
 
 std::string PcKeyBytes(std::int32_t pressed) {
     if (pressed >= kExtendedKey) {
@@ -14,3 +16,5 @@ std::string PcKeyBytes(std::int32_t pressed) {
     }
     return std::string(1, static_cast<char>(code));
 }
+
+} // namespace commandlab

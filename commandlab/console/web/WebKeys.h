@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <string>
 
+namespace commandlab {
+
 inline constexpr std::int32_t kExtendedKey = 0x110000;
 
 // The bytes a PC's ReadKey returned for the press; empty when the character has no
 // CP866 code and is to be ignored.
 std::string PcKeyBytes(std::int32_t pressed);
+
+} // namespace commandlab

@@ -1,14 +1,17 @@
 // commandlab in a browser page: the same main sequence as on the terminal. There is no
 // shell to return to, so both ends leave their last screen shown and the page offers to
 // start again, and the record of the attempt to save.
-#include "MainSequence.h"
-#include "RecordOffer.h"
-#include "RecordingConsole.h"
-#include "WebConsole.h"
+#include "attempts/RecordingConsole.h"
+#include "console/web/WebConsole.h"
+#include "records/RecordOffer.h"
+#include "trainer/MainSequence.h"
 
 #include <cstdio>
 #include <emscripten/emscripten.h>
 #include <exception>
+
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
 
 // The student's name from the page's address (?student=NAME), "" without one.
 EM_JS(int, page_student_name, (char* buffer, int size), {

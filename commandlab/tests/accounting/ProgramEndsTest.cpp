@@ -1,10 +1,12 @@
-#include "CellText.h"
-#include "Cp866.h"
-#include "ErrorAccounting.h"
-#include "Keys.h"
-#include "MemoryConsole.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "console/services/Keys.h"
+#include "tests/support/CellText.h"
+#include "trainer/ErrorAccounting.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -182,3 +184,5 @@ TEST_F(ProgramEndsTest, ArrowAtTheFailureScreenDoesNotAlsoAnswerThePrompt) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,12 +1,14 @@
-#include "CellText.h"
-#include "Cp866.h"
-#include "ErrorAccounting.h"
-#include "Keys.h"
-#include "LabTables.h"
-#include "MemoryConsole.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "console/services/Keys.h"
+#include "screenkit/Widgets.h"
+#include "tests/support/CellText.h"
+#include "trainer/ErrorAccounting.h"
+#include "trainer/LabTables.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -154,3 +156,5 @@ TEST_F(WrongAnswerReportTest, CountGoesUpByOneEachTimeAndTheTitleComesBack) {
 }
 
 } // namespace
+
+} // namespace commandlab

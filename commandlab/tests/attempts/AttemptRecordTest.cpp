@@ -1,12 +1,14 @@
 // Whole exercises from the title screen, played by the scripted student on a recording
 // memory console: the record replays to the same end, and an edited outcome or an
 // edited key is caught, the key at its own position.
-#include "AttemptReplay.h"
-#include "MainSequence.h"
-#include "RecordingConsole.h"
-#include "SixRequestExercise.h"
+#include "attempts/AttemptReplay.h"
+#include "attempts/RecordingConsole.h"
+#include "tests/support/SixRequestExercise.h"
+#include "trainer/MainSequence.h"
 
 #include <map>
+
+namespace commandlab {
 
 namespace {
 
@@ -150,3 +152,5 @@ TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
 }
 
 } // namespace
+
+} // namespace commandlab

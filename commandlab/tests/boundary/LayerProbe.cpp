@@ -3,12 +3,15 @@
 #include LAYER_HEADER
 
 #if defined(REACH_TERMINAL_HEADER)
-#include "TerminalConsole.h"
+#include "console/terminal/TerminalConsole.h"
 #elif defined(REACH_MEMORY_HEADER)
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
 #elif defined(REACH_CURSES)
 #include <curses.h>
 #endif
+
+// The entry point, outside the namespace of what it runs.
+using namespace commandlab;
 
 int main() {
 #if defined(REACH_CURSES)

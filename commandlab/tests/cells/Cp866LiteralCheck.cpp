@@ -1,5 +1,7 @@
 // Compiled, not run: the literal below must fail to build with UNMAPPABLE defined.
-#include "Cp866.h"
+#include "cells/Cp866.h"
+
+using namespace commandlab;
 
 #ifdef UNMAPPABLE
 constexpr auto kText = "Цена €"_cp866;

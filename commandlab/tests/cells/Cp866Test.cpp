@@ -1,7 +1,9 @@
-#include "Cp866.h"
+#include "cells/Cp866.h"
 
 #include <gtest/gtest.h>
 #include <set>
+
+namespace commandlab {
 
 namespace {
 
@@ -36,3 +38,5 @@ TEST(Cp866, CharactersOutsideTheCodePageHaveNoCode) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,6 +1,8 @@
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -67,3 +69,5 @@ TEST(TextScreen, CharacterAndAttributeAreWrittenSeparately) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,8 +1,10 @@
-#include "CellText.h"
-#include "Cp866.h"
-#include "MemoryConsole.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/CellText.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -149,3 +151,5 @@ TEST(ConsoleWriteLine, LastRowScrollsTheWindowUp) {
 }
 
 } // namespace
+
+} // namespace commandlab

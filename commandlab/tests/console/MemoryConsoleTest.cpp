@@ -1,8 +1,10 @@
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
 
-#include "Keys.h"
+#include "console/services/Keys.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -92,3 +94,5 @@ TEST(MemoryConsoleExit, ExitIsObservableWithItsCode) {
 }
 
 } // namespace
+
+} // namespace commandlab

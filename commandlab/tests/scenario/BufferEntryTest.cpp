@@ -1,14 +1,16 @@
 // Placing a composed packet: the first free buffer, the state edit, the length, the
 // typed commands and the request field edit.
-#include "BufferEntry.h"
+#include "trainer/BufferEntry.h"
 
-#include "Cp866.h"
-#include "Keys.h"
-#include "PacketForming.h"
-#include "ScenarioSupport.h"
-#include "ScriptedStudent.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+#include "tests/support/ScenarioSupport.h"
+#include "tests/support/ScriptedStudent.h"
+#include "trainer/PacketForming.h"
 
 #include <string>
+
+namespace commandlab {
 
 namespace {
 
@@ -316,3 +318,5 @@ TEST_F(BufferEntryTest, SixRequestsUseSixBuffers) {
 }
 
 } // namespace
+
+} // namespace commandlab

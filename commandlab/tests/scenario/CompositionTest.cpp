@@ -1,11 +1,13 @@
 // The request questions and the composition of a request's commands.
-#include "Cp866.h"
-#include "Keys.h"
-#include "PacketForming.h"
-#include "ScenarioSupport.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+#include "tests/support/ScenarioSupport.h"
+#include "trainer/PacketForming.h"
 
 #include <array>
 #include <vector>
+
+namespace commandlab {
 
 namespace {
 
@@ -226,3 +228,5 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingKindCase{4, 3, false}));
 
 } // namespace
+
+} // namespace commandlab

@@ -1,13 +1,15 @@
 // The command-issuing program on packets set up directly.
-#include "IssueProgram.h"
+#include "trainer/IssueProgram.h"
 
-#include "Cp866.h"
-#include "Keys.h"
-#include "ScenarioSupport.h"
-#include "ScriptedStudent.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+#include "tests/support/ScenarioSupport.h"
+#include "tests/support/ScriptedStudent.h"
 
 #include <string>
 #include <vector>
+
+namespace commandlab {
 
 namespace {
 
@@ -207,3 +209,5 @@ TEST_F(IssueProgramTest, BufferTenAndRunTenPrintTheirSecondDigitInPlace) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,8 +1,10 @@
 // Whole exercises from the packet-forming program to one of the two ends, played by
 // the scripted student.
-#include "Cp866.h"
-#include "MainSequence.h"
-#include "SixRequestExercise.h"
+#include "cells/Cp866.h"
+#include "tests/support/SixRequestExercise.h"
+#include "trainer/MainSequence.h"
+
+namespace commandlab {
 
 namespace {
 
@@ -63,3 +65,5 @@ TEST_F(WholeExerciseTest, FromTheTitleScreenThroughTheOpeningToTheVerdict) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,11 +1,13 @@
-#include "CellText.h"
-#include "Cp866.h"
-#include "Keys.h"
-#include "MemoryConsole.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "console/services/Keys.h"
+#include "screenkit/Widgets.h"
+#include "tests/support/CellText.h"
 
 #include <array>
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -122,3 +124,5 @@ TEST(ReadBitsLoop, CallerStoresTheReenteredBitAtThePreviousElement) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,10 +1,12 @@
-#include "CellText.h"
-#include "Cp866.h"
-#include "Keys.h"
-#include "MemoryConsole.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "console/services/Keys.h"
+#include "screenkit/Widgets.h"
+#include "tests/support/CellText.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -130,3 +132,5 @@ TEST(ReadNumberCounter, DigitsTypedAddsUpOverSeveralEntries) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,10 +1,12 @@
-#include "ScreenKit.h"
+#include "screenkit/ScreenKit.h"
 
-#include "CellText.h"
-#include "Cp866.h"
-#include "MemoryConsole.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/CellText.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -257,3 +259,5 @@ TEST_F(ScreenKitTest, ButtonHasShadowRightAndBelow) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -3,11 +3,13 @@
 // from (row, column), in both.
 #pragma once
 
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace commandlab {
 
 inline std::string CellText(const TextScreen& screen, int row, int column, int length) {
     std::string text;
@@ -30,3 +32,5 @@ inline std::vector<std::uint8_t> CellAttributes(const TextScreen& screen, int ro
 inline std::vector<std::uint8_t> Repeated(std::uint8_t a, int count) {
     return std::vector<std::uint8_t>(static_cast<std::size_t>(count), a);
 }
+
+} // namespace commandlab

@@ -1,6 +1,8 @@
-#include "KeyScript.h"
+#include "tests/support/KeyScript.h"
 
-#include "Keys.h"
+#include "console/services/Keys.h"
+
+namespace commandlab {
 
 KeyScript& KeyScript::Key(char k) {
     keys_ += k;
@@ -62,3 +64,5 @@ KeyScript ServiceSetKeys(const OpeningAnswers& a, int lastKind) {
 KeyScript OpeningKeys(const OpeningAnswers& a) {
     return TitleKey().Then(StructureKeys(a)).Then(ServiceSetKeys(a)).Number(a.requests);
 }
+
+} // namespace commandlab

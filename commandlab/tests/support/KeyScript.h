@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace commandlab {
+
 class KeyScript {
 public:
     KeyScript& Key(char k);
@@ -44,3 +46,5 @@ KeyScript StructureKeys(const OpeningAnswers& a);
 // Kinds 1..`lastKind`, each with its count (kinds 1..6) and its outputs.
 KeyScript ServiceSetKeys(const OpeningAnswers& a, int lastKind = 7);
 KeyScript OpeningKeys(const OpeningAnswers& a);
+
+} // namespace commandlab

@@ -1,6 +1,8 @@
-#include "ScenarioSupport.h"
+#include "tests/support/ScenarioSupport.h"
 
-#include "ScreenText.h"
+#include "tests/support/ScreenText.h"
+
+namespace commandlab {
 
 LabTest::LabTest() {
     InitLabData(lab.data);
@@ -70,3 +72,5 @@ void LabTest::Attach(ScriptedStudent& student) {
     };
     student.Attach(con);
 }
+
+} // namespace commandlab

@@ -2,11 +2,11 @@
 // up directly, so that one program can be run on its own.
 #pragma once
 
-#include "CellText.h"
-#include "LabData.h"
-#include "MemoryConsole.h"
-#include "ScriptedStudent.h"
-#include "StudentWorld.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/CellText.h"
+#include "tests/support/ScriptedStudent.h"
+#include "tests/support/StudentWorld.h"
+#include "trainer/LabData.h"
 
 #include <array>
 #include <functional>
@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+namespace commandlab {
 
 class LabTest : public ::testing::Test {
 protected:
@@ -48,3 +50,5 @@ private:
     std::vector<Piece> pieces_;
     std::size_t nextPiece_ = 0;
 };
+
+} // namespace commandlab

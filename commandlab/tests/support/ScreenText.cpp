@@ -1,10 +1,12 @@
-#include "ScreenText.h"
+#include "tests/support/ScreenText.h"
 
-#include "CellText.h"
-#include "Cp866.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "screenkit/Widgets.h"
+#include "tests/support/CellText.h"
 
 #include <cstdio>
+
+namespace commandlab {
 
 namespace screen_text {
 
@@ -55,3 +57,5 @@ std::string Utf8(std::string_view cp866) {
 }
 
 } // namespace screen_text
+
+} // namespace commandlab

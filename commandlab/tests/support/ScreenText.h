@@ -2,13 +2,15 @@
 // where it matters, one attribute for the whole run. Failures show both texts in UTF-8.
 #pragma once
 
-#include "TextScreen.h"
+#include "cells/TextScreen.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace commandlab {
 
 namespace screen_text {
 
@@ -25,3 +27,5 @@ std::string Utf8(std::string_view cp866);
 ::testing::AssertionResult CaretAt(const TextScreen& screen, int row, int column);
 
 } // namespace screen_text
+
+} // namespace commandlab

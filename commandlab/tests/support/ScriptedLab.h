@@ -2,11 +2,13 @@
 // runs out, so a test can look at the screen the program is waiting on.
 #pragma once
 
-#include "KeyScript.h"
-#include "LabData.h"
-#include "MemoryConsole.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/KeyScript.h"
+#include "trainer/LabData.h"
 
 #include <cstdint>
+
+namespace commandlab {
 
 struct ScriptedLab {
     explicit ScriptedLab(std::uint32_t seed = 1) : con(seed), lab(con) {}
@@ -27,3 +29,5 @@ struct ScriptedLab {
     MemoryConsole con;
     Lab lab;
 };
+
+} // namespace commandlab

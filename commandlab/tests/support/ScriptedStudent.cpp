@@ -1,14 +1,16 @@
-#include "ScriptedStudent.h"
+#include "tests/support/ScriptedStudent.h"
 
-#include "CellText.h"
-#include "Cp866.h"
-#include "Keys.h"
-#include "Widgets.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+#include "screenkit/Widgets.h"
+#include "tests/support/CellText.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
+
+namespace commandlab {
 
 namespace {
 
@@ -496,3 +498,5 @@ std::string ScriptedStudent::Answer(const TextScreen& s, Question q) {
     }
     }
 }
+
+} // namespace commandlab

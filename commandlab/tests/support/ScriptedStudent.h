@@ -3,8 +3,8 @@
 // or a wrong one where the test asks for one, or strays from it where a fuzzer says.
 #pragma once
 
-#include "MemoryConsole.h"
-#include "StudentWorld.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/StudentWorld.h"
 
 #include <functional>
 #include <map>
@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace commandlab {
 
 enum class Question {
     Banner,
@@ -104,3 +106,5 @@ private:
     Slip slip_ = Slip::None;
     bool toldNoStage_ = false;
 };
+
+} // namespace commandlab

@@ -3,11 +3,13 @@
 // the scripted student, in the scenario suite and in the run-time measurement.
 #pragma once
 
-#include "PacketForming.h"
-#include "ScenarioSupport.h"
-#include "ScriptedStudent.h"
+#include "tests/support/ScenarioSupport.h"
+#include "tests/support/ScriptedStudent.h"
+#include "trainer/PacketForming.h"
 
 #include <vector>
+
+namespace commandlab {
 
 class SixRequestExercise : public LabTest {
 protected:
@@ -35,3 +37,5 @@ protected:
 
     std::vector<RequestPlan> plans_;
 };
+
+} // namespace commandlab

@@ -1,6 +1,8 @@
-#include "StudentWorld.h"
+#include "tests/support/StudentWorld.h"
 
-#include "KeyScript.h"
+#include "tests/support/KeyScript.h"
+
+namespace commandlab {
 
 std::string Typed(int value) {
     return std::to_string(value) + "\r";
@@ -67,3 +69,5 @@ std::vector<Fields> CommandsOf(const World& w, const RequestPlan& r) {
     }
     return commands;
 }
+
+} // namespace commandlab

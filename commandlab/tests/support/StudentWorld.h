@@ -3,11 +3,13 @@
 // them (links, commands). Shared by the tests and the fuzzer.
 #pragma once
 
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 #include <array>
 #include <string>
 #include <vector>
+
+namespace commandlab {
 
 // The digits of a number typed with Enter.
 std::string Typed(int value);
@@ -48,3 +50,5 @@ const std::vector<StepInfo>& StageSteps(int stage);
 int LinkOf(const World& w, const RequestPlan& r, int kind);
 // The commands of the request in composed order.
 std::vector<Fields> CommandsOf(const World& w, const RequestPlan& r);
+
+} // namespace commandlab

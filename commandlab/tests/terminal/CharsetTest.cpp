@@ -2,12 +2,12 @@
 // its own bytes with the frames from the terminal's line-drawing set where it has none,
 // and a refusal where Cyrillic cannot be shown. The 8-bit locales are made for the test
 // with localedef; where that is impossible those cases are skipped.
-#include "Charset.h"
+#include "console/terminal/Charset.h"
 
-#include "Cp866.h"
-#include "PtyCapture.h"
-#include "ScreenKit.h"
-#include "TerminalConsole.h"
+#include "cells/Cp866.h"
+#include "console/terminal/TerminalConsole.h"
+#include "screenkit/ScreenKit.h"
+#include "tests/terminal/PtyCapture.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -16,6 +16,8 @@
 #include <iconv.h>
 #include <optional>
 #include <unistd.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -177,3 +179,5 @@ TEST_F(EightBitLocaleTest, CLocaleElsewhereSendsUtf8) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,12 +1,14 @@
 // Key bytes as terminals send them, fed to the decoder: every alias of a key gives the
 // same PC key, and sequences that are no key here type nothing.
-#include "KeyDecoding.h"
+#include "console/terminal/KeyDecoding.h"
 
-#include "Cp866.h"
-#include "Keys.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -189,3 +191,5 @@ TEST_F(KeyDecoderTest, MultibyteCharacterSplitAcrossReadsIsOneKey) {
 }
 
 } // namespace
+
+} // namespace commandlab

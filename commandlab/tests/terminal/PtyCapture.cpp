@@ -1,10 +1,12 @@
-#include "PtyCapture.h"
+#include "tests/terminal/PtyCapture.h"
 
 #include <chrono>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
 #include <unistd.h>
+
+namespace commandlab {
 
 namespace {
 // The backend has written everything before a test asks, so output that pauses this
@@ -94,3 +96,5 @@ std::string PtyCapture::TakeOutput() {
     out.swap(pending_);
     return out;
 }
+
+} // namespace commandlab

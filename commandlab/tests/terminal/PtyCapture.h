@@ -11,6 +11,8 @@
 #include <string_view>
 #include <thread>
 
+namespace commandlab {
+
 class PtyCapture {
 public:
     explicit PtyCapture(int rows = 25, int columns = 80);
@@ -48,3 +50,5 @@ private:
     std::string pending_;
     std::thread collector_;
 };
+
+} // namespace commandlab

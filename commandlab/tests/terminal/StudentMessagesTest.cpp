@@ -1,9 +1,11 @@
 // The lines on standard error: each in Russian for a UTF-8 locale and in plain ASCII
 // English otherwise, naming the program, telling what to do, and never passing on
 // control characters from the environment.
-#include "StudentMessages.h"
+#include "console/terminal/StudentMessages.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -81,3 +83,5 @@ TEST(EnvironmentIsUtf8, FollowsTheEnvironmentNotTheProgramsLocale) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,6 +1,8 @@
-#include "TerminalColours.h"
+#include "console/terminal/TerminalColours.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -117,3 +119,5 @@ TEST(ChooseColourModel, UsesThePcShadesWhereTheTerminalCan) {
 }
 
 } // namespace
+
+} // namespace commandlab

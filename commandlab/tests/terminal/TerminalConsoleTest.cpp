@@ -1,13 +1,13 @@
 // The backend on a pseudo-terminal: what curses holds as the terminal's contents must
 // match the cell screen after every paint, few bytes go out for small changes, and
 // keys typed as a terminal sends them arrive as a PC delivered them.
-#include "TerminalConsole.h"
+#include "console/terminal/TerminalConsole.h"
 
-#include "Cp866.h"
-#include "Keys.h"
-#include "PtyCapture.h"
-#include "ScreenKit.h"
-#include "TerminalColours.h"
+#include "cells/Cp866.h"
+#include "console/services/Keys.h"
+#include "console/terminal/TerminalColours.h"
+#include "screenkit/ScreenKit.h"
+#include "tests/terminal/PtyCapture.h"
 
 #include <chrono>
 #include <csignal>
@@ -19,6 +19,8 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -67,7 +69,7 @@ protected:
     TerminalConsole console{pty.TerminalFd(), pty.TerminalFd(), kTerminalType};
     ScreenKit kit{console};
 
-    void DrawTitleScreen() { ::DrawTitleScreen(kit); }
+    void DrawTitleScreen() { commandlab::DrawTitleScreen(kit); }
 
     std::vector<std::string> Mismatches() {
         return MismatchesWith(console, ColourModel::PcPalette);
@@ -447,3 +449,5 @@ TEST(PcPalette, RedefinedColoursAreGivenBackAtTheEnd) {
 }
 
 } // namespace
+
+} // namespace commandlab

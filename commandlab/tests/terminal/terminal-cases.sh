@@ -367,6 +367,8 @@ WholeExercise() {
     issue_packet "$buffer"
     wait_for_row 10 " ОШИБОК НЕ БЫЛО !!! " 23
     tmux_keys Space
+    # What a wrapped program shows after the verdict before it ends, if anything.
+    eval "${AFTER_THE_VERDICT:-}"
     expect_ended_restored 0
 }
 

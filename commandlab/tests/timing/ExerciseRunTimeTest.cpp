@@ -1,10 +1,12 @@
 // How long the whole exercise takes the program itself, printed for the record. A
 // wall-clock figure, so it runs apart from the default suite.
-#include "SixRequestExercise.h"
+#include "tests/support/SixRequestExercise.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+
+namespace commandlab {
 
 namespace {
 
@@ -41,3 +43,5 @@ TEST_F(ExerciseRunTimeTest, SixRequestExerciseRunTime) {
 }
 
 } // namespace
+
+} // namespace commandlab

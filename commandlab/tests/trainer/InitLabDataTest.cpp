@@ -1,6 +1,8 @@
-#include "LabData.h"
+#include "trainer/LabData.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -82,3 +84,5 @@ TEST(InitLabData, GivesTheStartingValuesWhateverTheRecordHeld) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -1,11 +1,13 @@
-#include "LabDisplay.h"
+#include "trainer/LabDisplay.h"
 
-#include "Cp866.h"
-#include "LabTables.h"
-#include "MemoryConsole.h"
-#include "ScreenText.h"
+#include "cells/Cp866.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/ScreenText.h"
+#include "trainer/LabTables.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -184,3 +186,5 @@ INSTANTIATE_TEST_SUITE_P(Stages, RequestStep,
                                            StepCase{6, false}));
 
 } // namespace
+
+} // namespace commandlab

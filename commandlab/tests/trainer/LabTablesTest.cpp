@@ -1,9 +1,11 @@
-#include "LabTables.h"
+#include "trainer/LabTables.h"
 
-#include "Cp866.h"
-#include "LabData.h"
+#include "cells/Cp866.h"
+#include "trainer/LabData.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -93,3 +95,5 @@ TEST(LabTables, YesNoLabels) {
 }
 
 } // namespace
+
+} // namespace commandlab

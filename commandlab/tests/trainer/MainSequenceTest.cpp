@@ -1,10 +1,12 @@
-#include "MainSequence.h"
+#include "trainer/MainSequence.h"
 
-#include "KeyScript.h"
-#include "MemoryConsole.h"
-#include "ScreenText.h"
+#include "console/memory/MemoryConsole.h"
+#include "tests/support/KeyScript.h"
+#include "tests/support/ScreenText.h"
 
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -24,3 +26,5 @@ TEST(MainSequence, AfterTheRequestCountThePacketFormingProgramStarts) {
 }
 
 } // namespace
+
+} // namespace commandlab

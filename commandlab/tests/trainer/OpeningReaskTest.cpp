@@ -1,11 +1,13 @@
-#include "Cp866.h"
-#include "KeyScript.h"
-#include "Opening.h"
-#include "ScreenText.h"
-#include "ScriptedLab.h"
+#include "cells/Cp866.h"
+#include "tests/support/KeyScript.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/ScriptedLab.h"
+#include "trainer/Opening.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+
+namespace commandlab {
 
 namespace {
 
@@ -95,3 +97,5 @@ INSTANTIATE_TEST_SUITE_P(Values, OpeningReask, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace commandlab

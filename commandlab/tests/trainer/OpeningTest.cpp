@@ -1,12 +1,14 @@
-#include "Opening.h"
+#include "trainer/Opening.h"
 
-#include "Cp866.h"
-#include "KeyScript.h"
-#include "ScreenText.h"
-#include "ScriptedLab.h"
+#include "cells/Cp866.h"
+#include "tests/support/KeyScript.h"
+#include "tests/support/ScreenText.h"
+#include "tests/support/ScriptedLab.h"
 
 #include <gtest/gtest.h>
 #include <set>
+
+namespace commandlab {
 
 namespace {
 
@@ -206,3 +208,5 @@ TEST(Opening, ExactlySixFreeBuffersInAPatternThatVariesWithTheSeed) {
 }
 
 } // namespace
+
+} // namespace commandlab

@@ -3,7 +3,7 @@
 #if defined(QT_HEADER)
 #include <QWidget>
 #elif defined(BACKEND_HEADER)
-#include "QtControlFactory.h"
+#include "toolkit/qt/QtControlFactory.h"
 #else
-#include "ControlFactory.h"
+#include "toolkit/ui/ControlFactory.h"
 #endif

@@ -1,12 +1,12 @@
 // The Qt application object of the program itself, on a real X server (Xvfb): the titles the
 // server holds, and a failure that escapes the message loop.
-#include "QtApplication.h"
-#include "QtControl.h"
-#include "QtControlFactory.h"
-#include "QtMessageBoxes.h"
-#include "ScriptedMessageBoxes.h"
-#include "SequenceRandomSource.h"
-#include "Unit1.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/SequenceRandomSource.h"
+#include "toolkit/qt/QtApplication.h"
+#include "toolkit/qt/QtControl.h"
+#include "toolkit/qt/QtControlFactory.h"
+#include "toolkit/qt/QtMessageBoxes.h"
+#include "trainer/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

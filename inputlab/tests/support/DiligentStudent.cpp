@@ -1,8 +1,8 @@
-#include "DiligentStudent.h"
+#include "tests/support/DiligentStudent.h"
 
-#include "ExerciseData.h"
-#include "SequenceRandomSource.h"
-#include "Student.h"
+#include "tests/support/SequenceRandomSource.h"
+#include "tests/support/Student.h"
+#include "trainer/ExerciseData.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

@@ -1,4 +1,4 @@
-#include "ScriptedMessageBoxes.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "SequenceRandomSource.h"
+#include "tests/support/SequenceRandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "toolkit/ui/RandomSource.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Student.h"
+#include "tests/support/Student.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "TextsThatDoNotFit.h"
+#include "tests/support/TextsThatDoNotFit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "TrainerTest.h"
+#include "tests/support/TrainerTest.h"
 
-#include "QtControl.h"
+#include "toolkit/qt/QtControl.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DiligentStudent.h"
-#include "QtControlFactory.h"
-#include "ScriptedMessageBoxes.h"
-#include "SequenceRandomSource.h"
-#include "Student.h"
-#include "Unit1.h"
+#include "tests/support/DiligentStudent.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/SequenceRandomSource.h"
+#include "tests/support/Student.h"
+#include "toolkit/qt/QtControlFactory.h"
+#include "trainer/Unit1.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "MemoryControlFactory.h"
+#include "toolkit/memory/MemoryControlFactory.h"
 
 #include <algorithm>
 #include <vector>

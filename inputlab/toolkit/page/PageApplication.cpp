@@ -1,8 +1,8 @@
-#include "PageApplication.h"
+#include "toolkit/page/PageApplication.h"
 
-#include "Form.h"
-#include "PageBridge.h"
-#include "PageControls.h"
+#include "toolkit/page/PageBridge.h"
+#include "toolkit/page/PageControls.h"
+#include "toolkit/ui/Form.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageControlFactory.h"
-#include "PageMessageBoxes.h"
+#include "toolkit/page/PageControlFactory.h"
+#include "toolkit/page/PageMessageBoxes.h"
 
 #include <string>
 

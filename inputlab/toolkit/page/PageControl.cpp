@@ -1,6 +1,6 @@
-#include "PageControl.h"
+#include "toolkit/page/PageControl.h"
 
-#include "PageBridge.h"
+#include "toolkit/page/PageBridge.h"
 
 namespace ui::page {
 

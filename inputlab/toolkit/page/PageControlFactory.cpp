@@ -1,7 +1,7 @@
-#include "PageControlFactory.h"
+#include "toolkit/page/PageControlFactory.h"
 
-#include "PageControls.h"
-#include "PageStringGrid.h"
+#include "toolkit/page/PageControls.h"
+#include "toolkit/page/PageStringGrid.h"
 
 namespace ui::page {
 

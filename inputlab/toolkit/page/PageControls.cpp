@@ -1,6 +1,6 @@
-#include "PageControls.h"
+#include "toolkit/page/PageControls.h"
 
-#include "PageBridge.h"
+#include "toolkit/page/PageBridge.h"
 
 #include <cstdlib>
 #include <memory>

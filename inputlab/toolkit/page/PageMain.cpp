@@ -2,12 +2,12 @@
 // page's elements, its boxes modal dialogs over it. The attempt is recorded on the way; at the
 // grade box the page offers its record to save, and an attempt whose window is closed before
 // the grade offers its record as abandoned, before the page hears of the end.
-#include "ApplicationTitle.h"
-#include "ClockRandomSource.h"
-#include "PageApplication.h"
-#include "RecordOffer.h"
-#include "RecordedAttempt.h"
-#include "Unit1.h"
+#include "attempts/RecordedAttempt.h"
+#include "records/RecordOffer.h"
+#include "toolkit/page/PageApplication.h"
+#include "toolkit/ui/ClockRandomSource.h"
+#include "trainer/ApplicationTitle.h"
+#include "trainer/Unit1.h"
 
 namespace {
 

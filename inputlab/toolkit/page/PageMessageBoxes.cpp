@@ -1,6 +1,6 @@
-#include "PageMessageBoxes.h"
+#include "toolkit/page/PageMessageBoxes.h"
 
-#include "PageBridge.h"
+#include "toolkit/page/PageBridge.h"
 
 namespace ui::page {
 

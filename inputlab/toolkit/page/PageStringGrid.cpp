@@ -1,6 +1,6 @@
-#include "PageStringGrid.h"
+#include "toolkit/page/PageStringGrid.h"
 
-#include "PageBridge.h"
+#include "toolkit/page/PageBridge.h"
 
 namespace ui::page {
 

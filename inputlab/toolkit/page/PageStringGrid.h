@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageControl.h"
+#include "toolkit/page/PageControl.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "QtApplication.h"
+#include "toolkit/qt/QtApplication.h"
 
-#include "Form.h"
+#include "toolkit/ui/Form.h"
 
 #include <QApplication>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "QtControl.h"
+#include "toolkit/qt/QtControl.h"
 
 #include <QFont>
 #include <QString>

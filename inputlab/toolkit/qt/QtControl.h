@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "ControlBackends.h"
+#include "toolkit/ui/Control.h"
+#include "toolkit/ui/ControlBackends.h"
 
 #include <QWidget>
 

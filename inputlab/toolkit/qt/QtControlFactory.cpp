@@ -1,7 +1,7 @@
-#include "QtControlFactory.h"
+#include "toolkit/qt/QtControlFactory.h"
 
-#include "QtControls.h"
-#include "QtStringGrid.h"
+#include "toolkit/qt/QtControls.h"
+#include "toolkit/qt/QtStringGrid.h"
 
 namespace ui::qt {
 

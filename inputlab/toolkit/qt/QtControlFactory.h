@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlFactory.h"
+#include "toolkit/ui/ControlFactory.h"
 
 namespace ui::qt {
 

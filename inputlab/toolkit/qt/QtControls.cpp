@@ -1,7 +1,7 @@
-#include "QtControls.h"
+#include "toolkit/qt/QtControls.h"
 
-#include "QtTextFit.h"
-#include "QtWindowPlacement.h"
+#include "toolkit/qt/QtTextFit.h"
+#include "toolkit/qt/QtWindowPlacement.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "QtDisplay.h"
+#include "toolkit/qt/QtDisplay.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "QtMessageBoxes.h"
+#include "toolkit/qt/QtMessageBoxes.h"
 
-#include "ControlBackends.h"
+#include "toolkit/ui/ControlBackends.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

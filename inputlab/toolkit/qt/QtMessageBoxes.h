@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBoxes.h"
+#include "toolkit/ui/MessageBoxes.h"
 
 namespace ui::qt {
 

@@ -1,6 +1,6 @@
-#include "QtStringGrid.h"
+#include "toolkit/qt/QtStringGrid.h"
 
-#include "QtTextFit.h"
+#include "toolkit/qt/QtTextFit.h"
 
 #include <QHeaderView>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtControl.h"
+#include "toolkit/qt/QtControl.h"
 
 class QTableWidget;
 class QTableWidgetItem;

@@ -1,4 +1,4 @@
-#include "QtTextFit.h"
+#include "toolkit/qt/QtTextFit.h"
 
 #include <QFontMetrics>
 

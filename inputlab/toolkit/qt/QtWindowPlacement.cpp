@@ -1,4 +1,4 @@
-#include "QtWindowPlacement.h"
+#include "toolkit/qt/QtWindowPlacement.h"
 
 #include <algorithm>
 

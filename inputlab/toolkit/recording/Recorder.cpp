@@ -1,6 +1,6 @@
-#include "Recorder.h"
+#include "toolkit/recording/Recorder.h"
 
-#include "Digest.h"
+#include "records/Digest.h"
 
 namespace ui::recording {
 

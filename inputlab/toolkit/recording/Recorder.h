@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ActionLog.h"
-#include "MessageBoxes.h"
-#include "RandomSource.h"
-#include "RecordingControls.h"
+#include "toolkit/recording/ActionLog.h"
+#include "toolkit/recording/RecordingControls.h"
+#include "toolkit/ui/MessageBoxes.h"
+#include "toolkit/ui/RandomSource.h"
 
 #include <functional>
 #include <string>

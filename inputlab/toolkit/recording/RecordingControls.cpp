@@ -1,6 +1,6 @@
-#include "RecordingControls.h"
+#include "toolkit/recording/RecordingControls.h"
 
-#include "Digest.h"
+#include "records/Digest.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ActionLog.h"
-#include "ControlFactory.h"
+#include "toolkit/recording/ActionLog.h"
+#include "toolkit/ui/ControlFactory.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "Button.h"
+#include "toolkit/ui/Button.h"
 
-#include "ControlFactory.h"
+#include "toolkit/ui/ControlFactory.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "toolkit/ui/Control.h"
 
 #include <functional>
 

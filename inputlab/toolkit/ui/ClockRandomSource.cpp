@@ -1,4 +1,4 @@
-#include "ClockRandomSource.h"
+#include "toolkit/ui/ClockRandomSource.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "Control.h"
+#include "toolkit/ui/Control.h"
 
 namespace ui {
 

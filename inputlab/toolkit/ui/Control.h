@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlBackends.h"
+#include "toolkit/ui/ControlBackends.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rect.h"
+#include "toolkit/ui/Rect.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ConversionError.h"
+#include "toolkit/ui/ConversionError.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
-#include "Edit.h"
+#include "toolkit/ui/Edit.h"
 
-#include "ControlFactory.h"
+#include "toolkit/ui/ControlFactory.h"
 
 namespace ui {
 

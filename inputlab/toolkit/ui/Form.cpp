@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "toolkit/ui/Form.h"
 
-#include "Button.h"
-#include "ControlFactory.h"
+#include "toolkit/ui/Button.h"
+#include "toolkit/ui/ControlFactory.h"
 
 #include <algorithm>
 #include <exception>

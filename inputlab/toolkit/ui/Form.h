@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "MessageBoxes.h"
+#include "toolkit/ui/Control.h"
+#include "toolkit/ui/MessageBoxes.h"
 
 #include <functional>
 #include <initializer_list>

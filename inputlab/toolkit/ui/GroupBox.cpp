@@ -1,6 +1,6 @@
-#include "GroupBox.h"
+#include "toolkit/ui/GroupBox.h"
 
-#include "ControlFactory.h"
+#include "toolkit/ui/ControlFactory.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "Label.h"
+#include "toolkit/ui/Label.h"
 
-#include "ControlFactory.h"
-#include "Edit.h"
-#include "StringGrid.h"
+#include "toolkit/ui/ControlFactory.h"
+#include "toolkit/ui/Edit.h"
+#include "toolkit/ui/StringGrid.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
-#include "StringGrid.h"
+#include "toolkit/ui/StringGrid.h"
 
-#include "ControlFactory.h"
+#include "toolkit/ui/ControlFactory.h"
 
 namespace ui {
 

@@ -1,0 +1,28 @@
+# Every quoted include of the sources under SOURCES names its header by the folder it comes
+# from, counted from one of ROOTS ("cells/Cp866.h", "records/Json.h"). A bare "Name.h" would pick
+# whichever header of that name the include path reaches first; this check refuses it.
+#   cmake -DROOTS="dir;dir" -DSOURCES="dir;dir" -P IncludesNameTheirFolder.cmake
+set(faults "")
+foreach(source_dir IN LISTS SOURCES)
+    file(GLOB_RECURSE files "${source_dir}/*.h" "${source_dir}/*.cpp")
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
+            set(found FALSE)
+            if(header MATCHES "/")
+                foreach(root IN LISTS ROOTS)
+                    if(EXISTS "${root}/${header}")
+                        set(found TRUE)
+                    endif()
+                endforeach()
+            endif()
+            if(NOT found)
+                string(APPEND faults "  ${file}: \"${header}\"\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "Includes that do not name their folder from a program's root:\n${faults}")
+endif()

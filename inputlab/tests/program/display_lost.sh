@@ -1,0 +1,41 @@
+#!/bin/sh
+# The display dies under a running attempt, as at log-out: Qt ends the program from deep in its
+# loop, and the abandoned attempt's record is saved first, whole, and checks.
+# Usage: display_lost.sh PROGRAM
+set -u
+export LC_ALL=C.UTF-8
+program=$1
+work=$(mktemp -d)
+xvfb=
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $1"; exit 1; }
+
+# The server picks a free display and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+mkdir "$work/results"
+
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --results "$work/results" 2>"$work/err" &
+trainer=$!
+# The lab-title box is up: the attempt is under way.
+for _ in $(seq 100); do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Лабораторная работа"' && break
+    sleep 0.1
+done
+xwininfo -root -tree 2>/dev/null | grep -q '"Лабораторная работа"' || fail "no box came up"
+
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null
+xvfb=
+wait "$trainer"
+status=$?
+[ "$status" = 1 ] || fail "status $status, not 1, after the display died: $(cat "$work/err")"
+set -- "$work"/results/inputlab-*.jsonl
+[ "$#" = 1 ] && [ -f "$1" ] || fail "not one record: $(ls -a "$work/results")"
+grep -q '"end":"abandoned"' "$1" || fail "not abandoned: $(cat "$1")"
+[ -z "$(find "$work/results" -name '.*')" ] || fail "a dot-name was left behind"
+"$program" --check "$1" >"$work/check" || fail "the record does not hold: $(cat "$work/check")"
+echo "PASS"

@@ -1,0 +1,22 @@
+// How many bytes each trainer's served page may take, in one place: what the browser fetches
+// to start the trainer (the page, its stylesheets and scripts, the program and its
+// WebAssembly), summed raw and summed with each file gzipped. The tests fail a page over its
+// budget, so that a change which brings code back does not pass unnoticed; the benchmarks
+// print the goal beside the figure.
+//
+// A budget is the page's figure when it was set plus 5 %. When a change makes a page smaller
+// (or a dependency is taken that is worth its bytes), set the budget anew from the figure
+// `node bench.mjs` or `node bench-inputlab.mjs` prints, plus 5 %. Last set when the pages took
+// the end offer, the leave warning, the screen reader's words and the phone layouts.
+export const kPageBudgets = {
+    commandlab: {
+        page: 'commandlab/',
+        budget: {raw: 163_500, gzip: 57_900},
+        goal: {raw: 150_000, gzip: 50_000},
+    },
+    inputlab: {
+        page: 'inputlab/',
+        budget: {raw: 266_300, gzip: 75_300},
+        goal: {raw: 250_000, gzip: 70_000},
+    },
+};
