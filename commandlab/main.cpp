@@ -85,8 +85,8 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
     if (abandoned) {
         abandoned->Disarm();
         const CommandlabRecord& record = recorder.Finish(!failure && code == 0, console.Screen());
-        saveProblem = records::SaveRecordLine(*target.destination, RecordLine(record));
-        if (!saveProblem.empty() && !failure) {
+        if (!records::SaveRecordLine(*target.destination, RecordLine(record), saveProblem) &&
+            !failure) {
             ShowRecordNotice(console, RecordNotice::RecordNotSaved, saveProblem, readKey);
         }
     }
@@ -109,9 +109,10 @@ int RunExercise(const records::RecordOptions& options) {
     const std::string student = options.student.value_or(records::LoginName());
     RecordTarget target{std::nullopt, results.warning};
     if (results.folder) {
-        target = {records::NewRecordDestination(*results.folder, kTrainerName, student,
-                                                std::time(nullptr), records::UniqueTag()),
-                  records::FolderProblem(*results.folder)};
+        target.destination = records::NewRecordDestination(
+            *results.folder, kTrainerName, student, std::time(nullptr), records::UniqueTag());
+        std::string problem;
+        target.folderProblem = records::FolderWritable(*results.folder, problem) ? "" : problem;
     }
     AttemptRecorder recorder(student, records::LoginName());
     std::string saveProblem;
@@ -136,18 +137,20 @@ int RunExercise(const records::RecordOptions& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const records::ParsedOptions parsed = records::ParseRecordOptions(arguments, true);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "commandlab: %s\n%s\n", parsed.error.c_str(),
+    std::string error;
+    const auto options = records::ParseRecordOptions(arguments, true, error);
+    if (!options) {
+        std::fprintf(stderr, "commandlab: %s\n%s\n", error.c_str(),
                      records::UsageLine("commandlab", true).c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    if (options->help) {
         std::printf("%s\n", records::UsageLine("commandlab", true).c_str());
         return 0;
     }
-    if (!parsed.options.checkFiles.empty()) {
-        return records::CheckRecordFiles("commandlab", parsed.options.checkFiles, CheckRecordLines);
+    if (!options->checkFiles.empty()) {
+        return records::CheckRecordFiles("commandlab", options->checkFiles, CheckRecord,
+                                         options->csv);
     }
-    return RunExercise(parsed.options);
+    return RunExercise(*options);
 }

@@ -1,3 +1,4 @@
+#include "attempts/AttemptReplay.h" // commandlab's
 #include "attempts/AttemptSession.h"
 #include "attempts/InputlabReplay.h"
 #include "records/CheckFiles.h"
@@ -19,15 +20,19 @@ namespace {
 
 constexpr char programName[] = "inputlab";
 
-// Replays every record of the files offscreen: a check needs no display.
-int checkFiles(const std::vector<std::string>& files) {
+// Replays every record of the files offscreen (a check needs no display), commandlab's too, so
+// that one class table holds both trainers.
+int checkFiles(const std::vector<std::string>& files, const std::optional<std::string>& csv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ui::qt::QtApplication application(programName, INPUTLAB_VERSION);
     ui::qt::QtControlFactory controls;
-    return records::CheckRecordFiles(programName, files,
-                                     [&controls](const std::vector<records::RecordLine>& lines) {
-                                         return inputlab::CheckRecordLines(lines, controls);
-                                     });
+    const records::LineCheck check =
+        records::ByTrainer({{inputlab::kTrainerName,
+                             [&controls](const records::RecordLine& line, int index) {
+                                 return inputlab::CheckRecord(line, index, controls);
+                             }},
+                            {commandlab::kTrainerName, commandlab::CheckRecord}});
+    return records::CheckRecordFiles(programName, files, check, csv);
 }
 
 void warn(const std::string& line) {
@@ -65,18 +70,19 @@ int runExercise(const records::RecordOptions& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const records::ParsedOptions parsed = records::ParseRecordOptions(arguments, false);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n%s\n", programName, parsed.error.c_str(),
+    std::string error;
+    const auto options = records::ParseRecordOptions(arguments, false, error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n%s\n", programName, error.c_str(),
                      records::UsageLine(programName, false).c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    if (options->help) {
         std::printf("%s\n", records::UsageLine(programName, false).c_str());
         return 0;
     }
-    if (!parsed.options.checkFiles.empty()) {
-        return checkFiles(parsed.options.checkFiles);
+    if (!options->checkFiles.empty()) {
+        return checkFiles(options->checkFiles, options->csv);
     }
-    return runExercise(parsed.options);
+    return runExercise(*options);
 }

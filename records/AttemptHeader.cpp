@@ -22,6 +22,7 @@ constexpr const char* kLoginKey = "login";
 } // namespace
 
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
+    writer.Key("format").Integer(kRecordFormat);
     for (const TextField& f : kFields) {
         writer.Key(f.key).String(header.*f.field);
         if (f.field == &AttemptHeader::student && !header.login.empty()) {
@@ -31,6 +32,18 @@ void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
 }
 
 std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error) {
+    if (const JsonValue* format = record.Find("format")) {
+        const auto number = format->Integer(1, 1000000);
+        if (!number) {
+            error = "no record format";
+            return std::nullopt;
+        }
+        if (*number > kRecordFormat) {
+            error = "saved in record format " + std::to_string(*number) + ", newer than format " +
+                    std::to_string(kRecordFormat) + " that this version reads";
+            return std::nullopt;
+        }
+    }
     AttemptHeader header;
     for (const TextField& f : kFields) {
         const JsonValue* value = record.Find(f.key);

@@ -1,6 +1,9 @@
-// What every attempt record carries, whichever trainer wrote it: the trainer and its
-// version, the student, when the attempt started and ended, and which end it reached.
-// The trainer adds its outcome and what a replay needs.
+// What every attempt record carries, whichever trainer wrote it: the format of the record,
+// the trainer and its version, the student (and the account that ran the trainer, where
+// there is one), when the attempt started and ended, and which end it reached. The trainer
+// adds its outcome and what a replay needs. records/FORMAT.md describes the whole record.
+//
+// Failures: an empty optional, with the reason in the `error` text the caller passes.
 #pragma once
 
 #include "records/Json.h"
@@ -14,6 +17,10 @@ namespace records {
 
 // The end of an attempt that stopped before either of the trainer's own ends.
 inline constexpr const char* kAbandoned = "abandoned";
+
+// The format the records are written in. A record without "format" is of format 1, written
+// before the field came; a later format is not read.
+inline constexpr int kRecordFormat = 1;
 
 struct AttemptHeader {
     std::string trainer;

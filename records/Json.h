@@ -1,33 +1,46 @@
-// JSON as the attempt records use it: one object a line. The reader is strict (RFC 8259,
-// UTF-8 only, nesting and size bounded) because the files it reads come from students;
-// the writer escapes what must be escaped and writes numbers so that they read back
-// exactly, whatever the program's locale.
+// JSON as the attempt records use it: one object a line. The reader is nlohmann's strict
+// parser (RFC 8259, UTF-8 only) with our own bounds on top, because the files it reads come
+// from students: nesting is limited and no object names a member twice. The writer is our
+// own, as small as the browser pages need; it escapes every control character and writes
+// numbers so that they read back exactly, whatever the program's locale.
+//
+// Failures in this layer (records/) are reported one way: a function that can fail returns an
+// std::optional, or false where it has no value to give (nullptr for a lookup), and says why in
+// an `error` text the caller passes. Nothing in records/ throws. The one exception is
+// WriteNewFile (RecordFile.h), which runs in a signal handler, may not allocate, and returns
+// an errno.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace records {
 
+struct JsonMember;
+
 class JsonValue {
 public:
-    enum class Kind { Null, Boolean, Number, String, Array, Object };
+    enum class Kind : std::uint8_t { Null, Boolean, Number, String, Array, Object };
 
     Kind kind = Kind::Null;
     bool boolean = false;
     double number = 0;
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members; // in the order written
 
     // The member named `key` of an object; nullptr when absent or not an object.
     const JsonValue* Find(std::string_view key) const;
     // The value as a whole number in [low, high], if it is one.
     std::optional<std::int64_t> Integer(std::int64_t low, std::int64_t high) const;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // Parses one JSON text. On failure returns nothing and says why in `error`.

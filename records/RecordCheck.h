@@ -1,5 +1,9 @@
 // The report of a check, the same for both trainers: one line per record, whether its
-// replay ends as it says, then how many hold.
+// replay ends as it says, then how many hold. What a record says of itself (who, when, the
+// outcome) is kept beside the line for the class table.
+//
+// Failures: a line that cannot be read or replayed is no failure of the check but its
+// finding, a RecordCheck that does not hold and says why.
 #pragma once
 
 #include "records/AttemptHeader.h"
@@ -7,19 +11,35 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace records {
 
+// What a record that was read says of its attempt.
+struct RecordFacts {
+    AttemptHeader header;
+    std::string outcome; // the recorded outcome, in words
+    int errors = 0;
+    int rank = 0; // the trainer's order of outcomes: the higher, the better
+};
+
 struct RecordCheck {
     bool holds = false;
-    std::string report; // one line, no newline
+    std::string report; // one line, no newline, every control character made visible
+    std::optional<RecordFacts> facts;
+    // Holds although the replay's screens differ: the record was saved by another version.
+    bool otherVersion = false;
 };
 
 // "record 2 (line 5)": where a report points.
 std::string RecordPlace(const RecordLine& line, int index);
+
+// The report on a line at `place` that is no record of `trainer`: "PLACE: not a record of
+// TRAINER: WHY".
+RecordCheck NotARecord(const std::string& place, std::string_view trainer, const std::string& why);
 
 // What a replay made of a record, beside what the record says.
 struct ReplayComparison {
@@ -27,26 +47,51 @@ struct ReplayComparison {
     std::string replayed; // the outcome the replay reached
     bool sameOutcome = false;
     std::string parted; // where the replay left the record; "" if nowhere
+    // The replay took every input of the record in its order and wanted no other: where it
+    // parted, only what was shown differed.
+    bool inputFollowed = false;
+    int recordedErrors = 0;
+    int recordedRank = 0;
 };
 
 // The report on a record at `place` that was read and replayed: "PLACE, STUDENT, started
 // WHEN: holds: OUTCOME", or "...: DOES NOT HOLD: recorded A, replayed B; the replay parts
 // from the record WHERE", with the version that made the record when it is not `version`.
+// A record of another version whose replay took its input to the recorded outcome holds
+// with "saved by version X: the screens differ from this version's, the outcome follows
+// from the input".
 RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
                          const ReplayComparison& comparison, std::string_view version);
 
 // The check of one line, given the line and its index from 1.
 using LineCheck = std::function<RecordCheck(const RecordLine&, int index)>;
 
+// The check of one line by `check`; a line too long for any record is refused here.
+RecordCheck CheckLine(const RecordLine& line, int index, const LineCheck& check);
+// The check of a line by the check of the trainer that wrote it, found by the record's
+// "trainer"; a line of any other fails.
+LineCheck ByTrainer(std::map<std::string, LineCheck> checks);
 // Checks every line in order with `check`.
 std::vector<RecordCheck> CheckLines(const std::vector<RecordLine>& lines, const LineCheck& check);
-// Checks every line in order with the check of the trainer that wrote it, found by the record's
-// "trainer"; a line of any other fails.
-std::vector<RecordCheck> CheckLinesByTrainer(const std::vector<RecordLine>& lines,
-                                             const std::map<std::string, LineCheck>& checks);
-// The last line of a check: how many records, how many hold.
-std::string CheckSummary(const std::vector<RecordCheck>& checks);
-// True when there is a record and every one holds.
-bool AllHold(const std::vector<RecordCheck>& checks);
+
+// The count of a check as it goes, so that nothing of a record is kept once it is reported.
+class CheckTally {
+public:
+    void Add(const RecordCheck& check);
+    // A record in a file that belongs to another account than the one that made it.
+    void AddAccountMismatch() { ++accountMismatches_; }
+
+    // The last line of a check: "N records, M hold", with how many of those were saved by
+    // another version and how many records lie in files of another account.
+    std::string Summary() const;
+    // True when there is a record, every one holds and each lies in its own account's file.
+    bool AllHold() const;
+
+private:
+    int records_ = 0;
+    int holding_ = 0;
+    int otherVersion_ = 0;
+    int accountMismatches_ = 0;
+};
 
 } // namespace records

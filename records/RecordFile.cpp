@@ -5,16 +5,12 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace records {
 
 namespace {
-
-// A class's records for a term stay far below this; a bigger file is not ours.
-constexpr std::streamoff kMaxFileBytes = 256 << 20;
 
 // Renames without replacing a file someone put at `path`. Where the file system cannot rename
 // so, a hard link does the same; the random part of the name makes a clash unlikely anyway.
@@ -68,46 +64,29 @@ int WriteNewFile(const char* temporary, const char* path, unsigned mode, const c
     return failure;
 }
 
-std::string SaveRecordLine(const RecordDestination& place, std::string_view line) {
+bool SaveRecordLine(const RecordDestination& place, std::string_view line, std::string& error) {
     std::string whole(line);
     whole += '\n';
     const int failure = WriteNewFile(place.temporary.c_str(), place.path.c_str(), place.mode,
                                      whole.data(), whole.size());
-    return failure == 0 ? std::string() : place.path + ": " + std::strerror(failure);
+    if (failure != 0) {
+        error = place.path + ": " + std::strerror(failure);
+        return false;
+    }
+    return true;
 }
 
-std::string FolderProblem(const std::string& folder) {
+bool FolderWritable(const std::string& folder, std::string& error) {
     const RecordDestination probe =
         NewRecordDestination(folder, "probe", "", std::time(nullptr), UniqueTag());
     const int fd =
         open(probe.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return folder + ": " + std::strerror(errno);
+        error = folder + ": " + std::strerror(errno);
+        return false;
     }
     close(fd);
     unlink(probe.temporary.c_str());
-    return {};
-}
-
-bool ReadRecordLines(const std::string& path, std::vector<RecordLine>& lines, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileBytes) {
-        error = path + ": not a results file (too large)";
-        return false;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size)) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    lines = SplitRecordLines(text);
     return true;
 }
 

@@ -2,12 +2,12 @@
 
 namespace records {
 
-ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
-                                 bool studentOption) {
-    ParsedOptions parsed;
-    RecordOptions& options = parsed.options;
+std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_view>& arguments,
+                                                bool studentOption, std::string& error) {
+    error.clear();
+    RecordOptions options;
     bool checking = false;
-    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+    for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
         std::string_view name = arguments[i];
         std::optional<std::string_view> value;
         if (const auto equals = name.find('='); name.starts_with("--") && equals != name.npos) {
@@ -19,7 +19,7 @@ ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
                 value = arguments[++i];
             }
             if (!value || value->empty()) {
-                parsed.error = std::string(name) + " needs a value";
+                error = std::string(name) + " needs a value";
                 return std::nullopt;
             }
             return std::string(*value);
@@ -33,23 +33,31 @@ ParsedOptions ParseRecordOptions(const std::vector<std::string_view>& arguments,
             if (auto file = takeValue()) {
                 options.checkFiles.push_back(*file);
             }
+        } else if (name == "--csv") {
+            options.csv = takeValue();
         } else if ((name == "--help" || name == "-h") && !value) {
             options.help = true;
         } else if (checking && !name.starts_with("-")) {
             options.checkFiles.emplace_back(name);
         } else {
-            parsed.error = "unknown option " + std::string(arguments[i]);
+            error = "unknown option " + std::string(arguments[i]);
         }
     }
-    if (parsed.error.empty() && checking && (options.results || options.student)) {
-        parsed.error = "--check takes no other option";
+    if (error.empty() && checking && (options.results || options.student)) {
+        error = "--check takes no other option than --csv";
     }
-    return parsed;
+    if (error.empty() && options.csv && !checking) {
+        error = "--csv goes with --check";
+    }
+    if (!error.empty()) {
+        return std::nullopt;
+    }
+    return options;
 }
 
 std::string UsageLine(std::string_view program, bool studentOption) {
     return "usage: " + std::string(program) + " [--results DIR]" +
-           (studentOption ? " [--student NAME]" : "") + " | --check FILE...";
+           (studentOption ? " [--student NAME]" : "") + " | --check [--csv FILE] FILE|DIR...";
 }
 
 } // namespace records

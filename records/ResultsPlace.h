@@ -2,6 +2,8 @@
 // settings name (`results` in labs.conf, for one user, a lab PC, or a classroom's shared
 // folder), else nowhere, and nothing is written. Each attempt gets a file of its own there.
 // Also who the student is when no name is given.
+//
+// Nothing here fails: a folder the settings name wrongly is not taken, and the choice says why.
 #pragma once
 
 #include "desktop/SettingsFiles.h"

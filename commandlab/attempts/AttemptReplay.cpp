@@ -62,6 +62,9 @@ public:
     }
 
     const std::string& Parted() const { return parted_; }
+    bool TookAllInput() const {
+        return KeysRead() == record_.keys.size() && drawsUsed_ == record_.draws.size();
+    }
 
 private:
     void Part(std::string where) {
@@ -78,6 +81,14 @@ private:
 
 std::string Outcome(const std::string& end, int errors) {
     return end + ", " + std::to_string(errors) + (errors == 1 ? " error" : " errors");
+}
+
+// The verdict with fewer errors first, then the error limit, then an abandoned attempt.
+int Rank(const CommandlabRecord& record) {
+    if (record.header.end == kVerdictEnd) {
+        return 1000 - record.errors;
+    }
+    return record.header.end == kErrorLimitEnd ? 100 : 0;
 }
 
 } // namespace
@@ -109,6 +120,7 @@ ReplayResult ReplayAttempt(const CommandlabRecord& record) {
     if (result.parted.empty()) {
         result.parted = console.Parted();
     }
+    result.inputFollowed = result.end != kFaultEnd && console.TookAllInput();
     return result;
 }
 
@@ -117,7 +129,7 @@ records::RecordCheck CheckRecord(const records::RecordLine& line, int index) {
     std::string error;
     const auto record = ReadRecord(line.text, error);
     if (!record) {
-        return {false, place + ": not a commandlab record: " + error};
+        return records::NotARecord(place, kTrainerName, error);
     }
     const ReplayResult replay = ReplayAttempt(*record);
     return records::ReplayReport(
@@ -125,7 +137,10 @@ records::RecordCheck CheckRecord(const records::RecordLine& line, int index) {
         {.recorded = Outcome(record->header.end, record->errors),
          .replayed = Outcome(replay.end, replay.errors),
          .sameOutcome = replay.end == record->header.end && replay.errors == record->errors,
-         .parted = replay.parted},
+         .parted = replay.parted,
+         .inputFollowed = replay.inputFollowed,
+         .recordedErrors = record->errors,
+         .recordedRank = Rank(*record)},
         LABS_VERSION);
 }
 

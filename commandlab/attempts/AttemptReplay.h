@@ -15,6 +15,8 @@ struct ReplayResult {
     std::string end; // kVerdictEnd, kErrorLimitEnd, abandoned, or "fault"
     int errors = 0;
     std::string parted; // where it left the record, in the report's words; "" if nowhere
+    // Every key and draw of the record was taken, in order, and no other was wanted.
+    bool inputFollowed = false;
 };
 
 ReplayResult ReplayAttempt(const CommandlabRecord& record);

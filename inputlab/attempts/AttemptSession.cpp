@@ -21,7 +21,8 @@ AttemptSession::AttemptSession(const records::ResultsChoice& results, ui::Contro
     if (folder_) {
         onSignal_.emplace(recordNotSavedLine(*folder_ + ": cannot be written"));
         attempt_.recorder().setListener(this);
-        problem = records::FolderProblem(*folder_);
+        std::string unwritable;
+        problem = records::FolderWritable(*folder_, unwritable) ? "" : unwritable;
     }
     if (!problem.empty()) {
         tell("Результат этой попытки не будет сохранён: папка для результатов недоступна.",
@@ -54,8 +55,7 @@ void AttemptSession::save() {
     saved_ = true;
     onSignal_->Disarm();
     const InputlabRecord now = record();
-    if (const std::string problem = records::SaveRecordLine(place(now), RecordLine(now));
-        !problem.empty()) {
+    if (std::string problem; !records::SaveRecordLine(place(now), RecordLine(now), problem)) {
         tell("Результат этой попытки не сохранён.", problem);
     }
 }

@@ -119,6 +119,25 @@ std::string whereParted(const ActionLog& recorded, const ActionLog& replayed) {
     return {};
 }
 
+// The replay took the record's actions and draws as they are, whatever was shown after each.
+bool sameInput(const ActionLog& recorded, const ActionLog& replayed) {
+    return recorded.draws.size() == replayed.draws.size() &&
+           std::equal(recorded.actions.begin(), recorded.actions.end(), replayed.actions.begin(),
+                      replayed.actions.end(), [](const Action& a, const Action& b) {
+                          return a.kind == b.kind && a.button == b.button && a.answer == b.answer &&
+                                 a.texts == b.texts;
+                      });
+}
+
+// The grade with a larger share of right answers first, then an abandoned attempt.
+int rank(const Outcome& outcome) {
+    if (outcome.end != kGradeEnd) {
+        return 0;
+    }
+    const int answers = std::max(outcome.answers, 1);
+    return 1 + 1000 * std::max(outcome.answers - outcome.errors, 0) / answers;
+}
+
 } // namespace
 
 records::RecordCheck CheckRecord(const records::RecordLine& line, int index,
@@ -127,14 +146,17 @@ records::RecordCheck CheckRecord(const records::RecordLine& line, int index,
     std::string error;
     const auto record = ReadRecord(line.text, error);
     if (!record) {
-        return {false, place + ": not an inputlab record: " + error};
+        return records::NotARecord(place, kTrainerName, error);
     }
     const ReplayResult replay = ReplayAttempt(*record, platform);
     return records::ReplayReport(place, record->header,
                                  {.recorded = Describe(record->outcome),
                                   .replayed = Describe(replay.outcome),
                                   .sameOutcome = replay.outcome == record->outcome,
-                                  .parted = replay.parted},
+                                  .parted = replay.parted,
+                                  .inputFollowed = replay.inputFollowed,
+                                  .recordedErrors = record->outcome.errors,
+                                  .recordedRank = rank(record->outcome)},
                                  LABS_VERSION);
 }
 
@@ -165,7 +187,8 @@ ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& pla
     } catch (const RecordRanOut&) {
         // The replay stops where the record does; the logs say whether that is its end.
     }
-    return {attempt.outcome(), whereParted(log, attempt.recorder().log())};
+    const ActionLog& replayed = attempt.recorder().log();
+    return {attempt.outcome(), whereParted(log, replayed), sameInput(log, replayed)};
 }
 
 std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines,

@@ -17,6 +17,8 @@ namespace inputlab {
 struct ReplayResult {
     Outcome outcome;
     std::string parted; // where it left the record, in the report's words; "" if nowhere
+    // Every action and draw of the record was taken as it is, and no other.
+    bool inputFollowed = false;
 };
 
 ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& platform);

@@ -1,6 +1,7 @@
 #include "attempts/AttemptSession.h"
 #include "attempts/InputlabReplay.h"
 #include "records/RecordFile.h"
+#include "records/RecordFileReader.h"
 #include "records/ResultsPlace.h"
 #include "tests/support/DiligentStudent.h"
 #include "tests/support/ScriptedMessageBoxes.h"

@@ -1,6 +1,8 @@
 #include "tests/support/TextsThatDoNotFit.h"
 #include "tests/support/TrainerTest.h"
+#include "toolkit/qt/QtTextFit.h"
 
+#include <QLabel>
 #include <QTableWidget>
 #include <string>
 
@@ -70,6 +72,36 @@ TEST_P(EveryMatrixSizeTest, EveryStepShowsEveryTextWhole) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), step), seen.end())
             << "never came to step " << static_cast<int>(step);
     }
+}
+
+// The student's name as the statistics box shows it, at a legible size, with every text fitting.
+const QLabel* shownName(const QWidget* window) {
+    const auto* label = window->findChild<QLabel*>("Label25");
+    EXPECT_NE(label, nullptr);
+    EXPECT_GE(label->font().pixelSize(), ui::qt::smallestTextPixels);
+    EXPECT_TRUE(everyTextFits(window));
+    return label;
+}
+
+// A name far too long for the statistics box is drawn at a legible size, cut with an ellipsis,
+// and shown whole in the tooltip.
+TEST_F(LayoutFitTest, LongNameIsCutLegiblyAndShownWholeInTheTooltip) {
+    QString name = QStringLiteral("Константинопольский");
+    while (name.size() < 300) {
+        name += QStringLiteral(" Константинопольский");
+    }
+    start({"00", "00"}, name.toStdString());
+    ASSERT_EQ(data().studentName, name.toStdString());
+    const QLabel* label = shownName(window());
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_EQ(label->toolTip().toStdString(), name.toStdString());
+}
+
+TEST_F(LayoutFitTest, NameThatFitsIsShownWholeWithoutATooltip) {
+    start({"00", "00"});
+    const QLabel* label = shownName(window());
+    EXPECT_EQ(label->text().toStdString(), studentName);
+    EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoToTen, EveryMatrixSizeTest, ::testing::ValuesIn(everyMatrixSize()));

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -429,6 +430,32 @@ TEST(WindowPlacementTest, KeepsTheDesignedPlaceWhereTheWholeWindowFits) {
     for (const Case& given : cases) {
         EXPECT_EQ(ui::qt::placedWithin(frame, given.available), given.placed)
             << given.available.width() << "x" << given.available.height();
+    }
+}
+
+struct PasteCase {
+    const char* typed;
+    int cursor;
+    const char* pasted;
+    const char* shown;
+};
+
+// A single-line edit takes the first line of what is pasted, wherever it goes in.
+TEST_F(WindowTest, PasteIntoAnEditTakesItsFirstLineOnly) {
+    const PasteCase cases[] = {
+        {"", 0, "00\n", "00"},        {"", 0, "00\r\n", "00"},      {"", 0, "12\n34\n56", "12"},
+        {"19", 1, "2 3\n4", "12 39"}, {"", 0, "\nlater lines", ""}, {"5", 1, "7", "57"},
+    };
+    auto* edit = qobject_cast<QLineEdit*>(window()->findChild<QWidget*>("Edit10"));
+    ASSERT_NE(edit, nullptr);
+    for (const PasteCase& c : cases) {
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        edit->setCursorPosition(c.cursor);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text().toStdString(), c.shown) << "pasted " << c.pasted;
     }
 }
 

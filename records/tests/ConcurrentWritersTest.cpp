@@ -39,7 +39,8 @@ void RunRound(const fs::path& folder, Figures& figures) {
         if (child == 0) {
             const auto destination = records::NewRecordDestination(
                 folder.string(), "commandlab", "student", 0, records::UniqueTag());
-            _exit(records::SaveRecordLine(destination, LineOf(w)).empty() ? 0 : 1);
+            std::string problem;
+            _exit(records::SaveRecordLine(destination, LineOf(w), problem) ? 0 : 1);
         }
         writers.push_back(child);
     }

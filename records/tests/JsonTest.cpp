@@ -69,6 +69,37 @@ TEST(JsonTest, InvalidBytesAreWrittenAsReplacementCharacters) {
     EXPECT_EQ(out.Text(), "\"a\xef\xbf\xbd\xef\xbf\xbd(b\"");
 }
 
+TEST(JsonTest, EveryControlCharacterIsWrittenEscaped) {
+    // A raw control character makes the whole line unreadable to any strict reader.
+    for (int code = 0; code < 0x20; ++code) {
+        const std::string text = "a" + std::string(1, static_cast<char>(code)) + "b";
+        JsonWriter out;
+        out.BeginArray().String(text).EndArray();
+        EXPECT_EQ(out.Text().find(static_cast<char>(code)), std::string::npos)
+            << "U+" << std::hex << code << " written raw";
+        std::string error;
+        const auto value = ParseJson(out.Text(), error);
+        ASSERT_TRUE(value) << "U+" << std::hex << code << ": " << error;
+        EXPECT_EQ(value->items[0].text, text);
+    }
+}
+
+TEST(JsonTest, MembersKeepTheirOrderAndATwiceNamedOneIsFoundAmongMany) {
+    std::string error;
+    const auto ordered = ParseJson(R"({"b":1,"a":{"d":2,"c":3}})", error);
+    ASSERT_TRUE(ordered) << error;
+    EXPECT_EQ(ordered->members[0].name, "b");
+    EXPECT_EQ(ordered->members[1].value.members[1].name, "c");
+
+    std::string many = "{";
+    for (int i = 0; i < 50000; ++i) {
+        many += "\"k" + std::to_string(i) + "\":0,";
+    }
+    EXPECT_TRUE(ParseJson(many + "\"last\":0}", error)) << error;
+    EXPECT_FALSE(ParseJson(many + "\"k123\":0}", error));
+    EXPECT_EQ(error, "member named twice");
+}
+
 TEST(JsonTest, EscapesAndSurrogatePairsAreRead) {
     std::string error;
     const auto value = ParseJson(R"(["\u0418\ud83d\ude00\/"])", error);
@@ -95,6 +126,13 @@ TEST(JsonTest, MalformedTextIsRefused) {
         "[\"a\nb\"]",
         "[\"\xff\"]",
         "[\"\xc0\xaf\"]",
+        "[\"\xed\xa0\x80\"]",
+        "[\"\xf4\x90\x80\x80\"]",
+        "[\"\\udc00\"]",
+        "[\"a\x1f\"]",
+        "[1]\x01",
+        "[NaN]",
+        "[1,2] // note",
         "[tru]",
         "[1] [2]",
         "{\"a\":1,\"a\":2}",

@@ -3,12 +3,19 @@
 #include "records/RecordCheck.h"
 
 #include "records/CheckFiles.h"
+#include "records/ClassTable.h"
 #include "records/Digest.h"
+#include "records/VisibleText.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,12 +46,33 @@ TEST(RecordCheckTest, AReplayThatEndsAsRecordedHolds) {
                                                     {.recorded = "grade ОТЛИЧНО",
                                                      .replayed = "grade ОТЛИЧНО",
                                                      .sameOutcome = true,
-                                                     .parted = ""},
+                                                     .parted = "",
+                                                     .inputFollowed = true,
+                                                     .recordedErrors = 0,
+                                                     .recordedRank = 5},
                                                     "1.0");
     EXPECT_TRUE(check.holds);
     EXPECT_EQ(
         check.report,
         "record 1 (line 2), Иванов И., started 2025-03-14T09:26:53+03:00: holds: grade ОТЛИЧНО");
+}
+
+TEST(RecordCheckTest, ARecordOfAnotherVersionHoldsWhenOnlyTheScreensDiffer) {
+    const RecordCheck check = records::ReplayReport(
+        "record 1 (line 1)", Header("1.0"),
+        {"verdict, 1 error", "verdict, 1 error", true, "at key 5 of 9", true, 1, 999}, "2.0");
+    EXPECT_TRUE(check.holds);
+    EXPECT_TRUE(check.otherVersion);
+    EXPECT_EQ(check.report,
+              "record 1 (line 1), Иванов И., started 2025-03-14T09:26:53+03:00: holds: verdict, 1 "
+              "error; saved by version 1.0: the screens differ from this version's, the outcome "
+              "follows from the input");
+    EXPECT_EQ(check.report.find("DOES NOT HOLD"), std::string::npos);
+    ASSERT_TRUE(check.facts);
+    EXPECT_EQ(check.facts->rank, 999);
+    records::CheckTally tally;
+    tally.Add(check);
+    EXPECT_EQ(tally.Summary(), "1 records, 1 hold, 1 of them saved by another version");
 }
 
 TEST(RecordCheckTest, AReplayThatPartsOrEndsOtherwiseDoesNotHoldAndSaysWhere) {
@@ -54,17 +82,29 @@ TEST(RecordCheckTest, AReplayThatPartsOrEndsOtherwiseDoesNotHoldAndSaysWhere) {
         const char* version;
         std::string report;
     } cases[] = {
-        {{"verdict, 0 errors", "verdict, 1 error", false, ""},
+        {{"verdict, 0 errors", "verdict, 1 error", false, "", true, 0, 0},
          "1.0",
          who + ": DOES NOT HOLD: recorded verdict, 0 errors, replayed verdict, 1 error"},
-        {{"verdict, 1 error", "verdict, 1 error", true, "at key 5 of 9"},
+        // The same version shows the same screens: a screen that differs is an edit.
+        {{"verdict, 1 error", "verdict, 1 error", true, "at key 5 of 9", true, 1, 0},
          "1.0",
          who + ": DOES NOT HOLD: recorded verdict, 1 error, replayed verdict, 1 error; the replay "
                "parts from the record at key 5 of 9"},
-        {{"grade", "abandoned", false, "at action 2 of 3"},
+        {{"grade", "abandoned", false, "at action 2 of 3", false, 0, 0},
          "2.0",
          who + ": DOES NOT HOLD: recorded grade, replayed abandoned; the replay parts from the "
                "record at action 2 of 3 (recorded by version 1.0)"},
+        // Another version: an edited outcome or input still does not hold.
+        {{"verdict, 0 errors", "verdict, 1 error", false, "at key 5 of 9", true, 0, 0},
+         "2.0",
+         who + ": DOES NOT HOLD: recorded verdict, 0 errors, replayed verdict, 1 error; the replay "
+               "parts from the record at key 5 of 9 (recorded by version 1.0)"},
+        {{"verdict, 1 error", "verdict, 1 error", true, "after key 8: the record has 1 keys more",
+          false, 1, 0},
+         "2.0",
+         who + ": DOES NOT HOLD: recorded verdict, 1 error, replayed verdict, 1 error; the replay "
+               "parts from the record after key 8: the record has 1 keys more (recorded by "
+               "version 1.0)"},
     };
     for (const auto& [comparison, version, report] : cases) {
         const RecordCheck check =
@@ -74,25 +114,95 @@ TEST(RecordCheckTest, AReplayThatPartsOrEndsOtherwiseDoesNotHoldAndSaysWhere) {
     }
 }
 
+RecordCheck Checked(bool holds, std::string report) {
+    RecordCheck check;
+    check.holds = holds;
+    check.report = std::move(report);
+    return check;
+}
+
+records::CheckTally Tally(const std::vector<RecordCheck>& checks) {
+    records::CheckTally tally;
+    for (const RecordCheck& check : checks) {
+        tally.Add(check);
+    }
+    return tally;
+}
+
 TEST(RecordCheckTest, LinesAreCheckedInOrderAndCountedInTheSummary) {
     const std::vector<RecordLine> lines = {{1, "a"}, {4, "b"}, {5, "a"}};
     const auto checks = records::CheckLines(lines, [](const RecordLine& line, int index) {
-        return RecordCheck{line.text == "a", records::RecordPlace(line, index)};
+        return Checked(line.text == "a", records::RecordPlace(line, index));
     });
     ASSERT_EQ(checks.size(), 3u);
     EXPECT_EQ(checks[1].report, "record 2 (line 4)");
-    EXPECT_EQ(records::CheckSummary(checks), "3 records, 2 hold");
-    EXPECT_FALSE(records::AllHold(checks));
-    EXPECT_TRUE(records::AllHold({checks[0], checks[2]}));
+    EXPECT_EQ(Tally(checks).Summary(), "3 records, 2 hold");
+    EXPECT_FALSE(Tally(checks).AllHold());
+    EXPECT_TRUE(Tally({checks[0], checks[2]}).AllHold());
     // No record at all is no proof of anything.
-    EXPECT_FALSE(records::AllHold({}));
-    EXPECT_EQ(records::CheckSummary({}), "0 records, 0 hold");
+    EXPECT_FALSE(Tally({}).AllHold());
+    EXPECT_EQ(Tally({}).Summary(), "0 records, 0 hold");
+    // Nor is a record in a file of another account.
+    records::CheckTally mismatched = Tally({checks[0]});
+    mismatched.AddAccountMismatch();
+    EXPECT_FALSE(mismatched.AllHold());
+    EXPECT_EQ(mismatched.Summary(), "1 records, 1 hold; 1 in files of another account");
+}
+
+TEST(RecordCheckTest, ALineLongerThanAnyRecordIsRefusedUnreadAndTheNextIsChecked) {
+    const std::string huge(records::kMaxLineBytes + 1, 'x');
+    std::vector<RecordLine> lines;
+    records::RecordLineSplitter splitter(
+        [&lines](const RecordLine& line) { lines.push_back(line); });
+    // Fed in pieces, as a file is read.
+    const std::string text =
+        "a\n" + huge + "\r\n" + std::string(records::kMaxLineBytes, 'y') + "\na";
+    for (std::size_t at = 0; at < text.size(); at += 4096) {
+        splitter.Feed(std::string_view(text).substr(at, 4096));
+    }
+    splitter.Finish();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[1].tooLong);
+    EXPECT_EQ(lines[1].bytes, huge.size());
+    EXPECT_TRUE(lines[1].text.empty());
+    EXPECT_FALSE(lines[2].tooLong) << "a line of the largest size is read";
+    EXPECT_EQ(lines[2].text.size(), records::kMaxLineBytes);
+    EXPECT_EQ(lines[3].number, 4);
+    const auto checks = records::CheckLines(lines, [](const RecordLine& line, int index) {
+        return Checked(line.text == "a", records::RecordPlace(line, index));
+    });
+    EXPECT_FALSE(checks[1].holds);
+    EXPECT_EQ(checks[1].report, "record 2 (line 2): not read: " + std::to_string(huge.size()) +
+                                    " bytes, longer than any record (1048576)");
+    EXPECT_TRUE(checks[3].holds);
+}
+
+TEST(RecordCheckTest, ControlCharactersInAReportAreMadeVisible) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"Иванов\x1b[2K\rholds", "Иванов\\x1b[2K\\x0dholds"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7f\xc2\x9b", "\\x7f\\x9b"},
+        {"\xe2\x80\xae"
+         "evil",
+         "\\u202eevil"},
+        {"\xff\xc3(", "\\xff\\xc3("},
+        {"Пётр, ЦСК-41: holds", "Пётр, ЦСК-41: holds"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(records::VisibleText(text), shown);
+        const auto checks = records::CheckLines(
+            {{1, "x"}}, [&](const RecordLine&, int) { return Checked(true, text); });
+        EXPECT_EQ(checks[0].report, shown);
+    }
 }
 
 TEST(RecordCheckTest, EachLineGoesToTheCheckOfTheTrainerThatWroteIt) {
     const auto named = [](const char* name) {
         return [name](const RecordLine& line, int index) {
-            return RecordCheck{true, records::RecordPlace(line, index) + " " + name};
+            return Checked(true, records::RecordPlace(line, index) + " " + name);
         };
     };
     const std::vector<RecordLine> lines = {
@@ -102,8 +212,9 @@ TEST(RecordCheckTest, EachLineGoesToTheCheckOfTheTrainerThatWroteIt) {
         {4, R"(["trainer","inputlab"])"},
         {5, "not JSON"},
     };
-    const auto checks = records::CheckLinesByTrainer(
-        lines, {{"commandlab", named("commandlab")}, {"inputlab", named("inputlab")}});
+    const auto checks = records::CheckLines(
+        lines,
+        records::ByTrainer({{"commandlab", named("commandlab")}, {"inputlab", named("inputlab")}}));
     ASSERT_EQ(checks.size(), 5u);
     EXPECT_EQ(checks[0].report, "record 1 (line 1) inputlab");
     EXPECT_EQ(checks[1].report, "record 2 (line 2) commandlab");
@@ -114,41 +225,78 @@ TEST(RecordCheckTest, EachLineGoesToTheCheckOfTheTrainerThatWroteIt) {
     }
 }
 
+// Records the check takes as written by a trainer "t": "good" holds, "edited" does not, and a
+// line "{"student": S, "login": L, ...}" is a record of S made under L that holds.
+RecordCheck CheckOfTestLine(const RecordLine& line, int index) {
+    std::string error;
+    const auto json = records::ParseJson(line.text, error);
+    if (!json) {
+        return Checked(line.text == "good", records::RecordPlace(line, index));
+    }
+    const auto header = records::ReadHeader(*json, error);
+    if (!header) {
+        return records::NotARecord(records::RecordPlace(line, index), "t", error);
+    }
+    const bool holds = header->end != "edited";
+    return records::ReplayReport(records::RecordPlace(line, index), *header,
+                                 {header->end, holds ? header->end : "other", holds, "", true,
+                                  static_cast<int>(json->Find("errors")->number),
+                                  static_cast<int>(json->Find("rank")->number)},
+                                 "1.0");
+}
+
+std::string TestRecord(const std::string& student, const std::string& login,
+                       const std::string& started, const std::string& ended, const std::string& end,
+                       int errors, int rank) {
+    records::JsonWriter out;
+    out.BeginObject();
+    records::WriteHeader(out, {.trainer = "t",
+                               .version = "1.0",
+                               .student = student,
+                               .started = started,
+                               .ended = ended,
+                               .end = end,
+                               .login = login});
+    out.Key("errors").Integer(errors).Key("rank").Integer(rank).EndObject();
+    return out.Take() + "\n";
+}
+
 class CheckFilesTest : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(folder); }
 
     std::string file(const std::string& name, const std::string& text) const {
-        std::ofstream(folder / name) << text;
+        std::ofstream(folder / name, std::ios::binary) << text;
         return (folder / name).string();
     }
 
     // The status, and what was printed on standard output and on standard error.
-    std::tuple<int, std::string, std::string> check(const std::vector<std::string>& files) {
+    std::tuple<int, std::string, std::string> check(const std::vector<std::string>& paths,
+                                                    const std::optional<std::string>& csv = {}) {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const int status = records::CheckRecordFiles("trainer", files, [](const auto& lines) {
-            return records::CheckLines(lines, [](const RecordLine& line, int index) {
-                return RecordCheck{line.text == "good", records::RecordPlace(line, index)};
-            });
-        });
+        const int status = records::CheckRecordFiles("trainer", paths, CheckOfTestLine, csv);
         std::string out = ::testing::internal::GetCapturedStdout();
         return {status, out, ::testing::internal::GetCapturedStderr()};
     }
 
+    const std::string me = [] {
+        const passwd* account = getpwuid(getuid());
+        return account != nullptr ? std::string(account->pw_name) : std::to_string(getuid());
+    }();
     const fs::path folder = [] {
         std::string pattern = (fs::temp_directory_path() / "check-files-XXXXXX").string();
         return fs::path(mkdtemp(pattern.data()));
     }();
 };
 
-TEST_F(CheckFilesTest, EveryRecordOfEveryFileIsReportedUnderItsFile) {
+TEST_F(CheckFilesTest, EveryRecordOfEveryFileIsReportedUnderItsFileAndOwner) {
     const std::string one = file("one.jsonl", "good\n\ngood\n");
     const std::string two = file("two.jsonl", "good\n");
     const auto [status, out, err] = check({one, two});
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, one + ":\n  record 1 (line 1)\n  record 2 (line 3)\n" + two +
-                       ":\n  record 1 (line 1)\n3 records, 3 hold\n");
+    EXPECT_EQ(out, one + " (file of " + me + "):\n  record 1 (line 1)\n  record 2 (line 3)\n" +
+                       two + " (file of " + me + "):\n  record 1 (line 1)\n3 records, 3 hold\n");
     EXPECT_EQ(err, "");
 }
 
@@ -160,11 +308,185 @@ TEST_F(CheckFilesTest, OneRecordThatFailsOrAFileThatCannotBeReadFailsTheWhole) {
     const std::string missing = (folder / "missing.jsonl").string();
     const auto [status, out, err] = check({good, missing});
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(out, good + ":\n  record 1 (line 1)\n1 records, 1 hold\n");
+    EXPECT_EQ(out, good + " (file of " + me + "):\n  record 1 (line 1)\n1 records, 1 hold\n");
     EXPECT_EQ(err.rfind("trainer: ", 0), 0u) << err;
     EXPECT_NE(err.find("missing.jsonl"), std::string::npos) << err;
     // No records, nothing proven.
     EXPECT_EQ(std::get<0>(check({file("empty.jsonl", "\n")})), 1);
+}
+
+TEST_F(CheckFilesTest, AFolderIsReadAsItsRecordFilesAndWhatIsNoRegularFileIsSkipped) {
+    file("b.jsonl", "good\n");
+    file("a.jsonl", "good\n");
+    file(".hidden.jsonl", "edited\n");
+    file("notes.txt", "edited\n");
+    ASSERT_EQ(mkfifo((folder / "fifo.jsonl").c_str(), 0600), 0);
+    fs::create_directory(folder / "sub.jsonl");
+    fs::create_symlink(folder / "a.jsonl", folder / "link.jsonl");
+    // A FIFO given by name must not hang the check either.
+    const std::string fifo = (folder / "fifo.jsonl").string();
+    const auto [status, out, err] = check({folder.string(), fifo});
+    EXPECT_EQ(status, 1);
+    const std::string prefix = folder.string() + "/";
+    EXPECT_EQ(out, prefix + "a.jsonl (file of " + me + "):\n  record 1 (line 1)\n" + prefix +
+                       "b.jsonl (file of " + me + "):\n  record 1 (line 1)\n2 records, 2 hold\n");
+    EXPECT_EQ(err, "trainer: " + prefix + "fifo.jsonl: not a regular file, skipped\n" +
+                       "trainer: " + prefix + "link.jsonl: a symbolic link, skipped\n" +
+                       "trainer: " + prefix + "sub.jsonl: not a regular file, skipped\n" +
+                       "trainer: " + fifo + ": not a regular file, skipped\n");
+}
+
+TEST_F(CheckFilesTest, TextFromAFileReachesTheTerminalWithItsControlCharactersVisible) {
+    const std::string name =
+        file("evil\x1b[2J.jsonl", TestRecord("Пётр\x1b[1A\r\x1b[2K", "", "s", "e", "grade", 0, 1));
+    const auto [status, out, err] = check({name});
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+    EXPECT_EQ(out.find('\r'), std::string::npos) << out;
+    EXPECT_NE(out.find("evil\\x1b[2J.jsonl"), std::string::npos) << out;
+    EXPECT_NE(out.find("Пётр\\x1b[1A\\x0d\\x1b[2K, started s: holds"), std::string::npos) << out;
+}
+
+TEST_F(CheckFilesTest, TheOwnerStandsBesideTheAccountARecordNamesAndAMismatchIsFlagged) {
+    const std::string path =
+        file("t-a.jsonl", TestRecord("A", me, "s", "e", "grade", 0, 1) +
+                              TestRecord("A", me + "x", "s", "e", "grade", 0, 1) +
+                              TestRecord("A", "", "s", "e", "grade", 0, 1));
+    const auto [status, out, err] = check({path});
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("record 1 (line 1), A, started s: holds: grade (file of " + me + ")\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("record 2 (line 2), A, started s: holds: grade (ACCOUNTS DIFFER: made by " +
+                       me + "x, the file belongs to " + me + ")\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("record 3 (line 3), A, started s: holds: grade (file of " + me + ")\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("3 records, 3 hold; 1 in files of another account"), std::string::npos);
+}
+
+// Reads CSV as a spreadsheet does: quoted fields, doubled quotes, CRLF rows.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            rows.back().back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == ',') {
+            rows.back().emplace_back();
+        } else if (!quoted && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            rows.emplace_back(1);
+            ++i;
+        } else {
+            rows.back().back() += c;
+        }
+    }
+    rows.pop_back(); // after the last row's line end
+    return rows;
+}
+
+TEST_F(CheckFilesTest, TheClassTableHasARowPerStudentAndTrainerAndReadsBackFromItsCsv) {
+    const std::string one =
+        file("one.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T09:00:00+03:00",
+                                     "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
+                              TestRecord("Петров", "", "2025-03-14T10:00:00+03:00",
+                                         "2025-03-14T10:30:05+03:00", "abandoned", 1, 0));
+    const std::string two =
+        file("two.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:20:00Z",
+                                     "2025-03-14T06:21:00+00:00", "edited", 0, 1000) +
+                              TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:30:00+00:00",
+                                         "2025-03-14T06:45:30+00:00", "error-limit", 10, 100) +
+                              TestRecord("=HYPERLINK(\"x\")", "", "s", "e", "verdict", 0, 1000));
+    const std::string csv = (folder / "class.csv").string();
+    const auto [status, out, err] = check({one, two}, csv);
+    EXPECT_EQ(status, 1) << out;
+    std::ifstream in(csv, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 with its byte order mark";
+    const auto rows = ReadCsv(text.substr(3));
+    const std::vector<std::vector<std::string>> expected = {
+        {"student", "trainer", "attempts", "best outcome", "last outcome", "errors", "time spent",
+         "all hold"},
+        {"'=HYPERLINK(\"x\")", "t", "1", "verdict", "verdict", "0", "0:00:00", "yes"},
+        // The edited record (the best by what it says) does not count as the best, and the
+        // attempt started last is the last whatever the order of the files; the time stamp
+        // that is no time stamp of ours adds no time.
+        {"Иванов, \"И.\"", "t", "3", "verdict", "error-limit", "12", "0:25:30", "no"},
+        {"Петров", "t", "1", "abandoned", "abandoned", "1", "0:30:05", "yes"},
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+// "[0,0,...,0]" of `bytes` bytes and its newline.
+std::string ZeroArray(std::size_t bytes) {
+    std::string text = "[0";
+    while (text.size() + 3 <= bytes) {
+        text += ",0";
+    }
+    return text + "]\n";
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// A sanitized build runs some six times slower, and its allocator keeps freed memory aside.
+constexpr double kSecondsBound = 60;
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr double kSecondsBound = 10;
+constexpr bool kMemoryMeasured = true;
+#endif
+
+// Files a student could hand in to stall or exhaust the check: each is checked in time that
+// grows with its size, and its memory stays near that of one record line.
+TEST_F(CheckFilesTest, HostileFilesAreCheckedInBoundedTimeAndMemory) {
+    // An object of members "0" to "N" of at most `bytes` bytes.
+    auto members = [](std::size_t bytes) {
+        std::string text = "{\"trainer\":\"t\"";
+        for (int i = 0; text.size() + 16 < bytes; ++i) {
+            text += ",\"" + std::to_string(i) + "\":0";
+        }
+        return text + "}\n";
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        int repeat;
+    } cases[] = {
+        {"an object of as many members as a line holds, 100 k", members(records::kMaxLineBytes), 1},
+        {"an object of 160 k members, longer than a record", members(1800000), 1},
+        {"one line of 40 MB", "[" + std::string(40 << 20, '1') + "]\n", 1},
+        {"the most values a line may hold, 8 times", ZeroArray(records::kMaxLineBytes), 8},
+        {"nesting 100 k deep", std::string(100000, '[') + "\n", 1},
+        {"a million short lines", "x\n", 1000000},
+    };
+    for (const auto& [name, text, repeat] : cases) {
+        SCOPED_TRACE(name);
+        {
+            std::ofstream out(folder / "hostile.jsonl", std::ios::binary);
+            for (int i = 0; i < repeat; ++i) {
+                out << text;
+            }
+        }
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const auto start = std::chrono::steady_clock::now();
+        const auto [status, out, err] = check({(folder / "hostile.jsonl").string()});
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_EQ(status, 1);
+        EXPECT_LT(seconds, kSecondsBound);
+        // The largest resident size, in KB, may grow by a few lines' worth, not by the file.
+        // The most values a line holds take some 60 MB; the file's size must not count.
+        if (kMemoryMeasured) {
+            EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024) << "KB more at the peak";
+        }
+    }
 }
 
 } // namespace

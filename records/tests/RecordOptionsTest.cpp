@@ -5,7 +5,18 @@
 
 namespace {
 
-using records::ParseRecordOptions;
+// The options of a line, or its error.
+struct Parsed {
+    records::RecordOptions options;
+    std::string error;
+};
+Parsed ParseRecordOptions(const std::vector<std::string_view>& arguments, bool studentOption) {
+    Parsed parsed;
+    const auto options = records::ParseRecordOptions(arguments, studentOption, parsed.error);
+    EXPECT_EQ(options.has_value(), parsed.error.empty());
+    parsed.options = options.value_or(records::RecordOptions{});
+    return parsed;
+}
 
 TEST(RecordOptionsTest, UnderstoodForms) {
     auto p = ParseRecordOptions({"--results", "/r", "--student=Иванов"}, true);
@@ -15,15 +26,27 @@ TEST(RecordOptionsTest, UnderstoodForms) {
     p = ParseRecordOptions({"--check", "a.jsonl", "b.jsonl"}, true);
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(p.options.checkFiles, (std::vector<std::string>{"a.jsonl", "b.jsonl"}));
+    p = ParseRecordOptions({"--check", "dir", "--csv", "class.csv"}, true);
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.options.checkFiles, (std::vector<std::string>{"dir"}));
+    EXPECT_EQ(p.options.csv, "class.csv");
     EXPECT_TRUE(ParseRecordOptions({"--help"}, true).options.help);
     EXPECT_EQ(ParseRecordOptions({}, true).error, "");
 }
 
 TEST(RecordOptionsTest, RefusedLines) {
     const std::vector<std::vector<std::string_view>> cases = {
-        {"--bogus"},  {"x"},          {"--results"},          {"--results="},
-        {"--check"},  {"-r", "/tmp"}, {"--check", "f", "-x"}, {"--check", "f", "--results", "/r"},
+        {"--bogus"},
+        {"x"},
+        {"--results"},
+        {"--results="},
+        {"--check"},
+        {"-r", "/tmp"},
+        {"--check", "f", "-x"},
+        {"--check", "f", "--results", "/r"},
         {"--help=1"},
+        {"--csv", "c.csv"},
+        {"--check", "f", "--csv"},
     };
     for (const auto& line : cases) {
         EXPECT_NE(ParseRecordOptions(line, true).error, "") << line[0];

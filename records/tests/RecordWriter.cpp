@@ -11,14 +11,14 @@ int main(int argc, char** argv) {
         std::fputs("usage: labs_record_writer FOLDER STUDENT\n", stderr);
         return 2;
     }
-    if (const std::string problem = records::FolderProblem(argv[1]); !problem.empty()) {
+    if (std::string problem; !records::FolderWritable(argv[1], problem)) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
     const auto destination = records::NewRecordDestination(
         argv[1], "commandlab", argv[2], std::time(nullptr), records::UniqueTag());
     const std::string line = "{\"student\":\"" + std::string(argv[2]) + "\"}";
-    if (const std::string problem = records::SaveRecordLine(destination, line); !problem.empty()) {
+    if (std::string problem; !records::SaveRecordLine(destination, line, problem)) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "records/ResultsPlace.h"
 
 #include "records/RecordFile.h"
+#include "records/RecordFileReader.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,22 @@
 #include <unistd.h>
 
 namespace {
+
+// Why a record could not be saved; "" when it was.
+std::string SaveProblem(const records::RecordDestination& place, std::string_view line) {
+    std::string error;
+    const bool saved = records::SaveRecordLine(place, line, error);
+    EXPECT_EQ(saved, error.empty());
+    return error;
+}
+
+// Why a record could not be saved in the folder now; "" when it could.
+std::string FolderProblem(const std::string& folder) {
+    std::string error;
+    const bool writable = records::FolderWritable(folder, error);
+    EXPECT_EQ(writable, error.empty());
+    return error;
+}
 
 namespace fs = std::filesystem;
 
@@ -154,8 +171,8 @@ TEST_F(ResultsPlaceTest, EveryAttemptGetsANewFileThatOnlyItsOwnerCanRead) {
     EXPECT_NE(first, records::UniqueTag());
     const auto one = In(root_, "one");
     const auto two = In(root_, "two");
-    EXPECT_EQ(records::SaveRecordLine(one, "{\"a\":1}"), "");
-    EXPECT_EQ(records::SaveRecordLine(two, "{\"a\":2}"), "");
+    EXPECT_EQ(SaveProblem(one, "{\"a\":1}"), "");
+    EXPECT_EQ(SaveProblem(two, "{\"a\":2}"), "");
     EXPECT_EQ(Names(root_), (std::vector<std::string>{fs::path(one.path).filename().string(),
                                                       fs::path(two.path).filename().string()}));
     std::vector<records::RecordLine> lines;
@@ -167,7 +184,7 @@ TEST_F(ResultsPlaceTest, EveryAttemptGetsANewFileThatOnlyItsOwnerCanRead) {
     ASSERT_EQ(stat(one.path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     // A name that is taken, even by a file the writer made itself, is never written over.
-    EXPECT_NE(records::SaveRecordLine(one, "{\"a\":3}"), "");
+    EXPECT_NE(SaveProblem(one, "{\"a\":3}"), "");
     lines.clear();
     ASSERT_TRUE(records::ReadRecordLines(one.path, lines, error)) << error;
     EXPECT_EQ(lines.at(0).text, "{\"a\":1}");
@@ -192,7 +209,7 @@ TEST_F(ResultsPlaceTest, WhatStandsAtARecordsNamesIsNeverOpenedOrReplaced) {
             const auto destination = In(folder);
             plant(atTemporary ? destination.temporary : destination.path, victim);
             const auto before = Names(folder);
-            EXPECT_NE(records::SaveRecordLine(destination, "{}"), "") << what;
+            EXPECT_NE(SaveProblem(destination, "{}"), "") << what;
             EXPECT_EQ(Names(folder), before) << what << (atTemporary ? " at the dot-name" : "");
         }
     }
@@ -207,16 +224,15 @@ TEST_F(ResultsPlaceTest, AnUnwritableFolderSaysWhyAndWritesNothing) {
     std::ofstream(root_ / "plain") << "x";
     const std::vector<fs::path> unwritable = {root_ / "missing", root_ / "plain"};
     for (const fs::path& place : unwritable) {
-        EXPECT_NE(records::FolderProblem(place.string()).find(place.string() + ": "),
-                  std::string::npos);
-        EXPECT_NE(records::SaveRecordLine(In(place), "{}").find(In(place).path), std::string::npos);
+        EXPECT_NE(FolderProblem(place.string()).find(place.string() + ": "), std::string::npos);
+        EXPECT_NE(SaveProblem(In(place), "{}").find(In(place).path), std::string::npos);
     }
-    EXPECT_EQ(records::FolderProblem(folder.string()), "");
+    EXPECT_EQ(FolderProblem(folder.string()), "");
     EXPECT_TRUE(fs::is_empty(folder)) << "the probe was left behind";
     if (geteuid() != 0) { // root writes anyway
         chmod(folder.c_str(), 0500);
-        EXPECT_NE(records::FolderProblem(folder.string()), "");
-        EXPECT_NE(records::SaveRecordLine(In(folder), "{}"), "");
+        EXPECT_NE(FolderProblem(folder.string()), "");
+        EXPECT_NE(SaveProblem(In(folder), "{}"), "");
         chmod(folder.c_str(), 0700);
     }
     EXPECT_TRUE(fs::is_empty(folder));
@@ -233,7 +249,7 @@ TEST_F(ResultsPlaceTest, AWriteCutShortLeavesNothingBehind) {
         setrlimit(RLIMIT_FSIZE, &limit);
         const auto destination =
             records::NewRecordDestination(folder, "inputlab", "ivanov", 0, "cut");
-        const std::string problem = records::SaveRecordLine(destination, std::string(100, 'x'));
+        const std::string problem = SaveProblem(destination, std::string(100, 'x'));
         _exit(problem.find("File too large") != std::string::npos ? 0 : 1);
     }
     int status = 0;

@@ -1,6 +1,7 @@
 #include "records/SignalSavedLine.h"
 
 #include "records/RecordFile.h"
+#include "records/RecordFileReader.h"
 
 #include <csignal>
 #include <cstdlib>

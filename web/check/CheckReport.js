@@ -47,7 +47,11 @@ const kReportPhrases = [
     [/: the texts in the boxes differ/, () => ': тексты в полях различаются'],
     [/: the box shown differs/, () => ': показано другое окно'],
     [/: not a record of (\S+) or (\S+)$/, (_, one, other) => `: не запись ${one} или ${other}`],
-    [/: not an? (\S+) record: /, (_, trainer) => `: не запись ${trainer}: `],
+    [/: not a record of (\S+): /, (_, trainer) => `: не запись ${trainer}: `],
+    [/: not read: (\d+) bytes, longer than any record \((\d+)\)/, (_, bytes, limit) =>
+        `: не прочитана: ${countOf(Number(bytes), 'байт', 'байта', 'байт')}, длиннее любой записи (${limit})`],
+    [/; saved by version ([^:]+): the screens differ from this version's, the outcome follows from the input/,
+     (_, version) => `; сохранена версией ${version}: экраны не те, что у этой версии, исход следует из ввода`],
     [/no (text|list|count) "([^"]*)"/, (_, kind, key) =>
         `нет ${{text: 'текста', list: 'списка', count: 'числа'}[kind]} «${key}»`],
     [/a value of "([^"]*)" out of range/, (_, key) => `значение «${key}» вне допустимых`],
@@ -63,13 +67,13 @@ function reportInRussian(report) {
     return kReportPhrases.reduce((text, [phrase, russian]) => text.replace(phrase, russian), report);
 }
 
-// "3 records, 2 hold".
+// "3 records, 2 hold", and what the tally adds.
 function summaryInRussian(summary) {
-    const counts = /^(\d+) records?, (\d+) holds?$/.exec(summary);
-    if (!counts) {
-        return summary;
-    }
-    const holding = Number(counts[2]);
-    return `${countOf(Number(counts[1]), 'запись', 'записи', 'записей')}, из них `
-        + `${holding} ${russianPlural(holding, 'сходится', 'сходятся', 'сходятся')}`;
+    return summary
+        .replace(/^(\d+) records?, (\d+) holds?/, (_, records, holding) =>
+            `${countOf(Number(records), 'запись', 'записи', 'записей')}, из них ${holding} `
+            + russianPlural(Number(holding), 'сходится', 'сходятся', 'сходятся'))
+        .replace(/, (\d+) of them saved by another version/, (_, count) =>
+            `, ${count} ${russianPlural(Number(count), 'сохранена', 'сохранены', 'сохранены')} другой версией`)
+        .replace(/; (\d+) in files of another account/, (_, count) => `; ${count} в файлах другой учётной записи`);
 }

@@ -76,7 +76,7 @@ async function checkOnThePage(name, text) {
     await page.waitForSelector('body[data-checked]');
     const result = await page.evaluate(() => ({
         checked: document.body.dataset.checked,
-        title: document.querySelector('.check-file h2').textContent,
+        summary: document.getElementById('summary').textContent,
         reports: [...document.querySelectorAll('.check-results li')].map((li) => li.textContent),
     }));
     await page.close();
@@ -106,7 +106,7 @@ describe('records in the browser', () => {
         assert.equal(result.checked, 'holds');
         assert.equal(result.reports.length, 1);
         assert.match(result.reports[0], /^запись 1 \(строка 1\), Иванов И\., начата \S+: сходится: итог, 1 ошибка$/);
-        assert.match(result.title, /\(1 запись, из них 1 сходится\)$/);
+        assert.equal(result.summary, '1 запись, из них 1 сходится');
     });
 
     test('the check page refuses it with its outcome or a key edited', async () => {
@@ -205,7 +205,7 @@ describe('inputlab records in the browser', () => {
         assert.match(result.reports[0], /сходится: оценка ОТЛИЧНО/);
         assert.match(result.reports[1], /сходится: итог, 1 ошибка$/);
         assert.equal(result.reports[2], 'запись 3 (строка 3): не запись commandlab или inputlab');
-        assert.match(result.title, /\(3 записи, из них 2 сходятся\)$/);
+        assert.equal(result.summary, '3 записи, из них 2 сходятся');
     });
 
     test('counts take the form of their noun', async () => {

@@ -72,14 +72,12 @@ ScreenCharset ChooseCharset(std::string_view codeset, bool hasCyrillic, bool ins
     if (hasCyrillic) {
         return ScreenCharset::LocaleEightBit;
     }
-    if (insideGnuScreen) {
-        return ScreenCharset::ScreenWithoutUtf8;
-    }
-    // glibc's name for the C locale's charset.
+    // glibc's name for the C locale's charset. Inside GNU screen too: `screen -U` passes
+    // UTF-8 on whatever the locale; what the terminal really does is asked of it.
     if (codeset == "ANSI_X3.4-1968") {
         return ScreenCharset::AssumedUtf8;
     }
-    return ScreenCharset::NoCyrillic;
+    return insideGnuScreen ? ScreenCharset::ScreenWithoutUtf8 : ScreenCharset::NoCyrillic;
 }
 
 bool LocaleHasCyrillic() {

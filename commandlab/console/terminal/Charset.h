@@ -12,7 +12,8 @@ namespace commandlab {
 
 enum class ScreenCharset {
     Utf8,
-    // The C or POSIX locale says nothing of the terminal; a terminal today is UTF-8.
+    // The C or POSIX locale says nothing of the terminal; a terminal today is UTF-8 (and
+    // is asked whether it is).
     AssumedUtf8,
     LocaleEightBit,
     // Refusals: Cyrillic cannot be shown as the locale stands.

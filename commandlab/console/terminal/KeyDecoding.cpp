@@ -41,6 +41,7 @@ constexpr NumberedKey kByNumber[] = {
     {12, key::scan::kF1 + 1}, {13, key::scan::kF1 + 2}, {14, key::scan::kF1 + 3},
     {15, key::scan::kF1 + 4}, {17, key::scan::kF1 + 5}, {18, key::scan::kF1 + 6},
     {19, key::scan::kF1 + 7}, {20, key::scan::kF1 + 8}, {21, key::scan::kF1 + 9},
+    {23, key::scan::kF11},    {24, key::scan::kF12},
 };
 
 // The numeric keypad in application mode sends SS3 and one of these; it types what is
@@ -129,6 +130,11 @@ std::string DecodeCharacter(char32_t character) {
 }
 
 std::string KeyDecoder::Feed(std::uint8_t byte) {
+    std::string key = FeedByte(byte);
+    return pasting_ ? std::string{} : key;
+}
+
+std::string KeyDecoder::FeedByte(std::uint8_t byte) {
     switch (state_) {
     case State::Text:
         if (byte == key::kEscape) {
@@ -159,7 +165,7 @@ std::string KeyDecoder::Feed(std::uint8_t byte) {
             return {};
         }
         state_ = State::Text;
-        return Feed(byte);
+        return FeedByte(byte);
     case State::Csi:
     case State::Ss3:
         return FeedSequence(byte);
@@ -170,7 +176,7 @@ std::string KeyDecoder::Feed(std::uint8_t byte) {
 int KeyDecoder::Patience() const {
     switch (state_) {
     case State::Text:
-        return -1;
+        return pasting_ ? kSequenceMilliseconds : -1;
     case State::Escape:
         return kEscapeMilliseconds;
     case State::AfterLoneEscape:
@@ -184,7 +190,10 @@ int KeyDecoder::Patience() const {
 std::string KeyDecoder::Expire() {
     if (state_ == State::Escape) {
         state_ = State::AfterLoneEscape;
-        return Byte(key::kEscape);
+        return pasting_ ? std::string{} : Byte(key::kEscape);
+    }
+    if (state_ == State::Text) {
+        pasting_ = false;
     }
     state_ = State::Text;
     return {};
@@ -215,7 +224,7 @@ std::string KeyDecoder::FeedSequence(std::uint8_t byte) {
     if (byte < 0x20 || byte > 0x7E) {
         // A control byte cuts the sequence short; it counts on its own.
         state_ = State::Text;
-        return Feed(byte);
+        return FeedByte(byte);
     }
     if (state_ == State::Csi && body_.empty() && byte == '[') {
         body_.push_back('[');
@@ -234,7 +243,9 @@ std::string KeyDecoder::FeedSequence(std::uint8_t byte) {
 
 std::string KeyDecoder::Finish(char final) {
     std::string key;
-    if (keep_) {
+    if (keep_ && state_ == State::Csi && final == '~' && (body_ == "200" || body_ == "201")) {
+        pasting_ = body_ == "200";
+    } else if (keep_) {
         key = state_ == State::Csi ? CsiKey(body_, final) : Ss3Key(body_, final);
     }
     state_ = State::Text;

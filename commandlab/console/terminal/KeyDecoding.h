@@ -2,7 +2,8 @@
 // extended keys as 0 and their scan code, Enter as 13, Backspace as 8, typed characters
 // as their CP866 code. Escape sequences are taken apart by their form (CSI "ESC [",
 // SS3 "ESC O"), not by a list of known strings, so a sequence that means nothing here
-// is dropped whole instead of typing the digits inside it.
+// is dropped whole instead of typing the digits inside it. What the terminal brackets as
+// pasted is dropped too: the exercise takes typed keys.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +19,12 @@ public:
     // Once a sequence has begun, a slow link may space its bytes this far apart.
     static constexpr int kSequenceMilliseconds = 500;
 
-    // The PC bytes that `byte` completes (often none).
+    // The PC bytes of the key that `byte` completes (often none).
     std::string Feed(std::uint8_t byte);
     // How long to wait for the next byte before calling Expire; -1 waits for ever.
     int Patience() const;
     // No byte came within Patience(): a lone Esc is the Esc key, a partial sequence is
-    // dropped.
+    // dropped, a paste whose end never came is over.
     std::string Expire();
 
 private:
@@ -38,6 +39,7 @@ private:
         Ss3,
     };
 
+    std::string FeedByte(std::uint8_t byte);
     std::string FeedText(std::uint8_t byte);
     std::string FeedSequence(std::uint8_t byte);
     std::string Finish(char final);
@@ -48,6 +50,8 @@ private:
     std::string body_;
     // False for the tail of a split sequence, whose Esc already went out as a key.
     bool keep_ = true;
+    // Between the terminal's marks of the start and end of a paste.
+    bool pasting_ = false;
     std::mbstate_t multibyte_{};
 };
 

@@ -35,6 +35,18 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
         line += russian ? "нужен терминал: запустите программу в окне терминала не меньше 80x25"
                         : "a terminal is needed: start it in a terminal window of at least 80x25";
         break;
+    case StudentMessage::InputNotATerminal:
+        line += russian ? "клавиши должны идти из терминала: запустите программу без "
+                          "перенаправления ввода (< файл, | канал)"
+                        : "the keys must come from the terminal: start it without redirecting "
+                          "its input (< file, | pipe)";
+        break;
+    case StudentMessage::OutputNotATerminal:
+        line += russian ? "вывод должен идти на терминал: запустите программу без "
+                          "перенаправления вывода (> файл, | канал)"
+                        : "the output must go to the terminal: start it without redirecting "
+                          "its output (> file, | pipe)";
+        break;
     case StudentMessage::CannotOpenTerminal:
         line += russian ? "не удалось открыть терминал" : "cannot open the terminal";
         break;
@@ -64,6 +76,18 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
                 (russian ? " искажает кириллицу; запустите его как screen -U или задайте "
                            "LANG=C.UTF-8"
                          : " garbles Cyrillic; start it as screen -U, or set LANG=C.UTF-8");
+        break;
+    case StudentMessage::TerminalNotUtf8:
+        line += "the terminal does not show UTF-8 although the locale (" + Printable(detail) +
+                ") takes it for it; switch the terminal to UTF-8, or set LANG to the terminal's "
+                "Cyrillic charset (for example LANG=ru_RU.KOI8-R)";
+        break;
+    case StudentMessage::ScreenNotUtf8:
+        line += "GNU screen does not pass UTF-8 on in this window (locale " + Printable(detail) +
+                "); start it as screen -U";
+        break;
+    case StudentMessage::PressEnterToClose:
+        line += russian ? "нажмите Enter, чтобы закрыть окно" : "press Enter to close this window";
         break;
     case StudentMessage::InternalError:
         line += (russian ? "внутренняя ошибка: " : "internal error: ") + Printable(detail);

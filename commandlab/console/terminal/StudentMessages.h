@@ -10,6 +10,8 @@ namespace commandlab {
 
 enum class StudentMessage {
     NoTerminal,
+    InputNotATerminal,
+    OutputNotATerminal,
     CannotOpenTerminal,
     // The detail is the value of TERM (empty when it is not set).
     UnknownTerminalType,
@@ -17,6 +19,12 @@ enum class StudentMessage {
     // The detail is the locale's charset.
     NoCyrillicCharset,
     ScreenWithoutUtf8,
+    // The locale is taken for UTF-8 but the terminal is not; the detail is the locale's
+    // charset. Said in ASCII: the terminal would garble Russian.
+    TerminalNotUtf8,
+    ScreenNotUtf8,
+    // Under a refusal, when the window closes as soon as the program ends.
+    PressEnterToClose,
     // The detail is what failed.
     InternalError,
     // The detail is the results file and why it could not be written.

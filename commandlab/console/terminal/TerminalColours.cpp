@@ -1,6 +1,8 @@
 #include "console/terminal/TerminalColours.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace commandlab {
 
@@ -25,6 +27,12 @@ constexpr int kBrightOffset = 8;
 constexpr std::array<std::uint32_t, 16> kPcShades = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// xterm's first sixteen colours as it starts, curses order.
+constexpr std::array<std::uint32_t, 16> kXtermShades = {
+    0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
+    0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
 
 // xterm's palette above the first sixteen: a 6x6x6 cube, then 24 greys.
@@ -60,7 +68,61 @@ int ColourOf(int pcColour, ColourModel model) {
     }
 }
 
+double Linear(std::uint32_t component) {
+    const double c = component / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(std::uint32_t shade) {
+    return 0.2126 * Linear(shade >> 16 & 0xFF) + 0.7152 * Linear(shade >> 8 & 0xFF) +
+           0.0722 * Linear(shade & 0xFF);
+}
+
+// The least contrast of two terminal colours among the palettes terminals are found with.
+double WorstContrast(int foreground, int background) {
+    return std::min(Contrast(XtermShade(foreground), XtermShade(background)),
+                    Contrast(VgaShade(foreground), VgaShade(background)));
+}
+
+// The foreground is black or white where its own colour would not stand out, whichever
+// stands out more. On 8 colours bold brightens the foreground, as terminals draw it.
+void KeepReadable(CellStyle& style, int pcForeground, int pcBackground, ColourModel model) {
+    const bool eight = model == ColourModel::Eight;
+    const auto shown = [eight](int colour, bool bold) {
+        return eight && bold ? colour + 8 : colour;
+    };
+    const double wanted =
+        std::min(kReadableContrast, Contrast(PcShade(pcForeground), PcShade(pcBackground)));
+    if (WorstContrast(shown(style.foreground, style.bold), style.background) >= wanted) {
+        return;
+    }
+    const int white = eight ? 7 : 15;
+    const double onBlack = WorstContrast(0, style.background);
+    const double onWhite = WorstContrast(shown(white, eight), style.background);
+    style.foreground = onBlack >= onWhite ? 0 : white;
+    style.bold = eight && onBlack < onWhite;
+}
+
 } // namespace
+
+double Contrast(std::uint32_t a, std::uint32_t b) {
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+std::uint32_t XtermShade(int terminalColour) {
+    return kXtermShades[terminalColour & 0x0F];
+}
+
+std::uint32_t VgaShade(int terminalColour) {
+    for (int pc = 0; pc < 16; ++pc) {
+        if (SixteenColourOf(pc) == (terminalColour & 0x0F)) {
+            return PcShade(pc);
+        }
+    }
+    return 0;
+}
 
 ColourModel ChooseColourModel(int colours, bool canChangeColours, bool directColour) {
     if (colours < 8) {
@@ -113,6 +175,9 @@ CellStyle StyleOf(std::uint8_t attribute, ColourModel model) {
         style.bold = bright;
     } else {
         style.foreground = ColourOf(foreground, model);
+    }
+    if (model == ColourModel::Eight || model == ColourModel::Sixteen) {
+        KeepReadable(style, foreground, background, model);
     }
     return style;
 }

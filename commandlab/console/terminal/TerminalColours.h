@@ -1,5 +1,7 @@
 // How a cell attribute appears on a curses terminal: the PC's sixteen foreground and
 // eight background colours, as exactly as the terminal can show them, and the blink bit.
+// On 8 and 16 colours, whose shades are the terminal's own, a foreground that would not
+// stand out from its background becomes black or white.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +38,16 @@ struct CellStyle {
 };
 
 CellStyle StyleOf(std::uint8_t attribute, ColourModel model);
+
+// Text stands out at least this much from its background (the ratio of relative
+// luminances, as WCAG measures it), or as much as it did on the PC where that was less.
+inline constexpr double kReadableContrast = 3.0;
+// The contrast of two 0xRRGGBB shades, from 1 (the same) to 21 (black and white).
+double Contrast(std::uint32_t a, std::uint32_t b);
+// The shades 8- and 16-colour terminals most often give their colours (curses order):
+// xterm's own, and the VGA's of the Linux console and PuTTY.
+std::uint32_t XtermShade(int terminalColour);
+std::uint32_t VgaShade(int terminalColour);
 
 // The PC's shade of colour 0..15 as 0xRRGGBB (#0000AA blue, #AAAAAA light grey, ...).
 std::uint32_t PcShade(int pcColour);

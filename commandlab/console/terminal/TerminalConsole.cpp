@@ -1,6 +1,7 @@
 #include "console/terminal/TerminalConsole.h"
 
 #include "console/terminal/StudentMessages.h"
+#include "console/terminal/Utf8Probe.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,21 +14,40 @@
 #include <poll.h>
 #include <term.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace commandlab {
 
 namespace {
 
-[[noreturn]] void Refuse(StudentMessage message, std::string_view detail = {}) {
-    std::fputs(MessageLine(message, detail, EnvironmentIsUtf8()).c_str(), stderr);
+// A terminal that the program was started in directly (`screen commandlab`, `xterm -e
+// commandlab`) closes when it ends: the program leads the terminal's session.
+bool WindowClosesWithProgram() {
+    return isatty(STDIN_FILENO) && tcgetsid(STDIN_FILENO) == getpid();
+}
+
+[[noreturn]] void Refuse(StudentMessage message, std::string_view detail = {},
+                         bool russian = EnvironmentIsUtf8()) {
+    std::fputs(MessageLine(message, detail, russian).c_str(), stderr);
+    if (WindowClosesWithProgram()) {
+        std::fputs(MessageLine(StudentMessage::PressEnterToClose, {}, russian).c_str(), stderr);
+        for (int c = 0; c != '\n' && c != EOF;) {
+            c = std::getchar();
+        }
+    }
     throw ProgramExit{1};
 }
 
 int CheckedTerminal(int inputFd, int outputFd) {
-    if (!isatty(inputFd) || !isatty(outputFd)) {
+    const bool input = isatty(inputFd), output = isatty(outputFd);
+    if (!input && !output) {
         Refuse(StudentMessage::NoTerminal);
+    }
+    if (!input) {
+        Refuse(StudentMessage::InputNotATerminal);
+    }
+    if (!output) {
+        Refuse(StudentMessage::OutputNotATerminal);
     }
     return inputFd;
 }
@@ -44,25 +64,43 @@ std::FILE* OpenStream(int fd, const char* mode) {
     return stream;
 }
 
+struct LocaleCharset {
+    ScreenCharset charset;
+    // The student's locale by name ("C", "ru_RU.UTF-8").
+    std::string locale;
+};
+
 // Takes the student's locale and decides the charset the screen goes out in; refuses
 // when Cyrillic cannot be shown.
-bool UseUnicode() {
-    std::setlocale(LC_ALL, "");
+LocaleCharset TakeLocaleCharset() {
+    const char* name = std::setlocale(LC_ALL, "");
+    const std::string locale = name != nullptr ? std::setlocale(LC_CTYPE, nullptr) : "C";
     const std::string codeset = nl_langinfo(CODESET);
-    switch (ChooseCharset(codeset, LocaleHasCyrillic(), std::getenv("STY") != nullptr)) {
-    case ScreenCharset::Utf8:
-        return true;
+    const ScreenCharset charset =
+        ChooseCharset(codeset, LocaleHasCyrillic(), std::getenv("STY") != nullptr);
+    switch (charset) {
     case ScreenCharset::AssumedUtf8:
         std::setlocale(LC_CTYPE, "C.UTF-8");
-        return true;
-    case ScreenCharset::LocaleEightBit:
-        return false;
+        break;
     case ScreenCharset::NoCyrillic:
         Refuse(StudentMessage::NoCyrillicCharset, codeset);
     case ScreenCharset::ScreenWithoutUtf8:
         Refuse(StudentMessage::ScreenWithoutUtf8, codeset);
+    case ScreenCharset::Utf8:
+    case ScreenCharset::LocaleEightBit:
+        break;
     }
-    return true;
+    return {charset, locale};
+}
+
+// A screen that goes out in UTF-8 needs a terminal that shows it; one that does not
+// answer is taken at the locale's word.
+void CheckTerminalShowsUtf8(int inputFd, int outputFd, const std::string& locale) {
+    if (ProbeUtf8(inputFd, outputFd) == Utf8Answer::NotUtf8) {
+        Refuse(std::getenv("STY") != nullptr ? StudentMessage::ScreenNotUtf8
+                                             : StudentMessage::TerminalNotUtf8,
+               locale, false);
+    }
 }
 
 bool Capable(const char* capability) {
@@ -104,11 +142,11 @@ std::string WithoutPadding(const char* capability) {
     return out;
 }
 
-// Attributes off, cursor shown, keypad mode off, the terminal's own colours back (when
-// they were changed), back to the normal screen.
+// Attributes off, cursor shown, keypad mode off, pastes unmarked, the terminal's own
+// colours back (when they were changed), back to the normal screen.
 std::string ResetSequence(bool paletteChanged) {
     std::string sequence;
-    for (const char* name : {"sgr0", "cnorm", "rmkx", paletteChanged ? "oc" : "", "rmcup"}) {
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "BD", paletteChanged ? "oc" : "", "rmcup"}) {
         const char* capability = *name == '\0' ? nullptr : tigetstr(name);
         if (Capable(capability)) {
             sequence += WithoutPadding(capability);
@@ -163,10 +201,14 @@ TerminalConsole::TerminalConsole() : TerminalConsole(STDIN_FILENO, STDOUT_FILENO
 TerminalConsole::TerminalConsole(int inputFd, int outputFd, const char* terminalType)
     : restore_(CheckedTerminal(inputFd, outputFd), outputFd), inputFd_(inputFd),
       outputFd_(outputFd) {
-    const bool unicode = UseUnicode();
+    const LocaleCharset charset = TakeLocaleCharset();
+    CheckTerminalType(terminalType, outputFd);
+    const bool unicode = charset.charset != ScreenCharset::LocaleEightBit;
+    if (unicode) {
+        CheckTerminalShowsUtf8(inputFd, outputFd, charset.locale);
+    }
     input_ = OpenStream(inputFd, "r");
     output_ = OpenStream(outputFd, "w");
-    CheckTerminalType(terminalType, outputFd);
     screen_ = newterm(terminalType, output_, input_);
     if (screen_ == nullptr) {
         std::fclose(input_);
@@ -184,12 +226,17 @@ TerminalConsole::TerminalConsole(int inputFd, int outputFd, const char* terminal
     typeahead(-1);
     leaveok(stdscr, TRUE);
     curs_set(0);
-    TakeSize();
+    TakeSize(Clock::now());
     if (LINES < kScreenRows || COLS < kScreenColumns) {
         // xterm's window operation to resize; terminals that do not know it ignore it.
         const std::string request = "\x1b[8;" + std::to_string(std::max(LINES, kScreenRows)) + ";" +
                                     std::to_string(std::max(COLS, kScreenColumns)) + "t";
         Send(request);
+    }
+    // Terminals that can mark a paste (terminfo's BE) are asked to, so that it is
+    // dropped rather than typed.
+    if (const char* markPastes = tigetstr("BE"); Capable(markPastes)) {
+        Send(WithoutPadding(markPastes));
     }
     const ColourModel colours = StartColours();
     if (colours == ColourModel::PcPalette) {
@@ -206,6 +253,9 @@ TerminalConsole::~TerminalConsole() {
         if (paletteChanged_) {
             // Known to be there: the palette is changed only then.
             Send(tigetstr("oc"));
+        }
+        if (const char* unmarkPastes = tigetstr("BD"); Capable(unmarkPastes)) {
+            Send(WithoutPadding(unmarkPastes));
         }
     }
     endwin();
@@ -233,10 +283,14 @@ std::uint8_t TerminalConsole::ReadKey() {
     return key;
 }
 
-void TerminalConsole::TakeSize() {
+void TerminalConsole::TakeSize(Clock::time_point now) {
+    const bool fitted = painter_ == nullptr || painter_->Fits();
     const TerminalSize size = SizeOf(outputFd_);
     if (size.height != LINES || size.width != COLS) {
         resize_term(size.height, size.width);
+    }
+    if (!fitted && painter_->Fits()) {
+        typed_.ScreenShown(now);
     }
 }
 
@@ -246,45 +300,71 @@ void TerminalConsole::LoseTerminal() {
 }
 
 std::string TerminalConsole::WaitForKey() {
-    // Keys that came while the screen could not be shown; they act once it is shown
-    // again, as the terminal may report the larger size only after keys typed after it.
-    std::string held;
     for (;;) {
         Flush();
-        if (!held.empty() && painter_->Fits()) {
-            return held;
+        std::string keys = typed_.Take(Clock::now());
+        if (!keys.empty()) {
+            return keys;
         }
-        pollfd waits[2] = {{inputFd_, POLLIN, 0}, {resize_.Fd(), POLLIN, 0}};
-        const int ready = poll(waits, 2, keys_.Patience());
-        if (ready < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            LoseTerminal();
-        }
-        if (ready == 0) {
-            held += keys_.Expire();
-            continue;
-        }
-        if (waits[1].revents != 0) {
-            resize_.Clear();
-            TakeSize();
-            painter_->RepaintAll();
-        }
-        if (waits[0].revents != 0) {
-            unsigned char bytes[256];
-            const ssize_t count = read(inputFd_, bytes, sizeof bytes);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count <= 0) {
-                LoseTerminal();
-            }
-            for (ssize_t i = 0; i < count; ++i) {
-                held += keys_.Feed(bytes[i]);
-            }
+        Listen(Clock::time_point::max());
+    }
+}
+
+int TerminalConsole::MillisecondsUntil(Clock::time_point until, Clock::time_point now) {
+    if (until == Clock::time_point::max()) {
+        return -1;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, 60000));
+}
+
+void TerminalConsole::Listen(Clock::time_point until) {
+    Clock::time_point now = Clock::now();
+    int timeout = MillisecondsUntil(until, now);
+    for (const int patience : {MillisecondsUntil(sequenceDeadline_, now), typed_.Patience(now)}) {
+        if (patience >= 0 && (timeout < 0 || patience < timeout)) {
+            timeout = patience;
         }
     }
+    pollfd waits[2] = {{inputFd_, POLLIN, 0}, {resize_.Fd(), POLLIN, 0}};
+    const int ready = poll(waits, 2, timeout);
+    if (ready < 0) {
+        if (errno == EINTR) {
+            return;
+        }
+        LoseTerminal();
+    }
+    now = Clock::now();
+    if (waits[1].revents != 0) {
+        resize_.Clear();
+        TakeSize(now);
+        painter_->RepaintAll();
+    }
+    if (waits[0].revents != 0) {
+        unsigned char bytes[256];
+        const ssize_t count = read(inputFd_, bytes, sizeof bytes);
+        if (count < 0 && errno == EINTR) {
+            return;
+        }
+        if (count <= 0) {
+            LoseTerminal();
+        }
+        // The terminal may have grown just before the keys came, its word of it not
+        // yet read.
+        if (!painter_->Fits()) {
+            TakeSize(now);
+        }
+        for (ssize_t i = 0; i < count; ++i) {
+            typed_.Arrive(keys_.Feed(bytes[i]), now, painter_->Fits());
+        }
+    } else if (sequenceDeadline_ <= now) {
+        typed_.Arrive(keys_.Expire(), now, painter_->Fits());
+    } else {
+        return;
+    }
+    const int patience = keys_.Patience();
+    sequenceDeadline_ =
+        patience < 0 ? Clock::time_point::max() : now + std::chrono::milliseconds(patience);
 }
 
 void TerminalConsole::Sound(unsigned) {
@@ -294,12 +374,13 @@ void TerminalConsole::Sound(unsigned) {
 // The bell has no length to cut short; the caller's Delay is the tone's duration.
 void TerminalConsole::NoSound() {}
 
+// Keys typed meanwhile are taken as they come, so that each keeps the moment it was typed.
 void TerminalConsole::Delay(unsigned milliseconds) {
-    Flush();
-    timespec remaining{static_cast<time_t>(milliseconds / 1000),
-                       static_cast<long>(milliseconds % 1000) * 1000000L};
-    while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
-    }
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        Flush();
+        Listen(until);
+    } while (Clock::now() < until);
 }
 
 void TerminalConsole::Randomize() {

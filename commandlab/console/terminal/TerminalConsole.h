@@ -10,6 +10,7 @@
 #include "console/terminal/EmergencyRestore.h"
 #include "console/terminal/KeyDecoding.h"
 #include "console/terminal/TerminalSize.h"
+#include "console/terminal/TypedKeys.h"
 
 #include <cstdio>
 #include <memory>
@@ -47,11 +48,18 @@ public:
     void RepaintAll();
 
 private:
-    // Waits for the next key with a PC counterpart (or the keys held while the window
-    // was too small, once it fits again); resizes repaint on the way.
+    using Clock = TypedKeys::Clock;
+
+    // Waits for the next keys with a PC counterpart that reach the trainer; resizes
+    // repaint on the way.
     std::string WaitForKey();
-    // Takes the terminal's present size.
-    void TakeSize();
+    // Waits until `until` at the latest for the terminal and takes what it sends: keys,
+    // the end of a wait for the rest of a sequence, resizes.
+    void Listen(Clock::time_point until);
+    // -1 for time_point::max().
+    static int MillisecondsUntil(Clock::time_point until, Clock::time_point now);
+    // Takes the terminal's present size; `now` for keys that came before word of it.
+    void TakeSize(Clock::time_point now);
     [[noreturn]] void LoseTerminal();
     // Writes straight to the terminal, after what curses has sent.
     void Send(std::string_view bytes);
@@ -62,6 +70,9 @@ private:
     int inputFd_;
     int outputFd_;
     KeyDecoder keys_;
+    // When the decoder stops waiting for the rest of a key.
+    Clock::time_point sequenceDeadline_ = Clock::time_point::max();
+    TypedKeys typed_;
     std::FILE* input_ = nullptr;
     std::FILE* output_ = nullptr;
     ::screen* screen_ = nullptr;

@@ -6,6 +6,7 @@
 #include "tests/support/SixRequestExercise.h"
 #include "trainer/MainSequence.h"
 
+#include <fstream>
 #include <map>
 
 namespace commandlab {
@@ -130,7 +131,8 @@ TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
     for (const std::string& broken : cases) {
         const records::RecordCheck check = Check(broken);
         EXPECT_FALSE(check.holds);
-        EXPECT_NE(check.report.find("not a commandlab record"), std::string::npos) << check.report;
+        EXPECT_NE(check.report.find("not a record of commandlab"), std::string::npos)
+            << check.report;
     }
 }
 
@@ -153,4 +155,80 @@ TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
 
 } // namespace
 
+// A record saved by version 1.0.2.2, kept as it was written, and what a later version of the
+// program, whose screens differ, makes of it.
+class SavedRecordTest : public ::testing::Test {
+protected:
+    static std::string Saved() {
+        std::ifstream in(std::string(ATTEMPT_FIXTURES) + "/commandlab-1.0.2.2.jsonl");
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+
+    // The record as another version would have saved it: its version, and the screen after
+    // the key given, differ.
+    static std::string FromAnotherVersion(std::string line, std::size_t screen) {
+        const std::string saved = "\"version\":\"1.0.2.2\"";
+        line.replace(line.find(saved), saved.size(), "\"version\":\"0.9\"");
+        std::size_t at = line.find("\"screens\":[\"") + 12;
+        for (std::size_t i = 0; i < screen; ++i) {
+            at = line.find(",\"", at) + 2;
+        }
+        line.replace(at, 8, "0badf00d");
+        return line;
+    }
+
+    static records::RecordCheck Check(const std::string& line) {
+        return CheckRecordLines({{1, line}}).front();
+    }
+};
+
+TEST_F(SavedRecordTest, ARecordOfThisVersionHolds) {
+    const records::RecordCheck check = Check(Saved());
+    EXPECT_TRUE(check.holds) << check.report;
+    EXPECT_NE(check.report.find("holds: verdict, 2 errors"), std::string::npos) << check.report;
+}
+
+TEST_F(SavedRecordTest, AnotherVersionsScreensDifferButTheOutcomeFollowsFromTheInput) {
+    for (const std::size_t screen : {0u, 40u, 600u}) {
+        const records::RecordCheck check = Check(FromAnotherVersion(Saved(), screen));
+        EXPECT_TRUE(check.holds) << check.report;
+        EXPECT_TRUE(check.otherVersion);
+        EXPECT_NE(check.report.find("holds: verdict, 2 errors; saved by version 0.9: the screens "
+                                    "differ from this version's, the outcome follows from the "
+                                    "input"),
+                  std::string::npos)
+            << check.report;
+    }
+    // The same change in a record of the version that made it is an edit.
+    std::string edited = FromAnotherVersion(Saved(), 40);
+    const std::string other = "\"version\":\"0.9\"";
+    edited.replace(edited.find(other), other.size(), "\"version\":\"1.0.2.2\"");
+    const records::RecordCheck check = Check(edited);
+    EXPECT_EQ(check.holds, check.report.find("saved by version 1.0.2.2") != std::string::npos)
+        << check.report;
+}
+
+TEST_F(SavedRecordTest, AnEditedOutcomeOrKeyOfAnotherVersionStillDoesNotHold) {
+    const std::string other = FromAnotherVersion(Saved(), 40);
+    auto edited = [&other](const std::string& from, const std::string& to) {
+        std::string line = other;
+        const std::size_t at = line.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return line.replace(at, from.size(), to);
+    };
+    const std::string cases[] = {
+        edited("\"errors\":2", "\"errors\":1"),
+        edited("\"end\":\"verdict\"", "\"end\":\"error-limit\""),
+        // The keys start at the title; the second is the first answer, 4.
+        edited("\"keys\":[32,52,", "\"keys\":[32,53,"),
+        edited("\"keys\":[32,52,", "\"keys\":[32,"),
+    };
+    for (const std::string& line : cases) {
+        const records::RecordCheck check = Check(line);
+        EXPECT_FALSE(check.holds) << line.substr(0, 300) << "\n" << check.report;
+        EXPECT_NE(check.report.find("DOES NOT HOLD"), std::string::npos) << check.report;
+    }
+}
 } // namespace commandlab

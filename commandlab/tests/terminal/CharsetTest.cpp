@@ -34,7 +34,7 @@ const ChoiceCase kChoices[] = {
     {"KOI8-R", true, false, ScreenCharset::LocaleEightBit},
     {"CP1251", true, true, ScreenCharset::LocaleEightBit},
     {"ANSI_X3.4-1968", false, false, ScreenCharset::AssumedUtf8},
-    {"ANSI_X3.4-1968", false, true, ScreenCharset::ScreenWithoutUtf8},
+    {"ANSI_X3.4-1968", false, true, ScreenCharset::AssumedUtf8},
     {"ISO-8859-1", false, false, ScreenCharset::NoCyrillic},
     {"ISO-8859-1", false, true, ScreenCharset::ScreenWithoutUtf8},
 };
@@ -156,17 +156,56 @@ TEST_F(EightBitLocaleTest, CharsetWithoutCyrillicIsRefused) {
     }
 }
 
-TEST_F(EightBitLocaleTest, CLocaleInsideGnuScreenIsRefused) {
+// `screen -U` passes UTF-8 on whatever the locale it runs in.
+TEST_F(EightBitLocaleTest, CLocaleInsideAUtf8GnuScreenSendsUtf8) {
     ScopedEnvironment all("LC_ALL", "C");
     ScopedEnvironment screen("STY", "1234.pts-0.host");
     PtyCapture pty;
+    TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), "screen");
+    console.Screen().Put(1, 1, 0xC9, 0x1F);
+    console.Flush();
+    EXPECT_NE(pty.TakeOutput().find("╔"), std::string::npos);
+}
+
+struct NotUtf8Case {
+    const char* name;
+    const char* locale;
+    const char* sty;
+    const char* advice;
+    friend void PrintTo(const NotUtf8Case& c, std::ostream* os) { *os << c.name; }
+};
+
+// A terminal that shows each byte of "ж" as a character of its own is refused, in ASCII
+// since it would garble Russian, with what to change; nothing is left on the terminal.
+class TerminalNotInUtf8Test : public EightBitLocaleTest,
+                              public testing::WithParamInterface<NotUtf8Case> {};
+
+TEST_P(TerminalNotInUtf8Test, IsRefusedInAsciiWithWhatToChange) {
+    ScopedEnvironment all("LC_ALL", GetParam().locale);
+    ScopedEnvironment screen("STY", GetParam().sty);
+    PtyCapture pty(25, 80, PtyCapture::Charset::EightBit);
+    testing::internal::CaptureStderr();
     try {
-        TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), "screen");
-        FAIL() << "went on in GNU screen without UTF-8";
+        TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), "xterm-256color");
+        testing::internal::GetCapturedStderr();
+        FAIL() << "went on in a terminal that is not in UTF-8";
     } catch (const ProgramExit& exit) {
         EXPECT_EQ(exit.code, 1);
     }
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_NE(line.find(GetParam().advice), std::string::npos) << line;
+    EXPECT_EQ(line.find_first_of("\x80\x81\xd0\xd1"), std::string::npos) << line;
+    // The probe's "ж" is erased: back to the saved cursor, the line cleared after it.
+    EXPECT_TRUE(pty.TakeOutput().ends_with("\x1b"
+                                           "8\x1b[K"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, TerminalNotInUtf8Test,
+    testing::Values(NotUtf8Case{"CLocale", "C", nullptr, "switch the terminal to UTF-8"},
+                    NotUtf8Case{"Utf8Locale", "C.UTF-8", nullptr, "switch the terminal to UTF-8"},
+                    NotUtf8Case{"GnuScreenWithoutU", "C", "1234.pts-0.host", "screen -U"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EightBitLocaleTest, CLocaleElsewhereSendsUtf8) {
     ScopedEnvironment all("LC_ALL", "C");

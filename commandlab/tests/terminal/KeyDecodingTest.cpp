@@ -74,6 +74,9 @@ const KeyCase kKeyCases[] = {
     {"F5Linux", "\x1b[[E", key::Extended(63)},
     {"F6", "\x1b[17~", key::Extended(64)},
     {"F10", "\x1b[21~", key::Extended(68)},
+    {"F11", "\x1b[23~", key::Extended(key::scan::kF11)},
+    {"F12", "\x1b[24~", key::Extended(key::scan::kF12)},
+    {"ShiftF12", "\x1b[24;2~", key::Extended(key::scan::kF12)},
     {"Keypad0", "\x1bOp", Byte('0')},
     {"Keypad1", "\x1bOq", Byte('1')},
     {"Keypad5", "\x1bOu", Byte('5')},
@@ -99,9 +102,11 @@ const KeyCase kKeyCases[] = {
      Byte('5')},
     {"Nul", std::string(1, '\0'), ""},
     // Sequences with no PC key are dropped whole, digits and all.
-    {"F11", "\x1b[23~", ""},
-    {"F12", "\x1b[24~", ""},
     {"PasteStart", "\x1b[200~", ""},
+    // What the terminal marks as pasted is dropped, however it is made up; keys after the
+    // paste count again.
+    {"Paste", "\x1b[200~12\r3\x1b[15~\x1b\x1b[201~4", "4"},
+    {"PasteOfCyrillic", "\x1b[200~ЖЖ\x1b[201~Ж", Byte(0x86)},
     {"DeviceReport", "\x1b[?1;2c", ""},
     {"CursorReport", "\x1b[25;80R", ""},
     {"KeypadBegin", "\x1b[E", ""},
@@ -157,6 +162,40 @@ TEST_F(KeyDecoderTest, SequenceSplitAfterItsEscTypesNothing) {
         EXPECT_EQ(Feed(tail), "") << tail;
         EXPECT_EQ(Feed("4"), "4") << "after " << tail;
     }
+}
+
+// What a console waiting on the decoder gives during `milliseconds` without a byte.
+std::string Pause(KeyDecoder& decoder, int milliseconds) {
+    std::string out;
+    for (int waited = 0; decoder.Patience() >= 0 && waited + decoder.Patience() <= milliseconds;) {
+        waited += decoder.Patience();
+        out += decoder.Expire();
+    }
+    return out;
+}
+
+// A link slow enough to hold the rest of a key back well past the Esc wait: the Esc goes
+// out as the Esc key, the rest still types nothing.
+TEST_F(KeyDecoderTest, RestOfAKeyFarBehindItsEscTypesNothing) {
+    for (const int pause : {50, 150, 400}) {
+        for (const std::string_view tail : {"[3~", "[15~", "OP"}) {
+            std::string got = Feed("\x1b");
+            got += Pause(decoder, pause);
+            got += Feed(tail);
+            EXPECT_EQ(got, Byte(27)) << tail << " " << pause << " ms behind its Esc";
+            EXPECT_EQ(Feed("4"), "4");
+        }
+    }
+}
+
+// A paste whose end never comes is over once the terminal has been quiet a while.
+TEST_F(KeyDecoderTest, PasteWithoutItsEndIsOverAfterTheWait) {
+    EXPECT_EQ(Feed("\x1b[200~123"), "");
+    EXPECT_EQ(decoder.Patience(), KeyDecoder::kSequenceMilliseconds);
+    EXPECT_EQ(Feed("4"), "");
+    EXPECT_EQ(decoder.Expire(), "");
+    EXPECT_EQ(decoder.Patience(), -1);
+    EXPECT_EQ(Feed("5"), "5");
 }
 
 // Once "ESC [" has come, the bytes after it may take their time.

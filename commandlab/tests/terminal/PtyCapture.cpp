@@ -15,7 +15,7 @@ constexpr auto kQuietPeriod = std::chrono::milliseconds(40);
 constexpr auto kLongestWait = std::chrono::seconds(5);
 } // namespace
 
-PtyCapture::PtyCapture(int rows, int columns) {
+PtyCapture::PtyCapture(int rows, int columns, Charset charset) : charset_(charset) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
@@ -44,9 +44,35 @@ void PtyCapture::Collect() {
             arrived_.notify_all();
             return;
         }
+        Follow(std::string_view(buffer, static_cast<std::size_t>(n)));
         pending_.append(buffer, static_cast<std::size_t>(n));
         bytes_ += static_cast<std::size_t>(n);
         arrived_.notify_all();
+    }
+}
+
+void PtyCapture::Follow(std::string_view sent) {
+    for (const char c : sent) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (escapeState_ == 1) {
+            escapeState_ = byte == '[' ? 2 : 0;
+            sequence_.clear();
+        } else if (escapeState_ == 2) {
+            if (byte >= 0x40 && byte <= 0x7E) {
+                escapeState_ = 0;
+                if (sequence_ == "6" && byte == 'n') {
+                    Type("\x1b[1;" + std::to_string(column_) + "R");
+                }
+            } else {
+                sequence_ += c;
+            }
+        } else if (byte == 0x1b) {
+            escapeState_ = 1;
+        } else if (byte == '\r') {
+            column_ = 1;
+        } else if (byte >= 0x20 && (charset_ == Charset::EightBit || (byte & 0xC0) != 0x80)) {
+            ++column_;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // A pseudo-terminal for driving the terminal backend in tests and benchmarks: the
 // backend gets the terminal side, everything it sends is collected and counted, and
-// keys can be typed into it.
+// keys can be typed into it. Like a terminal it answers a request for the cursor
+// position, counting the characters of the line as a UTF-8 terminal does or, for an
+// 8-bit one, each byte as a character.
 #pragma once
 
 #include <atomic>
@@ -15,7 +17,9 @@ namespace commandlab {
 
 class PtyCapture {
 public:
-    explicit PtyCapture(int rows = 25, int columns = 80);
+    enum class Charset { Utf8, EightBit };
+
+    explicit PtyCapture(int rows = 25, int columns = 80, Charset charset = Charset::Utf8);
     ~PtyCapture();
     PtyCapture(const PtyCapture&) = delete;
     PtyCapture& operator=(const PtyCapture&) = delete;
@@ -37,6 +41,9 @@ public:
 
 private:
     void Collect();
+    // Follows the cursor's column through what the backend sends and answers requests
+    // for its position.
+    void Follow(std::string_view sent);
     void WaitQuiet(std::unique_lock<std::mutex>& lock);
 
     int keyboard_ = -1;
@@ -48,6 +55,11 @@ private:
     // False once the collector has stopped reading.
     bool collecting_ = true;
     std::string pending_;
+    Charset charset_;
+    int column_ = 1;
+    // 0: text, 1: after Esc, 2: inside a control sequence.
+    int escapeState_ = 0;
+    std::string sequence_;
     std::thread collector_;
 };
 

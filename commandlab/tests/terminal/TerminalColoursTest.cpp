@@ -26,13 +26,21 @@ const StyleCase kStyleCases[] = {
     {0x1E, PcPalette, {11, 4, false, false, false}}, // yellow on blue
     {0x9E, PcPalette, {11, 4, false, true, false}},  // blinking yellow on blue
     {0x5F, Sixteen, {15, 5, false, false, false}},   // white on magenta
-    {0x2F, Sixteen, {15, 2, false, false, false}},   // white on green
-    {0x36, Sixteen, {3, 6, false, false, false}},    // brown on cyan
-    {0x7A, Sixteen, {10, 7, false, false, false}},   // light green on light grey
-    {0x1F, Eight, {7, 4, true, false, false}},       // bright as bold on 8 colours
+    {0x2F, Sixteen, {0, 2, false, false, false}},    // white on xterm's light green: black
+    // Brown on cyan and light green on light grey stand out from nothing in xterm's
+    // shades: black instead.
+    {0x36, Sixteen, {0, 6, false, false, false}},
+    {0x7A, Sixteen, {0, 7, false, false, false}},
+    {0x17, Sixteen, {7, 4, false, false, false}}, // light grey on blue stays
+    {0x1F, Eight, {7, 4, true, false, false}},    // bright as bold on 8 colours
     {0x0E, Eight, {3, 0, true, false, false}},
     {0x08, Eight, {0, 0, true, false, false}}, // dark grey
-    {0xFF, Eight, {7, 7, true, true, false}},
+    // The chosen Да/Нет, yellow on light grey, and white on light grey: black instead.
+    {0x7E, Eight, {0, 7, false, false, false}},
+    {0xFF, Eight, {0, 7, false, true, false}},
+    {0x7E, Sixteen, {0, 7, false, false, false}},
+    // Red on light grey stands out enough.
+    {0x74, Eight, {1, 7, false, false, false}},
     {0x07, Eight, {7, 0, false, false, false}},
     {0x70, None, {0, 0, false, false, true}}, // no colour: light background reversed
     {0x0F, None, {0, 0, true, false, false}},
@@ -95,6 +103,62 @@ TEST(Nearest256, PicksTheClosestEntryOfXtermsPalette) {
     // Light grey and white stay apart, which the title frame needs.
     EXPECT_NE(Nearest256(PcShade(7)), Nearest256(PcShade(15)));
 }
+
+// The shades of the terminals' own colours, curses order, bright ones after: xterm's
+// as it starts and the VGA's (the Linux console's, PuTTY's).
+constexpr std::uint32_t kXterm[16] = {0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD,
+                                      0x00CDCD, 0xE5E5E5, 0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                      0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr std::uint32_t kVga[16] = {0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA,
+                                    0x00AAAA, 0xAAAAAA, 0x555555, 0xFF5555, 0x55FF55, 0xFFFF55,
+                                    0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
+
+TEST(Contrast, RunsFromOneToTwentyOne) {
+    EXPECT_DOUBLE_EQ(Contrast(0x000000, 0xFFFFFF), 21.0);
+    EXPECT_DOUBLE_EQ(Contrast(0xFFFFFF, 0x000000), 21.0);
+    EXPECT_DOUBLE_EQ(Contrast(0x0000AA, 0x0000AA), 1.0);
+    EXPECT_NEAR(Contrast(0xFFFF00, 0xE5E5E5), 1.18, 0.01);
+}
+
+struct PairCase {
+    const char* name;
+    std::uint8_t attribute;
+    friend void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Every foreground and background pair the trainer's screens use.
+const PairCase kTrainerPairs[] = {
+    {"Screen", 0x07},      {"ChoiceOff", 0x0E},   {"ChooserFrame", 0x0F}, {"Value", 0x1E},
+    {"Prompt", 0x1F},      {"Verdict", 0x2F},     {"StatusBits", 0x31},   {"StatusMark", 0x34},
+    {"StatusValue", 0x3E}, {"StatusLabel", 0x3F}, {"PopupValue", 0x5E},   {"Popup", 0x5F},
+    {"MenuBar", 0x70},     {"Desktop", 0x71},     {"TitleRed", 0x74},     {"ChoiceOn", 0x7E},
+    {"TitleFrame", 0x7F},
+};
+
+class ReadablePairTest : public testing::TestWithParam<std::tuple<PairCase, ColourModel>> {};
+
+// On the terminal's own colours the text stands out from its background at least as much
+// as the floor asks, or as on the PC where that was less, in both palettes.
+TEST_P(ReadablePairTest, StandsOutInTheTerminalsOwnShades) {
+    const auto [pair, model] = GetParam();
+    const CellStyle style = StyleOf(pair.attribute, model);
+    const int foreground = style.foreground + (model == Eight && style.bold ? 8 : 0);
+    const double wanted = std::min(
+        kReadableContrast, Contrast(PcShade(pair.attribute & 0x0F), PcShade(pair.attribute >> 4)));
+    for (const auto* palette : {kXterm, kVga}) {
+        EXPECT_GE(Contrast(palette[foreground], palette[style.background]), wanted)
+            << (palette == kXterm ? "xterm" : "VGA") << ": colour " << foreground << " on "
+            << style.background;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TrainerPairs, ReadablePairTest,
+                         testing::Combine(testing::ValuesIn(kTrainerPairs),
+                                          testing::Values(Eight, Sixteen)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Eight ? "OnEight" : "OnSixteen");
+                         });
 
 struct ModelCase {
     int colours;

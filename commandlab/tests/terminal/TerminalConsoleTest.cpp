@@ -28,6 +28,10 @@ namespace {
 // colours of their own, in palette entries set to the PC's shades.
 constexpr const char* kTerminalType = "xterm-256color";
 
+// Between two keys of a student's: longer than a burst's gap, shorter than a held key's
+// repeat.
+constexpr auto kBetweenKeys = std::chrono::milliseconds(25);
+
 // Cells where curses' idea of the terminal differs from the console's cell screen.
 std::vector<std::string> MismatchesWith(const Console& console, ColourModel model) {
     std::vector<std::string> out;
@@ -272,16 +276,25 @@ class KeysUnderEveryTerminalTest : public testing::TestWithParam<const char*> {}
 TEST_P(KeysUnderEveryTerminalTest, KeypadTypesDigitsAndOtherKeysTypeNone) {
     PtyCapture pty;
     TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), GetParam());
-    // Keypad 0..9 and Enter; PuTTY's F1, Home and End; F5, F11 and F12 (no PC key);
-    // then the keypad's Enter once more.
-    pty.Type("\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy\x1bOM"
-             "\x1b[11~\x1b[1~\x1b[4~\x1b[15~\x1b[23~\x1b[24~\x1bOM");
-    const std::string expected = "0123456789\r" + key::Extended(59) + key::Extended(71) +
-                                 key::Extended(79) + key::Extended(63) + "\r";
+    // Keypad 0..9 and Enter; PuTTY's F1, Home and End; F5, F11 and F12; then the
+    // keypad's Enter once more. One at a time, as a student types them.
+    std::thread typist([&pty] {
+        for (const char* keys :
+             {"\x1bOp", "\x1bOq", "\x1bOr", "\x1bOs", "\x1bOt", "\x1bOu", "\x1bOv", "\x1bOw",
+              "\x1bOx", "\x1bOy", "\x1bOM", "\x1b[11~", "\x1b[1~", "\x1b[4~", "\x1b[15~",
+              "\x1b[23~", "\x1b[24~", "\x1bOM"}) {
+            pty.Type(keys);
+            std::this_thread::sleep_for(kBetweenKeys);
+        }
+    });
+    const std::string expected =
+        "0123456789\r" + key::Extended(59) + key::Extended(71) + key::Extended(79) +
+        key::Extended(63) + key::Extended(key::scan::kF11) + key::Extended(key::scan::kF12) + "\r";
     std::string got;
     while (got.size() < expected.size()) {
         got += static_cast<char>(console.ReadKey());
     }
+    typist.join();
     EXPECT_EQ(got, expected);
 }
 

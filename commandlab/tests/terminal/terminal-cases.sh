@@ -90,18 +90,37 @@ ResizeBelowMinimumAndBack() {
     wait_for_screen "ВВОД СТРУКТУРНЫХ ПАРАМЕТРОВ КС"
 }
 
-# tmux tells the program of a new size a little after the resize, so keys typed at once
-# after enlarging may come while the window still seems too small; a key typed while it
-# is too small waits too. All act once the screen is shown again.
-KeysAroundAResize() {
+# A key typed while the window is too small is dropped: the student cannot see what it
+# does. Keys typed once the screen is back count.
+KeysWhileTheWindowIsTooSmall() {
     start_recording_modes
     tmux_keys Space
     wait_for_row 6 " NA=" 38
     tmux_resize 70 20
     wait_for_screen "Увеличьте окно терминала до 80x25"
     tmux_type 1
+    tmux_keys Enter
+    sleep 1
     tmux_resize 80 25
-    tmux_keys 6 Enter
+    wait_for_row 6 " NA=" 38
+    tmux_type 6
+    tmux_keys Enter
+    wait_for_row 10 " MA=" 38
+    row_holds 6 "6 " 43 || fail "NA does not show 6 alone"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# tmux tells the program of a new size a little after the resize, so keys typed at once
+# after enlarging may come before word of it: they count, the terminal being large by then.
+KeysAroundAResize() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    tmux_resize 70 20
+    wait_for_screen "Увеличьте окно терминала до 80x25"
+    tmux_resize 80 25
+    tmux_keys 1 6 Enter
     wait_for_row 10 " MA=" 38
     row_holds 6 "16 " 43 || fail "NA does not show 16"
     tmux_keys C-c
@@ -397,9 +416,8 @@ ResizeDuringAPopUp() {
     expect_ended_restored 130
 }
 
-# One send of 1000 digits and Backspaces into the NA field: a digit, then pairs of a digit
-# and its Backspace, then the last digit. A lost, doubled or swapped key leaves other
-# digits in the field, or an empty field where Enter does nothing.
+# One send of 1000 digits and Backspaces into the NA field, far faster than anyone
+# types: dropped whole, the field still empty; the keys typed after it count.
 BurstOfKeys() {
     start_recording_modes
     tmux_keys Space
@@ -410,10 +428,98 @@ BurstOfKeys() {
     done
     keys+=(6 Enter)
     tmux_keys "${keys[@]}"
+    sleep 0.3
+    row_holds 6 "♥ " 43 || fail "the burst reached the NA field"
+    tmux_type 16
+    tmux_keys Enter
     wait_for_row 10 " MA=" 38
     row_holds 6 "16 " 43 || fail "NA does not show 16 after the burst"
     tmux_keys C-c
     expect_ended_restored 130
+}
+
+# A paste types nothing: 500 characters sent at once (a terminal that does not mark
+# pastes), and a short one the terminal marks as pasted (tmux's paste-buffer -p).
+PasteTypesNothing() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    tmux_burst "$(printf '12\r%.0s' $(seq 166))12"
+    tmux_cmd set-buffer "3"
+    tmux_cmd paste-buffer -p -t lab:main
+    tmux_cmd set-buffer $'45\r'
+    tmux_cmd paste-buffer -p -t lab:main
+    sleep 0.3
+    row_holds 6 "♥ " 43 || fail "the paste reached the NA field"
+    tmux_type 2
+    tmux_keys Enter
+    wait_for_row 10 " MA=" 38
+    row_holds 6 "2 " 43 || fail "NA does not show 2 after the pastes"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# A digit held down: the keyboard's delay, then a repeat every 30 ms. One digit is typed.
+HeldDigitIsTypedOnce() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    local i
+    tmux_cmd send-keys -t lab:main 3
+    sleep 0.5
+    for ((i = 0; i < 30; i++)); do
+        tmux_cmd send-keys -t lab:main 3
+        sleep 0.03
+    done
+    tmux_keys Enter
+    wait_for_row 10 " MA=" 38
+    row_holds 6 "3 " 43 || fail "NA does not show 3 alone"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
+# F11 and F12 are keys like any other where any key is asked for.
+FunctionKeysElevenAndTwelveAreAnyKey() {
+    local key
+    for key in F11 F12; do
+        tmux_start "$program"
+        title_screen_shown
+        tmux_keys "$key"
+        wait_for_screen "ВВОД СТРУКТУРНЫХ ПАРАМЕТРОВ КС"
+        tmux_cmd kill-server
+        TMUX_SOCKET="labtest-$$-$RANDOM"
+    done
+}
+
+# GNU screen in the pane, started in the C locale; $1: its options, $2: the command.
+start_in_gnu_screen() {
+    command -v screen >/dev/null 2>&1 || {
+        echo "GNU screen is not installed; skipping" >&2
+        exit 77
+    }
+    echo "startup_message off" >"$TMUX_WORK/screenrc"
+    tmux_start "env LC_ALL=C screen $1 -c '$TMUX_WORK/screenrc' $2"
+}
+
+# `screen -U` passes UTF-8 on whatever the locale: with none set the screen draws right.
+GnuScreenWithUtf8InTheCLocale() {
+    start_in_gnu_screen -U "'$program'"
+    title_screen_shown
+    tmux_keys Enter
+    wait_for_screen "ВВОД СТРУКТУРНЫХ ПАРАМЕТРОВ КС"
+}
+
+# Without -U screen turns each byte of UTF-8 into a character: the terminal is asked
+# before anything is drawn, the program refuses with what to change and, since its window
+# closes with it, waits for Enter before it goes.
+GnuScreenWithoutUtf8RefusesAndWaits() {
+    start_in_gnu_screen "" "'$program'"
+    wait_for_screen "as screen -U"
+    wait_for_screen "press Enter to close this window"
+    sleep 0.5
+    [ ! -f "$TMUX_STATUS_FILE" ] || fail "the window closed without waiting"
+    tmux_keys Enter
+    wait_for_exit
 }
 
 # Without a terminal on one side, or with one it cannot serve, the program refuses at
@@ -444,6 +550,8 @@ UnknownTerminalTypeSaysWhatToSet() {
 OutputNotATerminal() {
     refuses_with ">'$TMUX_WORK/out'"
     [ ! -s "$TMUX_WORK/out" ] || fail "something was written to standard output"
+    grep -q "вывод должен идти на терминал" "$TMUX_WORK/err" ||
+        fail "does not say the output must go to the terminal: $(cat "$TMUX_WORK/err")"
 }
 
 # The line is in Russian for a UTF-8 locale and in plain ASCII in any other.

@@ -7,8 +7,11 @@
 #   tmux_start 'command'        start the command in an 80x25 pane; its exit status
 #                               lands in $TMUX_STATUS_FILE. A second window holds a pane
 #                               that nothing has written to.
-#   tmux_keys key...            send keys (tmux key names: Enter, Left, C-c, ...)
-#   tmux_type text              send literal text
+#   tmux_keys key...            send keys (tmux key names: Enter, Left, C-c, ...) at once
+#   tmux_type text              type literal text, one character at a time
+#   tmux_burst text             send literal text at once, as a paste does
+#   Keys go out no faster than a student types them: the program drops a held key's
+#   repeats and bursts of keys.
 #   tmux_row N                  row N of the pane (from 1)
 #   tmux_cell ROW COLUMN        one character of the pane (from 1)
 #   tmux_cells ROW COLUMN COUNT STEP  COUNT characters of row ROW, STEP columns apart
@@ -71,9 +74,33 @@ CONF
 
 tmux_cmd() { tmux -u -L "$TMUX_SOCKET" "$@"; }
 
-tmux_keys() { tmux_cmd send-keys -t lab:main "$@"; }
+# A student's keys are at least this many microseconds apart: more than the program takes
+# for a held key's repeat.
+TMUX_KEY_GAP=80000
+tmux_last_key=0
 
-tmux_type() { tmux_cmd send-keys -t lab:main -l "$1"; }
+human_pause() {
+    local now=${EPOCHREALTIME/./}
+    local wait=$((tmux_last_key + TMUX_KEY_GAP - now))
+    if [ "$wait" -gt 0 ]; then
+        sleep "$(printf '0.%06d' "$wait")"
+    fi
+}
+
+tmux_keys() {
+    human_pause
+    tmux_cmd send-keys -t lab:main "$@"
+    tmux_last_key=${EPOCHREALTIME/./}
+}
+
+tmux_type() {
+    local i
+    for ((i = 0; i < ${#1}; i++)); do
+        tmux_keys -l "${1:i:1}"
+    done
+}
+
+tmux_burst() { tmux_cmd send-keys -t lab:main -l "$1"; }
 
 tmux_screen() { tmux_cmd capture-pane -p -t lab:main; }
 

@@ -1,5 +1,6 @@
-// The Qt application object of the program itself, on a real X server (Xvfb): the titles the
-// server holds, and a failure that escapes the message loop.
+// The Qt application object of the program itself, on a real X server (Xvfb) with a window
+// manager where one is installed: the titles the server holds, the actions the window manager
+// offers, and a failure that escapes the message loop.
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/SequenceRandomSource.h"
 #include "toolkit/qt/QtApplication.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -50,6 +53,38 @@ std::string serverTitle(const QWidget* window) {
     return title;
 }
 
+xcb_connection_t* serverConnection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// The atoms of a window's property, by name.
+std::vector<std::string> atomNames(xcb_window_t window, const char* property) {
+    xcb_connection_t* connection = serverConnection();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, atom(connection, property), XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    std::vector<std::string> names;
+    if (reply) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+            xcb_get_atom_name_reply_t* name = xcb_get_atom_name_reply(
+                connection, xcb_get_atom_name(connection, atoms[i]), nullptr);
+            if (name) {
+                names.emplace_back(xcb_get_atom_name_name(name),
+                                   xcb_get_atom_name_name_length(name));
+            }
+            std::free(name);
+        }
+    }
+    std::free(reply);
+    return names;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 std::string titleOfBoxWithCaption(const std::string& caption) {
     ui::qt::QtMessageBoxes boxes;
     std::string title = "(no box)";
@@ -70,6 +105,37 @@ TEST(WindowTitleTest, IsExactlyTheCaptionGiven) {
     EXPECT_EQ(titleOfBoxWithCaption("Инструкция"), "Инструкция");
     EXPECT_EQ(titleOfBoxWithCaption(""), "");
     EXPECT_EQ(titleOfBoxWithCaption("Лабораторная работа"), "Лабораторная работа");
+}
+
+// The window manager offers what a window of fixed size can do: close, move, but not maximise
+// or resize. (Full screen is the window manager's own to offer.)
+TEST(WindowManagerTest, OffersNoMaximiseForTheFixedSizeWindow) {
+    const xcb_window_t root =
+        xcb_setup_roots_iterator(xcb_get_setup(serverConnection())).data->root;
+    for (int wait = 0; wait < 100 && atomNames(root, "_NET_SUPPORTED").empty(); ++wait) {
+        QTest::qWait(50);
+    }
+    if (atomNames(root, "_NET_SUPPORTED").empty()) {
+        GTEST_SKIP() << "no window manager runs on this X server";
+    }
+    ui::qt::QtControlFactory controls;
+    ScriptedMessageBoxes boxes;
+    SequenceRandomSource random;
+    TForm1 window(controls, boxes, random);
+    window.show();
+    const auto id = static_cast<xcb_window_t>(ui::qt::widgetOf(window)->window()->winId());
+    std::vector<std::string> actions;
+    for (int wait = 0; wait < 100 && !contains(actions, "_NET_WM_ACTION_CLOSE"); ++wait) {
+        QTest::qWait(50);
+        actions = atomNames(id, "_NET_WM_ALLOWED_ACTIONS");
+    }
+    ASSERT_TRUE(contains(actions, "_NET_WM_ACTION_CLOSE")) << "the window was never managed";
+    EXPECT_TRUE(contains(actions, "_NET_WM_ACTION_MOVE"));
+    for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                "_NET_WM_ACTION_RESIZE"}) {
+        EXPECT_FALSE(contains(actions, refused)) << refused;
+    }
+    window.close();
 }
 
 // Run last: it ends the message loop of the application.

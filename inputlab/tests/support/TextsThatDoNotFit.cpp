@@ -1,5 +1,7 @@
 #include "tests/support/TextsThatDoNotFit.h"
 
+#include "toolkit/qt/QtTextFit.h"
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -110,6 +112,10 @@ std::vector<std::string> textsThatDoNotFit(const QWidget* window) {
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(window)) {
             continue;
+        }
+        if (widget->font().pixelSize() < ui::qt::smallestTextPixels) {
+            faults.push_back(widget->objectName().toStdString() + " is drawn at " +
+                             std::to_string(widget->font().pixelSize()) + " px, below legible");
         }
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             checkLabel(label, faults);

@@ -8,5 +8,5 @@ class QWidget;
 // Every text shown in the window that is not drawn whole in its space, in the fonts really used,
 // described for a failure message. A caption's space reaches up to the next control shown on its
 // row, or the edge of its box; a button's caption, a box's title and a cell's text must fit where
-// the style draws them.
+// the style draws them. No text is drawn below the smallest legible size.
 std::vector<std::string> textsThatDoNotFit(const QWidget* window);

@@ -1,9 +1,14 @@
 #include "toolkit/qt/QtApplication.h"
 
+#include "toolkit/qt/QtDisplay.h"
 #include "toolkit/ui/Form.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace ui::qt {
 
@@ -30,8 +35,34 @@ private:
     std::exception_ptr failure_;
 };
 
+namespace {
+
+// What Qt says while its platform starts: held back, so that a platform that cannot start leaves
+// the program's own line alone, and said once it has started.
+std::vector<std::pair<QtMsgType, QString>> startMessages;
+
+void holdStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs((platformFailedLine() + "\n").c_str(), stderr);
+        std::_Exit(1);
+    }
+    startMessages.emplace_back(type, message);
+}
+
+std::unique_ptr<GuardedApplication> startedApplication(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
+    auto application = std::make_unique<GuardedApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::exchange(startMessages, {})) {
+        previous(type, QMessageLogContext(), message);
+    }
+    return application;
+}
+
+} // namespace
+
 QtApplication::QtApplication(const std::string& programName, const std::string& version)
-    : application_(std::make_unique<GuardedApplication>(argc_, argv_)) {
+    : application_(startedApplication(argc_, argv_)) {
     QApplication::setApplicationName(QString::fromStdString(programName));
     // Qt appends the display name to every window title unless it is set and empty.
     QApplication::setApplicationDisplayName(QString());

@@ -12,7 +12,8 @@ namespace ui::qt {
 class GuardedApplication;
 
 // The Qt application object: its name, version and message loop. Window titles are exactly the
-// captions given: Qt appends no application name to them.
+// captions given: Qt appends no application name to them. A display platform that cannot start
+// ends the program with one line on stderr and status 1, where Qt would abort.
 class QtApplication {
 public:
     QtApplication(const std::string& programName, const std::string& version);

@@ -3,15 +3,22 @@
 #include "toolkit/qt/QtTextFit.h"
 #include "toolkit/qt/QtWindowPlacement.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
+#include <QValidator>
+#include <algorithm>
 #include <optional>
 
 namespace ui::qt {
@@ -52,6 +59,38 @@ private:
     std::optional<quint64> lastPress_;
 };
 
+// A single-line edit takes only the first line of what is pasted or dropped into it, as the
+// platform the design comes from does; typing cannot make a line break.
+class FirstLineOfInsertedText : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& position) const override {
+        const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        if (lineBreak >= 0) {
+            // What was inserted ends at the cursor; its lines after the first go.
+            const qsizetype insertedEnd = std::max<qsizetype>(position, lineBreak);
+            text.remove(lineBreak, insertedEnd - lineBreak);
+            position = static_cast<int>(lineBreak);
+            text.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        }
+        return Acceptable;
+    }
+};
+
+// Scrolls the whole of the focused control into view, a little room around it; an edit alone
+// would show only its text cursor.
+void showFocusedControl(QScrollArea& scroller) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || !scroller.widget()->isAncestorOf(focused)) {
+        return;
+    }
+    constexpr int room = 8;
+    const QRect control(focused->mapTo(scroller.widget(), QPoint(0, 0)), focused->size());
+    scroller.ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + room,
+                           control.height() / 2 + room);
+}
+
 } // namespace
 
 QtLabel::QtLabel(QWidget* parent, const ControlLook& look)
@@ -61,7 +100,7 @@ QtLabel::QtLabel(QWidget* parent, const ControlLook& look)
 }
 
 void QtLabel::setText(const std::string& text) {
-    label_->setText(QString::fromStdString(text));
+    text_ = QString::fromStdString(text);
     fitText();
 }
 
@@ -70,12 +109,23 @@ void QtLabel::setRoom(int pixels) {
     fitText();
 }
 
+// A text too long even at the smallest legible size is cut with an ellipsis and shown whole in
+// the label's tooltip.
 void QtLabel::fitText() {
+    label_->setText(text_);
+    label_->setToolTip(QString());
     if (room_ > 0) {
-        label_->setFont(fittedFont(designedFont_, room_, [this](const QFont& font) {
-            label_->setFont(font);
+        const QFont font = fittedFont(designedFont_, room_, [this](const QFont& tried) {
+            label_->setFont(tried);
             return label_->sizeHint().width();
-        }));
+        });
+        label_->setFont(font);
+        const int width = label_->sizeHint().width();
+        if (width > room_) {
+            const int margins = width - QFontMetrics(font).size(0, text_).width();
+            label_->setText(elidedText(font, room_ - margins, text_));
+            label_->setToolTip(text_);
+        }
     }
     label_->adjustSize();
 }
@@ -89,7 +139,9 @@ void QtLabel::setHeadingOf(GridBackend& grid) {
 }
 
 QtEdit::QtEdit(QWidget* parent, const ControlLook& look)
-    : QtControl(new QLineEdit(parent), look), edit_(static_cast<QLineEdit*>(widget())) {}
+    : QtControl(new QLineEdit(parent), look), edit_(static_cast<QLineEdit*>(widget())) {
+    edit_->setValidator(new FirstLineOfInsertedText(edit_));
+}
 
 std::string QtEdit::text() const {
     return edit_->text().toStdString();
@@ -112,7 +164,8 @@ void QtEdit::preferDigits() {
 
 QtButton::QtButton(QWidget* parent, const ControlLook& look, const std::string& caption)
     : QtControl(new EnterPressedButton(QString::fromStdString(caption), parent), look),
-      button_(static_cast<QPushButton*>(widget())), designedFont_(button_->font()) {
+      button_(static_cast<QPushButton*>(widget())), designedFont_(button_->font()),
+      caption_(button_->text()) {
     button_->setAutoDefault(false);
     button_->setDefault(false);
     fitCaption();
@@ -123,14 +176,19 @@ void QtButton::setWidth(int pixels) {
     fitCaption();
 }
 
-// The caption must fit where the style draws it: inside the button's frame.
+// The caption must fit where the style draws it: inside the button's frame; cut as a label's is
+// where it cannot.
 void QtButton::fitCaption() {
     QStyleOptionButton option;
     option.initFrom(button_);
-    option.text = button_->text();
+    option.text = caption_;
     const int room =
         button_->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button_).width();
-    button_->setFont(fittedFont(designedFont_, room, button_->text()));
+    const QFont font = fittedFont(designedFont_, room, caption_);
+    button_->setFont(font);
+    const QString shown = elidedText(font, room, caption_);
+    button_->setText(shown);
+    button_->setToolTip(shown == caption_ ? QString() : caption_);
 }
 
 void QtButton::onClick(std::function<void()> handler) {
@@ -151,34 +209,71 @@ QtForm::QtForm(const ControlLook& look, const std::string& caption)
 }
 
 QtForm::~QtForm() {
-    delete widget();
+    delete window();
+}
+
+QWidget* QtForm::window() const {
+    return scroller_ ? static_cast<QWidget*>(scroller_) : widget();
 }
 
 void QtForm::setVisible(bool visible) {
-    if (visible && widget()->isHidden()) {
+    if (visible && window()->isHidden()) {
         placeOnScreen();
     }
-    widget()->setVisible(visible);
+    window()->setVisible(visible);
+}
+
+bool QtForm::visible() const {
+    return !window()->isHidden();
 }
 
 // At its designed place where the whole window fits the screen's available area, else moved
-// just enough. Until the window manager has framed the window its title bar is taken to be as
-// high as the style's.
+// just enough; where it cannot fit, scrolling within the area. Until the window manager has
+// framed the window its title bar is taken to be as high as the style's.
 void QtForm::placeOnScreen() {
-    const QScreen* screen = widget()->screen();
+    const QScreen* screen = window()->screen();
     if (!screen) {
         return;
     }
-    QRect frame = widget()->frameGeometry();
-    if (frame == widget()->geometry()) {
-        frame.setTop(frame.top() - widget()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QRect available = screen->availableGeometry();
+    QRect frame = window()->frameGeometry();
+    if (frame == window()->geometry()) {
+        frame.setTop(frame.top() - window()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    const QSize margins = frame.size() - window()->size();
+    if (!scroller_ && (frame.width() > available.width() || frame.height() > available.height())) {
+        scrollWithin(available, margins);
+    }
+    if (scroller_) {
+        window()->move(available.topLeft());
+        return;
     }
     frame.moveTopLeft(designedPosition_);
-    widget()->move(placedWithin(frame, screen->availableGeometry()));
+    window()->move(placedWithin(frame, screen->availableGeometry()));
+}
+
+void QtForm::scrollWithin(const QRect& available, const QSize& frameMargins) {
+    QWidget* content = widget();
+    scroller_ = new QScrollArea(nullptr);
+    scroller_->setWindowFlags(onlyCloseBox);
+    scroller_->setWindowTitle(content->windowTitle());
+    scroller_->setBackgroundRole(QPalette::Button);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidget(content);
+    content->show();
+    const int scrollBar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = available.size() - frameMargins;
+    scroller_->setFixedSize(std::min(room.width(), content->width() + scrollBar),
+                            std::min(room.height(), content->height() + scrollBar));
+    // The focus moves from control to control as the exercise goes on, by program or by key;
+    // it is followed once the step that moved it has shown what it shows.
+    QObject::connect(qApp, &QApplication::focusChanged, scroller_, [scroller = scroller_] {
+        QTimer::singleShot(0, scroller, [scroller] { showFocusedControl(*scroller); });
+    });
 }
 
 void QtForm::close() {
-    widget()->close();
+    window()->close();
 }
 
 void QtForm::setTabOrder(const std::vector<const ControlBackend*>& order) {

@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace ui::qt {
 
@@ -22,6 +23,7 @@ private:
 
     QLabel* label_;
     QFont designedFont_;
+    QString text_;
     int room_ = 0; // 0: as wide as the text needs
 };
 
@@ -50,6 +52,7 @@ private:
 
     QPushButton* button_;
     QFont designedFont_;
+    QString caption_;
 };
 
 class QtGroupBox : public QtControl<ControlBackend> {
@@ -57,20 +60,28 @@ public:
     QtGroupBox(QWidget* parent, const ControlLook& look, const std::string& caption);
 };
 
-// A top-level window in the button-face colour; it deletes its widgets when it goes.
+// A top-level window in the button-face colour; it deletes its widgets when it goes. Where the
+// window (at the screen's scale) does not fit the screen's available area, its content goes into
+// a window of that area that scrolls, following the focus, so that every control stays within
+// reach.
 class QtForm : public QtControl<FormBackend> {
 public:
     QtForm(const ControlLook& look, const std::string& caption);
     ~QtForm() override;
 
     void setVisible(bool visible) override;
+    bool visible() const override;
     void close() override;
     void setTabOrder(const std::vector<const ControlBackend*>& order) override;
 
 private:
     void placeOnScreen();
+    void scrollWithin(const QRect& available, const QSize& frameMargins);
+    // The window itself: the scrolling one once there is one, else the content.
+    QWidget* window() const;
 
     QPoint designedPosition_;
+    QScrollArea* scroller_ = nullptr;
 };
 
 } // namespace ui::qt

@@ -49,14 +49,46 @@ bool displayAvailable() {
     return !desktopPlatform || waylandAvailable() || xServerAvailable();
 }
 
-std::string missingDisplayLine() {
+namespace {
+
+bool localeIsUtf8() {
     std::setlocale(LC_CTYPE, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// Printable ASCII only: the value comes from the environment.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text.substr(0, 40)) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string missingDisplayLine() {
+    if (localeIsUtf8()) {
         return "inputlab: нужен графический сеанс: не удалось открыть дисплей (DISPLAY или "
                "WAYLAND_DISPLAY)";
     }
     return "inputlab: a graphical session is needed: no display could be opened (DISPLAY or "
            "WAYLAND_DISPLAY)";
+}
+
+std::string platformFailedLine() {
+    const std::string platform = printable(environment("QT_QPA_PLATFORM"));
+    if (platform.empty()) {
+        return missingDisplayLine();
+    }
+    if (localeIsUtf8()) {
+        return "inputlab: графическая платформа QT_QPA_PLATFORM=" + platform +
+               " не запускается; уберите QT_QPA_PLATFORM или задайте QT_QPA_PLATFORM=xcb";
+    }
+    return "inputlab: the display platform QT_QPA_PLATFORM=" + platform +
+           " does not start; unset QT_QPA_PLATFORM or set QT_QPA_PLATFORM=xcb";
 }
 
 } // namespace ui::qt

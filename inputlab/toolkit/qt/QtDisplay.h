@@ -13,4 +13,8 @@ bool displayAvailable();
 // character set is UTF-8, plain ASCII English elsewhere.
 std::string missingDisplayLine();
 
+// One line for stderr saying that Qt's display platform (QT_QPA_PLATFORM, or Qt's choice) could
+// not start, in the same languages.
+std::string platformFailedLine();
+
 } // namespace ui::qt

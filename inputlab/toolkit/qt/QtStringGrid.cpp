@@ -120,7 +120,11 @@ void QtStringGrid::fitCellText(QTableWidgetItem& item) const {
         table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
     const int gridLine = table_->showGrid() ? 1 : 0;
     const int room = table_->columnWidth(item.column()) - gridLine - 2 * textMargin;
-    item.setFont(fittedFont(designed, room, item.text()));
+    const QFont font = fittedFont(designed, room, item.text());
+    item.setFont(font);
+    // The view cuts what is still too wide; the tooltip shows it whole.
+    const bool cut = elidedText(font, room, item.text()) != item.text();
+    item.setToolTip(cut ? item.text() : QString());
 }
 
 } // namespace ui::qt

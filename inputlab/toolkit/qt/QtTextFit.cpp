@@ -1,6 +1,7 @@
 #include "toolkit/qt/QtTextFit.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 
 namespace ui::qt {
 
@@ -17,6 +18,14 @@ QFont fittedFont(const QFont& designed, int room, const std::function<int(const 
         font.setPixelSize(pixels - 1);
     }
     return font;
+}
+QString elidedText(const QFont& font, int room, const QString& text) {
+    const QFontMetrics metrics(font);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = metrics.elidedText(line, Qt::ElideRight, room);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace ui::qt
