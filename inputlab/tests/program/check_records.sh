@@ -2,7 +2,8 @@
 # The check of records as an instructor runs it, with no display: a record of a real attempt
 # holds (status 0); the same record with an edited outcome or an edited answer does not
 # (status 1, and the edited answer is found at its action); an unknown option gives the usage
-# line and status 2. A folder of records of both trainers gives the class table as CSV, one row
+# line and status 2. A record of another version whose screens differ holds by its input. A
+# folder of records of both trainers gives the class table as CSV, one row
 # per student and trainer.
 set -u
 program=$1
@@ -28,6 +29,16 @@ sed 's/"Edit4":"11"/"Edit4":"00"/' "$record" >"$work/answer.jsonl"
 run 1 "parts from the record at action 6 of" --check "$work/answer.jsonl"
 cat "$record" "$work/answer.jsonl" >"$work/both.jsonl"
 run 1 "2 records, 1 hold" --check "$work/both.jsonl"
+# The record as a later version sees it, whose window after one press differs: it holds by its
+# input; an edited outcome or answer still does not, nor the same change in its own version.
+sed 's/"version":"1.0.2.2"/"version":"0.9"/; s/"seen":"a3c5229c"/"seen":"0badf00d"/' "$record" >"$work/other.jsonl"
+run 0 "holds: grade ОТЛИЧНО, 1 error in 22 answers; saved by version 0.9: the screens differ from this version's, the outcome follows from the input" --check "$work/other.jsonl"
+sed 's/"errors":1,/"errors":0,/' "$work/other.jsonl" >"$work/other-outcome.jsonl"
+run 1 "DOES NOT HOLD: recorded grade ОТЛИЧНО, 0 errors" --check "$work/other-outcome.jsonl"
+sed 's/"Edit4":"11"/"Edit4":"00"/' "$work/other.jsonl" >"$work/other-answer.jsonl"
+run 1 "DOES NOT HOLD" --check "$work/other-answer.jsonl"
+sed 's/"seen":"a3c5229c"/"seen":"0badf00d"/' "$record" >"$work/seen.jsonl"
+run 1 "DOES NOT HOLD" --check "$work/seen.jsonl"
 run 2 "usage: inputlab \[--results DIR\] | --check \[--csv FILE\] FILE|DIR..." --bogus
 mkdir "$work/class"
 cp "$record" "$work/class/inputlab-a.jsonl"
