@@ -1,6 +1,6 @@
 // In a browser page a record is not appended to a results file but offered to the student to
 // save: the page hears it as the document event "trainer-record" ({text, trainer, student}),
-// which the site's record-download.js turns into the link «Сохранить результат».
+// which the site's site.js turns into the link «Сохранить результат».
 #pragma once
 
 #include <string>

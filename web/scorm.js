@@ -5,7 +5,8 @@
 // while it runs; at an end ("trainer-record") passed or failed with its score, the errors as
 // an interaction, the session time and the whole record in cmi.suspend_data; and when the page
 // is hidden or left before an end, as incomplete with the record as it stood after the last
-// input ("trainer-progress"). Without an API the page is as it was.
+// input ("trainer-progress"). A record the system took whole is announced as "record-kept", so
+// that the page does not ask to save it. Without an API the page is as it was.
 (() => {
     // How each standard names what the page reports (see `report` below).
     const kStandards = [
@@ -155,7 +156,8 @@
     let terminated = false;
 
     // A report: status incomplete, passed or failed; the score from 0 to 100 and the error
-    // count when known; the record's line (without its newline) when there is one.
+    // count when known; the record's line (without its newline) when there is one. Whether the
+    // system took the record whole.
     function store(report) {
         const values = standard.elements({...report, seconds: (performance.now() - started) / 1000},
                                          interaction);
@@ -168,16 +170,17 @@
         for (const [element, value] of values) {
             api[standard.calls.set](element, value);
         }
-        call('commit', '');
+        return call('commit', '') && report.record !== undefined
+            && report.record.length <= standard.suspendLimit;
     }
 
     function storeAbandoned() {
         if (!lastRecord) {
-            store({status: 'incomplete'});
-            return;
+            return store({status: 'incomplete'});
         }
-        store({status: 'incomplete', errors: JSON.parse(lastRecord).errors, record: lastRecord});
+        return store({status: 'incomplete', errors: JSON.parse(lastRecord).errors, record: lastRecord});
     }
+    const announceKept = (kept) => kept && document.dispatchEvent(new CustomEvent('record-kept'));
 
     store({status: 'incomplete'});
 
@@ -193,11 +196,11 @@
         lastRecord = event.detail.text.trimEnd();
         const record = JSON.parse(lastRecord);
         if (record.end === 'abandoned') {
-            storeAbandoned();
+            announceKept(storeAbandoned());
             return;
         }
         ended = true;
-        store({...outcomeOf(record), errors: record.errors, record: lastRecord});
+        announceKept(store({...outcomeOf(record), errors: record.errors, record: lastRecord}));
     });
     document.addEventListener('visibilitychange', () => {
         if (document.visibilityState === 'hidden' && !ended && !terminated) {

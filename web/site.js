@@ -1,15 +1,162 @@
-// What every trainer page does alike. A trainer announces its end with the document
-// event "trainer-end" ({failed}); the page then shows its #end offer with the button
-// #restart, which starts the trainer again from a fresh page.
-document.addEventListener('trainer-end', (event) => {
-    const offer = document.getElementById('end');
-    const message = document.getElementById('end-message');
-    if (message) {
-        message.textContent = event.detail.failed ? 'Тренажёр остановился из-за сбоя.'
-                                                  : 'Работа закончена.';
+// What every trainer page does alike: one attempt and its record. A trainer sends the document
+// events "trainer-record" ({text, trainer, student}) and then "trainer-end" ({failed}). The end
+// offer #end then names the outcome (#end-message), offers the record first (#save-record,
+// with the name box #student-name where the page has one) and starts again only on a
+// deliberate press of #restart. The outcome goes out as "attempt-ended" ({trainer, end,
+// errors, grade, failed}). A record that a learning-management system keeps ("record-kept")
+// counts as saved.
+
+// A Russian noun after a count: one (1, 21), few (2-4, 22-24), many (0, 5-20, 25...).
+function russianPlural(count, one, few, many) {
+    const units = count % 10;
+    if (count % 100 >= 11 && count % 100 <= 14) {
+        return many;
     }
-    const restart = document.getElementById('restart');
-    restart.addEventListener('click', () => location.reload());
-    offer.hidden = false;
-    restart.focus();
+    return units === 1 ? one : units >= 2 && units <= 4 ? few : many;
+}
+
+const countOf = (count, one, few, many) => `${count} ${russianPlural(count, one, few, many)}`;
+
+// The restart takes no press in its first second in view, nor a held key's repeats: an Enter
+// meant for the trainer's last screen must not throw the finished attempt away.
+const kRestartSettleMs = 1000;
+
+const attempt = {begun: false, ended: false, failed: false, record: null, saved: false};
+const byId = (id) => document.getElementById(id);
+
+function outcomeMessage() {
+    const record = attempt.record;
+    if (!record) {
+        return attempt.failed ? 'Тренажёр остановился из-за сбоя.' : 'Работа закончена.';
+    }
+    const {end, errors, grade} = record.outcome;
+    const counted = countOf(errors, 'ошибка', 'ошибки', 'ошибок');
+    return {
+        verdict: errors === 0 ? 'Работа закончена: ошибок не было.' : `Работа закончена: ${counted}.`,
+        'error-limit': `Работа прекращена: допущено ${counted}.`,
+        grade: `Работа закончена: оценка ${grade}, ${counted}.`,
+        abandoned: `Работа прервана до конца: ${counted}.`,
+    }[end] ?? 'Работа закончена.';
+}
+
+// Fills the name box with `name` unless the student has typed one.
+function prefillStudent(name) {
+    const field = byId('student-name');
+    if (field && name && !field.dataset.typed) {
+        field.value = name;
+    }
+}
+
+function studentName() {
+    const field = byId('student-name');
+    return field ? field.value.trim() : attempt.record.student;
+}
+
+// The link saves TRAINER-STUDENT-DAY.jsonl, the local day, one line as the desktop trainers
+// append it. The name box's name replaces only the header's "student" (the first member
+// after the trainer's and the version's), so the rest stays as written.
+function prepareSave(link) {
+    const {text, trainer} = attempt.record;
+    const name = studentName();
+    const line = byId('student-name')
+        ? text.replace(/"student":"(?:[^"\\]|\\.)*"/, () => `"student":${JSON.stringify(name)}`) : text;
+    const now = new Date();
+    const day = [now.getFullYear(), now.getMonth() + 1, now.getDate()]
+        .map((n) => String(n).padStart(2, '0')).join('-');
+    const download = `${trainer}-${(name || 'student').replace(/[\/\\:*?"<>|\x00-\x1f]/g, '_')}-${day}.jsonl`;
+    if (link.dataset.line !== line || link.download !== download) {
+        if (link.href.startsWith('blob:')) {
+            URL.revokeObjectURL(link.href);
+        }
+        link.href = URL.createObjectURL(new Blob([line], {type: 'application/x-ndjson'}));
+        link.download = download;
+        link.dataset.line = line;
+    }
+}
+
+function showEndOffer() {
+    byId('end-message').textContent = outcomeMessage();
+    if (attempt.record) {
+        prepareSave(byId('save-record'));
+        byId('save-record').hidden = false;
+        byId('student-name')?.closest('label').removeAttribute('hidden');
+    }
+    byId('end').hidden = false;
+    const restart = byId('restart');
+    if (attempt.ended && restart.hidden) {
+        restart.hidden = false;
+        restart.dataset.shownAt = String(performance.now());
+    }
+}
+
+document.addEventListener('trainer-record', (event) => {
+    const {text, trainer, student} = event.detail;
+    let outcome = {end: '', errors: 0, grade: ''};
+    try {
+        const {end, errors, grade = ''} = JSON.parse(text);
+        outcome = {end, errors, grade};
+    } catch {
+        // shown as a plain end
+    }
+    attempt.record = {text, trainer, student, outcome};
+    attempt.saved = false;
+    prefillStudent(student);
+    showEndOffer();
 });
+
+document.addEventListener('record-kept', () => { attempt.saved = true; });
+
+document.addEventListener('trainer-end', (event) => {
+    attempt.ended = true;
+    attempt.failed = event.detail.failed;
+    showEndOffer();
+    const field = byId('student-name');
+    const first = !attempt.record ? 'restart' : field && field.value.trim() === '' ? 'student-name' : 'save-record';
+    byId(first).focus();
+    document.dispatchEvent(new CustomEvent('attempt-ended', {detail: {
+        trainer: attempt.record?.trainer ?? '', end: '', errors: 0, grade: '', ...attempt.record?.outcome,
+        failed: attempt.failed,
+    }}));
+});
+
+// The browser's own question before leaving an attempt under way or an unsaved record; a page
+// left before the student did anything goes without it.
+for (const type of ['keydown', 'pointerdown']) {
+    window.addEventListener(type, () => { attempt.begun = true; }, {capture: true, once: true});
+}
+window.addEventListener('beforeunload', (event) => {
+    if (byId('end') && ((attempt.begun && !attempt.ended) || (attempt.record && !attempt.saved))) {
+        event.preventDefault();
+        event.returnValue = '';
+    }
+});
+
+if (byId('end')) {
+    const restart = byId('restart');
+    const link = byId('save-record');
+    const field = byId('student-name');
+    byId('end').addEventListener('keydown', (event) => event.repeat && event.preventDefault());
+    restart.addEventListener('click', () => {
+        if (!restart.hidden && performance.now() - Number(restart.dataset.shownAt) >= kRestartSettleMs) {
+            location.reload();
+        }
+    });
+    link.addEventListener('click', (event) => {
+        if (!attempt.record || (field && studentName() === '')) {
+            event.preventDefault();
+            field?.focus();
+            return;
+        }
+        prepareSave(link);
+        attempt.saved = true;
+    });
+    if (field) {
+        field.addEventListener('input', () => { field.dataset.typed = 'true'; });
+        field.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter' && !event.repeat && studentName() !== '') {
+                link.click();
+            }
+        });
+        prefillStudent(new URLSearchParams(location.search).get('student') ?? '');
+    }
+}

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -158,6 +159,16 @@ TEST_F(WindowTest, EditsAreNamedByTheLabelsThatAskForThem) {
     EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name).toStdString(), "1");
 }
 
+TEST_F(WindowTest, GridsAreNamedByTheirHeadings) {
+    const std::pair<const char*, const char*> headings[] = {
+        {"StringGrid1", "MSKTold"}, {"StringGrid2", "MSKTnew"}, {"StringGrid3", "COC1"},
+        {"StringGrid4", "COC2"},    {"StringGrid5", "БПЗ"},
+    };
+    for (const auto& [grid, heading] : headings) {
+        EXPECT_EQ(accessibleName(student.grid(grid)), heading) << grid;
+    }
+}
+
 TEST(QtMessageBoxesTest, SpeaksRussianYesNoAndShowsTextAsPlainText) {
     ui::qt::QtMessageBoxes boxes;
     std::vector<std::string> buttons;
@@ -258,6 +269,58 @@ TEST_F(WindowTest, EnterPressesTheFocusedButtonButNotFromAnEdit) {
     EXPECT_FALSE(window()->isVisible());
 }
 
+// START pressed from the keyboard hides itself: the focus goes on to CONTINUE, never to the
+// exit beside it, so that the next Enter goes on with the exercise.
+TEST_F(WindowTest, StartByKeyHandsTheFocusToContinue) {
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    student.type("Edit1", "2");
+    student.type("Edit2", "2");
+    student.type("Edit10", "Петров");
+    random.queueBits("0000");
+    student.control("Button1")->setFocus();
+    QTest::keyClick(student.control("Button1"), Qt::Key_Return);
+    ASSERT_EQ(data().rowCount, 2);
+    EXPECT_EQ(QApplication::focusWidget(), student.control("Button3"));
+}
+
+namespace {
+
+// A double click as the mouse gives it: press, release, the double-click press and its release,
+// a few milliseconds apart by the events' clock.
+void doubleClick(QWidget* button, quint64 at) {
+    const QPointF centre = QRectF(button->rect()).center();
+    const std::pair<QEvent::Type, quint64> events[] = {{QEvent::MouseButtonPress, at},
+                                                       {QEvent::MouseButtonRelease, at + 60},
+                                                       {QEvent::MouseButtonDblClick, at + 120},
+                                                       {QEvent::MouseButtonRelease, at + 180}};
+    for (const auto& [type, time] : events) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, centre, button->mapToGlobal(centre), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(button, &event);
+    }
+}
+
+} // namespace
+
+// CONTINUE reseeds the clock's random source on every press it takes.
+TEST_F(WindowTest, ADoubleClickPressesContinueOnceAndTwoKeysPressItTwice) {
+    start({"00", "00"});
+    random.queueBits("000000000000");
+    const int before = random.reseeds();
+    doubleClick(student.control("Button3"), 100000);
+    EXPECT_EQ(random.reseeds(), before + 1);
+    doubleClick(student.control("Button3"), 100000 + ui::kDoublePressMs + 200);
+    EXPECT_EQ(random.reseeds(), before + 2) << "a click after the pause is a press again";
+    student.control("Button3")->setFocus();
+    QTest::keyClick(student.control("Button3"), Qt::Key_Space);
+    QTest::keyClick(student.control("Button3"), Qt::Key_Space);
+    EXPECT_EQ(random.reseeds(), before + 4);
+}
+
 // The БЗО list grows past its box in a large exercise; its first numbers stay in view.
 TEST(QtEditTest, ATextTheProgramWritesIsShownFromItsStart) {
     ui::qt::QtControlFactory controls;
@@ -310,6 +373,43 @@ TEST(QtMessageBoxesTest, AnOkBoxStillClosesWithEscape) {
     });
     EXPECT_EQ(boxes.show({.kind = ui::BoxKind::Plain, .caption = "", .text = "x"}),
               ui::BoxAnswer::Ok);
+}
+
+// A box that comes up under the pointer takes no click at first; keys it takes at once.
+TEST(QtMessageBoxesTest, TakesNoClickInItsFirstMomentsButKeysAtOnce) {
+    struct Case {
+        bool byKey;
+        int waitMs;
+        bool closes;
+    };
+    const Case cases[] = {
+        {false, 0, false},
+        {false, ui::kDoublePressMs + 50, true},
+        {true, 0, true},
+    };
+    for (const Case& given : cases) {
+        ui::qt::QtMessageBoxes boxes;
+        bool closedByIt = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::qWait(given.waitMs);
+            QAbstractButton* ok = box->buttons().front();
+            if (given.byKey) {
+                QTest::keyClick(ok, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(ok, Qt::LeftButton);
+            }
+            closedByIt = !box->isVisible();
+            if (!closedByIt) {
+                ok->click();
+            }
+        });
+        EXPECT_EQ(boxes.show({.kind = ui::BoxKind::Plain, .caption = "", .text = "x"}),
+                  ui::BoxAnswer::Ok);
+        EXPECT_EQ(closedByIt, given.closes)
+            << "by key " << given.byKey << ", after " << given.waitMs << " ms";
+    }
 }
 
 TEST(WindowPlacementTest, KeepsTheDesignedPlaceWhereTheWholeWindowFits) {

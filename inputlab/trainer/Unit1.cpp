@@ -131,6 +131,10 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
                  &Edit8});
     Edit3.setReadOnly(true);
     Edit9.setReadOnly(true);
+    // The subscriber numbers (Edit7) are typed with spaces between them.
+    for (ui::Edit* digits : {&Edit1, &Edit2, &Edit4, &Edit5, &Edit6, &Edit8}) {
+        digits->preferDigits();
+    }
 
     Label1.setFocusControl(Edit1);
     Label2.setFocusControl(Edit2);
@@ -142,10 +146,17 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
     Label17.setFocusControl(Edit6);
     Label19.setFocusControl(Edit7);
     Label22.setFocusControl(Edit8);
+    Label3.setHeadingOf(StringGrid1);
+    Label4.setHeadingOf(StringGrid2);
+    Label5.setHeadingOf(StringGrid3);
+    Label6.setHeadingOf(StringGrid4);
+    Label7.setHeadingOf(StringGrid5);
     giveCaptionsRoom();
 
     setTabOrder({&Edit1, &Edit2, &Button1, &Button2, &Button3, &Edit3, &Edit4, &Edit5, &Edit6,
                  &Edit7, &Edit8, &Button4, &Edit9, &Edit10});
+    // START hides itself; the Enter after it is for CONTINUE, never for the exit.
+    passFocusOver(Button2);
 
     onClick(Button1, [this] { Button1Click(); });
     onClick(Button2, [this] { Button2Click(); });

@@ -61,7 +61,7 @@ describe('the check page', () => {
         await page.waitForSelector('body[data-checked]');
         assert.equal(await page.$eval('body', (body) => body.dataset.checked), 'fails');
         const [report] = await reports(page);
-        assert.match(report, /^record 1 \(line 1\): not a record of commandlab or inputlab$/);
+        assert.match(report, /^запись 1 \(строка 1\): не запись commandlab или inputlab$/);
         await page.close();
     });
 
@@ -83,9 +83,9 @@ describe('the check page', () => {
         const all = await reports(page);
         assert.equal(all.length, 5);
         for (let i = 0; i < 4; ++i) {
-            assert.equal(all[i], `record ${i + 1} (line ${i + 1}): not read: ${line.length - 1} bytes, longer than any record (1048576)`);
+            assert.equal(all[i], `запись ${i + 1} (строка ${i + 1}): не прочитана: ${line.length - 1} байта, длиннее любой записи (1048576)`);
         }
-        assert.match(all[4], /holds: grade ОТЛИЧНО/);
+        assert.match(all[4], /сходится: оценка ОТЛИЧНО/);
         await page.close();
     });
 
@@ -130,9 +130,9 @@ describe('the check page', () => {
         await page.waitForSelector('body[data-checked]');
         const all = await reports(page);
         assert.equal(all.length, 3);
-        assert.match(all[0], /^record 1 \(line 1\), \\x1b\[2KСидоров Пётр, ЦСК-41, started .*: holds: grade ОТЛИЧНО/);
-        assert.match(all[1], /holds: verdict, 2 errors/);
-        assert.equal(all[2], 'record 3 (line 3): not a record of commandlab or inputlab');
+        assert.match(all[0], /^запись 1 \(строка 1\), \\x1b\[2KСидоров Пётр, ЦСК-41, начата .*: сходится: оценка ОТЛИЧНО/);
+        assert.match(all[1], /сходится: итог, 2 ошибки/);
+        assert.equal(all[2], 'запись 3 (строка 3): не запись commandlab или inputlab');
         assert.match(await page.$eval('.check-file h2', (title) => title.textContent), /^both\\x1b\[1A\.jsonl: /);
         assert.match(await page.$eval('#limits', (limits) => limits.textContent), /не то, кто этот ввод набирал/);
         await page.close();

@@ -1,14 +1,16 @@
 // commandlab's browser edition in headless chromium: the title screen as text and as
-// pixels, a whole one-request exercise typed with real key events, the tones, and the
-// single-file page opened from disk.
+// pixels, a whole one-request exercise typed with real key events and announced in words,
+// the tones, the end offer and leaving the page, the keys, the screen for screen readers, at
+// every zoom and on a phone, and the single-file page opened from disk.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
-import {serveSite, siteDir, startBrowser} from './support/browser.mjs';
-import {cellColours, keyNames, openTrainer, pressKey, rows, textAt, waitForText} from './support/cell-screen.mjs';
+import {asksBeforeLeaving, denyDownloads, serveSite, siteDir, startBrowser} from './support/browser.mjs';
+import {cellColours, keyNames, openTrainer, pressKey, pressKeyTaken, rows, textAt, typeTaken,
+        waitForText} from './support/cell-screen.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -41,6 +43,7 @@ after(async () => {
 
 async function newPage(...scripts) {
     const page = await chromium.browser.newPage();
+    await denyDownloads(page);
     const problems = [];
     page.on('pageerror', (error) => problems.push(String(error)));
     page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
@@ -101,62 +104,59 @@ describe('title screen', () => {
 });
 
 describe('a whole exercise through real key events', () => {
-    test('one request, keypad digits and arrows, one wrong answer, to the verdict', async () => {
+    test('one request, keypad digits and arrows, one wrong answer, to the verdict, announced in words', async () => {
         const {page, problems} = await newPage(kStoppedClock, kToneLog);
         await openTrainer(page, `${site.origin}/commandlab/`);
         const names = keyNames(kOneRequestKeys);
         assert.ok(names.includes('Numpad1') && names.includes('NumpadEnter') && names.includes('ArrowRight'));
 
-        // The banner may come and go between two looks of the test, so the page itself
-        // notes each time row 1 shows it.
-        await page.evaluate(() => {
-            window.bannersShown = 0;
-            const row = document.querySelectorAll('#screen-text > div')[0];
-            new MutationObserver(() => {
-                if (row.textContent.substr(4, 14) === ' НЕПРАВИЛЪНО !') {
-                    ++window.bannersShown;
-                }
-            }).observe(row, {childList: true, characterData: true, subtree: true});
-        });
-        const noIsHighlighted = async () => {
-            const no = await cellColours(page, 10, 41);
-            const yes = await cellColours(page, 10, 33);
-            // The highlighted choice is yellow on light grey.
-            return no['#AAAAAA'] > 0.5 && !yes['#AAAAAA'];
-        };
+        const announced = () => page.$eval('#screen-announce', (region) => ({
+            count: Number(region.dataset.count ?? 0), text: region.textContent}));
+        const said = [];
+        const silent = [];
         let chooserMoved = false;
-        for (let i = 0; i < names.length; ++i) {
-            if (i === names.length - 1) {
-                // Before the last key: the verdict with the one error counted.
-                await waitForText(page, 10, 23, ' ЧИСЛО ОШИБОК- 1');
+        let before = {rows: await rows(page), announcement: await announced()};
+        await typeTaken(page, names, async (i, name) => {
+            const now = {rows: await rows(page), announcement: await announced()};
+            const spoke = now.announcement.count > before.announcement.count;
+            if (spoke) {
+                said.push(now.announcement.text);
             }
-            await pressKey(page, names[i]);
-            if (!chooserMoved && names[i] === 'ArrowRight' && (await textAt(page, 10, 33, 6)) === '< Да >') {
-                // The key may still be on its way to the program: look until it has moved.
-                for (let look = 0; look < 20 && !chooserMoved; ++look) {
-                    chooserMoved = await noIsHighlighted();
-                }
+            if (!spoke && now.rows.join('') !== before.rows.join('')) {
+                silent.push(`key ${i + 1} (${name})`);
             }
-        }
-        assert.ok((await page.evaluate(() => window.bannersShown)) > 0,
-                  'the error banner showed after the wrong answer');
+            if (name === 'ArrowRight' && before.rows[9].substr(32, 6) === '< Да >') {
+                const no = await cellColours(page, 10, 41);
+                const yes = await cellColours(page, 10, 33);
+                // The highlighted choice is yellow on light grey; it is said in words.
+                chooserMoved = no['#AAAAAA'] > 0.5 && !yes['#AAAAAA'];
+                assert.ok(spoke && now.announcement.text.endsWith('выбрано: Нет'), now.announcement.text);
+            }
+            before = now;
+        });
         assert.ok(chooserMoved, 'an arrow moved the yes/no choice');
+        assert.deepEqual(silent, [], 'every key that changed the screen is announced');
+        for (const text of said) {
+            assert.doesNotMatch(text, /[\u2500-\u25FF\u2665]/, 'no drawing characters');
+        }
+        // The question with its frame's caption and range, with what was typed.
+        assert.ok(said.some((text) => /Число входов в коммутатор звена А:\. NA= 2\. \(от 1 до 16\)/.test(text)),
+                  said.slice(0, 5).join('\n'));
+        assert.ok(said.some((text) => text.includes('НЕПРАВИЛЪНО !')), 'the error banner is announced');
+        assert.ok(said.some((text) => text.includes('выбрано: Да')));
 
-        // The end: the screen blank in yellow on blue, and the offer to start again.
+        // The end: the screen blank in yellow on blue, and the end offer naming the outcome.
         await page.waitForSelector('#end:not([hidden])');
         assert.ok((await rows(page)).every((row) => row.trim() === ''));
         assert.deepEqual(Object.keys(await cellColours(page, 12, 40)), ['#0000AA']);
-        assert.equal(await page.$eval('#restart', (b) => b.textContent), 'Начать заново');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
+        assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа закончена: 1 ошибка.');
+        assert.equal(await page.$eval('#end-message', (m) => m.getAttribute('role')), 'status');
 
         // Tones as square waves: the entry tone of the bits and the wrong answer's alarm.
         const tones = await page.evaluate(() => window.tonesStarted);
         assert.ok(tones.some((t) => t.hertz === 4000 && t.type === 'square'), JSON.stringify(tones));
         assert.ok(tones.some((t) => t.hertz === 1500 && t.type === 'square'), JSON.stringify(tones));
         assert.deepEqual(problems, []);
-
-        await page.click('#restart');
-        await waitForText(page, 17, 37, '  OK  ');
         await page.close();
     });
 
@@ -165,12 +165,19 @@ describe('a whole exercise through real key events', () => {
         await openTrainer(page, `${site.origin}/commandlab/`);
         await page.click('#mute');
         assert.equal(await page.$eval('#mute', (b) => b.getAttribute('aria-pressed')), 'true');
-        // Past the title, then one digit too many for the one-digit structure question.
-        for (const key of ['Space', 'Digit1', 'Digit2']) {
-            await page.keyboard.press(key);
+        // Past the title, then one digit too many for NA's two, which sounds the entry tone.
+        await page.focus('#screen');
+        for (const key of ['Space', 'Digit1', 'Digit1', 'Digit1']) {
+            await pressKeyTaken(page, key);
         }
-        await page.waitForFunction(() => performance.getEntriesByName('screen-painted').length > 0);
         assert.deepEqual(await page.evaluate(() => window.tonesStarted), []);
+        // Sound on again: the same at the next question sounds.
+        await page.click('#mute');
+        await page.focus('#screen');
+        for (const key of ['Digit1', 'Digit1', 'Digit1']) {
+            await pressKeyTaken(page, key);
+        }
+        assert.deepEqual(await page.evaluate(() => window.tonesStarted.map((t) => t.hertz)), [4000]);
         await page.close();
     });
 
@@ -183,6 +190,240 @@ describe('a whole exercise through real key events', () => {
         }
         assert.match(page.url(), /\/commandlab\/$/);
         assert.equal(await page.evaluate(() => window.scrollY), 0);
+        await page.close();
+    });
+});
+
+// The whole one-request exercise typed to its end; the page is left at the end offer.
+async function finishedExercise(query = '') {
+    const {page, problems} = await newPage(kStoppedClock);
+    await openTrainer(page, `${site.origin}/commandlab/${query}`);
+    await typeTaken(page, keyNames(kOneRequestKeys));
+    await page.waitForSelector('#end:not([hidden])');
+    return {page, problems};
+}
+
+describe('the end offer', () => {
+    test('keys after the end save nothing away: two Enters, a held Enter, then the restart only when meant', async () => {
+        const {page, problems} = await finishedExercise(`?student=${encodeURIComponent('Петров П., ИКТ-32')}`);
+        await page.evaluate(() => { window.sameAttempt = true; });
+        // The record is offered first, under the name from the address.
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'save-record');
+        assert.equal(await page.$eval('#student-name', (field) => field.value), 'Петров П., ИКТ-32');
+        assert.equal(await page.$eval('#restart', (button) => button.checkVisibility()), true);
+        await page.keyboard.press('Enter');
+        await new Promise((done) => setTimeout(done, 150));
+        await page.keyboard.press('Enter');
+        // Enter held on the restart: its first press comes too early, its repeats press nothing.
+        await page.focus('#restart');
+        await page.keyboard.down('Enter');
+        for (let i = 0; i < 20; ++i) {
+            await page.keyboard.down('Enter'); // auto-repeat
+            await new Promise((done) => setTimeout(done, 50));
+        }
+        await page.keyboard.up('Enter');
+        assert.equal(await page.evaluate(() => window.sameAttempt), true, 'the page was not started again');
+        // A deliberate press once it has been in view starts again.
+        await new Promise((done) => setTimeout(done, 1000));
+        await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+        await waitForText(page, 17, 37, '  OK  ');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    test('the record is saved under the name typed and the local date', async () => {
+        const {page} = await finishedExercise();
+        // No name in the address: the name box is asked first, and saving waits for a name.
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'student-name');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'student-name');
+        await page.keyboard.type('Сидоров С., ИКТ-33');
+        const saved = await page.evaluate(() => new Promise((done) => {
+            const link = document.getElementById('save-record');
+            link.addEventListener('click', (event) => {
+                event.preventDefault();
+                fetch(link.href).then((r) => r.text()).then((text) => done({download: link.download, text}));
+            }, {once: true});
+            document.getElementById('student-name').dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter'}));
+        }));
+        const day = await page.evaluate(() => {
+            const d = new Date();
+            return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+        });
+        assert.equal(saved.download, `commandlab-Сидоров С., ИКТ-33-${day}.jsonl`);
+        assert.equal(JSON.parse(saved.text).student, 'Сидоров С., ИКТ-33');
+        await page.close();
+    });
+
+    test('leaving asks first while the attempt goes on or its record is unsaved, not otherwise', async () => {
+        const {page} = await newPage();
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        await pressKeyTaken(page, 'Space');
+        assert.equal(await asksBeforeLeaving(page), true, 'during the attempt');
+        await page.close();
+
+        const {page: finished} = await finishedExercise(`?student=${encodeURIComponent('Орлов О.')}`);
+        assert.equal(await asksBeforeLeaving(finished), true, 'finished, record not saved');
+        await finished.evaluate(() => {
+            const link = document.getElementById('save-record');
+            link.addEventListener('click', (event) => event.preventDefault());
+            link.click();
+        });
+        assert.equal(await asksBeforeLeaving(finished), false, 'record saved');
+        await finished.close();
+    });
+});
+
+describe('keys', () => {
+    // Keys from the title to the first question, NA (1 to 16, two digits).
+    async function atFirstQuestion() {
+        const {page, problems} = await newPage();
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        await pressKeyTaken(page, 'Space');
+        assert.equal(await textAt(page, 6, 39, 4), 'NA= ');
+        return {page, problems};
+    }
+
+    test('Backspace takes back the digit before it: 1, Backspace, 2 gives 2', async () => {
+        const {page} = await atFirstQuestion();
+        for (const key of ['Digit1', 'Backspace', 'Digit2']) {
+            await pressKeyTaken(page, key);
+        }
+        assert.equal(await textAt(page, 6, 39, 7), 'NA= 2♥ ');
+        await page.close();
+    });
+
+    test('a held digit types once; a held Backspace repeats', async () => {
+        const {page} = await atFirstQuestion();
+        const session = await page.createCDPSession();
+        const hold = async (key, code, text, repeats) => {
+            const event = {key, code, windowsVirtualKeyCode: key === 'Backspace' ? 8 : key.charCodeAt(0), text};
+            await session.send('Input.dispatchKeyEvent', {type: 'keyDown', ...event});
+            for (let i = 0; i < repeats; ++i) {
+                await session.send('Input.dispatchKeyEvent', {type: 'keyDown', autoRepeat: true, ...event});
+            }
+            await session.send('Input.dispatchKeyEvent', {type: 'keyUp', key, code});
+        };
+        await hold('1', 'Digit1', '1', 30);
+        await pressKeyTaken(page, 'Digit2');
+        assert.equal(await textAt(page, 6, 39, 6), 'NA= 12', 'the held 1 typed once');
+        await hold('Backspace', 'Backspace', '', 1);
+        await pressKeyTaken(page, 'Digit3');
+        assert.equal(await textAt(page, 6, 39, 7), 'NA= 3♥ ', 'the held Backspace took both digits');
+        await page.close();
+    });
+
+    test('Tab leaves the screen for the page controls, which take Space and Enter', async () => {
+        const {page} = await atFirstQuestion();
+        await page.focus('#screen');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'mute');
+        await page.keyboard.press('Space');
+        assert.equal(await page.$eval('#mute', (b) => b.getAttribute('aria-pressed')), 'true');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.$eval('#mute', (b) => b.getAttribute('aria-pressed')), 'false');
+        // Nothing of it reached the trainer; Tab brings the keys back to the screen.
+        assert.equal(await textAt(page, 6, 39, 7), 'NA= ♥  ');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+        await pressKeyTaken(page, 'Digit4');
+        assert.equal(await textAt(page, 6, 39, 7), 'NA= 4♥ ');
+        await page.close();
+    });
+
+    test('a click on the screen goes on from a pause, and types nothing into a question', async () => {
+        const {page} = await newPage();
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        await page.click('#screen');
+        await waitForText(page, 6, 39, 'NA= ');
+        await page.click('#screen');
+        await pressKeyTaken(page, 'Digit5');
+        assert.equal(await textAt(page, 6, 39, 7), 'NA= 5♥ ');
+        await page.close();
+    });
+});
+
+describe('seen and heard', () => {
+    test('the screen is named for screen readers and not hidden from them', async () => {
+        const {page} = await newPage();
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        const canvas = await page.$('#screen');
+        const node = await page.accessibility.snapshot({root: canvas, interestingOnly: false});
+        assert.equal(node?.role, 'application');
+        assert.equal(node?.name, 'Экран тренажёра');
+        assert.equal(await canvas.evaluate((c) => c.closest('[aria-hidden="true"]')), null);
+        await page.close();
+    });
+
+    test('the blinking caret keeps its blue background', async () => {
+        const {page} = await newPage();
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        await pressKeyTaken(page, 'Space');
+        assert.equal(await textAt(page, 6, 43, 1), '♥');
+        // Both phases of the blink: the background is blue, never the bright blue.
+        for (let look = 0; look < 2; ++look) {
+            const caret = await cellColours(page, 6, 43);
+            assert.ok(caret['#0000AA'] > 0.3 && !caret['#5555FF'], JSON.stringify(caret));
+            await new Promise((done) => setTimeout(done, 240));
+        }
+        await page.close();
+    });
+
+    // The canvas's size in device pixels and the bar's height in CSS pixels.
+    const screenSize = (page) => page.evaluate(() => ({
+        width: document.getElementById('screen').width,
+        bar: document.querySelector('.trainer-bar').getBoundingClientRect().height,
+        line: parseFloat(getComputedStyle(document.querySelector('.trainer-bar h1')).lineHeight)
+            || 1.3 * parseFloat(getComputedStyle(document.querySelector('.trainer-bar h1')).fontSize),
+    }));
+
+    test('zooming in makes the screen larger until it fills the page; the bar stays one line', async () => {
+        const sizes = [];
+        // Browser zoom on a 1920x1080 screen: fewer CSS pixels, more device pixels each.
+        for (const zoom of [1, 1.5, 2, 2.5, 3]) {
+            const {page} = await newPage();
+            await page.setViewport({width: Math.round(1920 / zoom), height: Math.round(1080 / zoom),
+                                    deviceScaleFactor: zoom});
+            await openTrainer(page, `${site.origin}/commandlab/`);
+            sizes.push({zoom, ...(await screenSize(page))});
+            await page.close();
+        }
+        const largest = Math.max(...sizes.map((size) => size.width));
+        assert.ok(sizes[1].width > sizes[0].width, JSON.stringify(sizes));
+        for (const size of sizes) {
+            assert.ok(size.width >= sizes[0].width, `zoom ${size.zoom} shrinks: ${JSON.stringify(sizes)}`);
+            assert.ok(size.width >= 0.9 * largest || size.zoom < 1.5, JSON.stringify(sizes));
+            assert.ok(size.bar < 2 * size.line, `zoom ${size.zoom}: the bar wraps: ${JSON.stringify(size)}`);
+        }
+    });
+
+    const kPhone = {isMobile: true, hasTouch: true, deviceScaleFactor: 3};
+
+    test('a phone held sideways shows glyphs of 9 CSS pixels and more, with a full-screen button', async () => {
+        const {page} = await newPage();
+        await page.setViewport({width: 844, height: 390, ...kPhone});
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        const glyph = await page.evaluate(() => {
+            const canvas = document.getElementById('screen');
+            return Math.round((canvas.height / 25) * 0.8) / devicePixelRatio;
+        });
+        assert.ok(glyph >= 9, `glyphs of ${glyph} CSS pixels`);
+        assert.equal(await page.$eval('#full-screen', (b) => b.checkVisibility()), true);
+        assert.equal(await page.$eval('.turn-hint', (hint) => hint.checkVisibility()), false);
+        assert.equal(await page.$eval('.touch-keys', (keys) => keys.checkVisibility()), true);
+        await page.close();
+    });
+
+    test('a phone held upright asks to be turned', async () => {
+        const {page} = await newPage();
+        await page.setViewport({width: 390, height: 844, ...kPhone});
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        assert.equal(await page.$eval('.turn-hint', (hint) => hint.checkVisibility()), true);
+        assert.match(await page.$eval('.turn-hint', (hint) => hint.textContent), /Поверните телефон/);
         await page.close();
     });
 });

@@ -7,10 +7,10 @@ import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
-import {serveSite, siteDir, startBrowser} from './support/browser.mjs';
+import {asksBeforeLeaving, denyDownloads, serveSite, siteDir, startBrowser} from './support/browser.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
-import {act, openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton, shown, textOf,
-        typeInto, unreadableTexts} from './support/window-page.mjs';
+import {act, boxSettled, openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton, shown,
+        textOf, typeInto, unreadableTexts} from './support/window-page.mjs';
 
 const kLabTitle = '\t      Лабораторная работа №1\n\t\tпо курсу\n\t      ЦИФРОВЫЕ CИСТЕМЫ\n\n'
     + 'Тема:Программная организация процесса ввода';
@@ -33,6 +33,7 @@ after(async () => {
 
 async function newPage(viewport) {
     const page = await chromium.browser.newPage();
+    await denyDownloads(page);
     if (viewport) {
         await page.setViewport(viewport);
     }
@@ -184,10 +185,16 @@ describe('exercise', () => {
         assert.equal(asked.text, 'Есть заявки в БПЗ?');
         await page.keyboard.press('Escape');
         await page.keyboard.press('Escape');
-        // Tab keeps to the box's buttons.
+        // Tab and Shift+Tab keep to the box's buttons.
         await page.keyboard.press('Tab');
         assert.equal((await openBox(page)).focused, 'Нет');
         await page.keyboard.press('Tab');
+        assert.equal((await openBox(page)).focused, 'Да');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        assert.equal((await openBox(page)).focused, 'Нет');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
         assert.equal((await openBox(page)).focused, 'Да');
         // The window under the box is inert: a click on CONTINUE's place does nothing.
         await page.mouse.click(...(await page.$eval('#Button3', (b) => {
@@ -218,6 +225,15 @@ describe('keyboard', () => {
             order.push(await page.evaluate(() => document.activeElement.id));
         }
         assert.deepEqual(order, ['Edit2', 'Button1', 'Button4', 'Edit10', 'Edit1']);
+        // Shift+Tab goes the same way back.
+        const back = [];
+        await page.keyboard.down('Shift');
+        for (let i = 0; i < 5; ++i) {
+            await page.keyboard.press('Tab');
+            back.push(await page.evaluate(() => document.activeElement.id));
+        }
+        await page.keyboard.up('Shift');
+        assert.deepEqual(back, ['Edit10', 'Button4', 'Button1', 'Edit2', 'Edit1']);
         await typeInto(page, 'Edit1', '2');
         await typeInto(page, 'Edit2', '2');
         await typeInto(page, 'Edit10', 'Орлов');
@@ -254,8 +270,8 @@ describe('texts and fit', () => {
         await page.close();
     });
 
-    test('a small browser window shows the whole window, scaled evenly', async () => {
-        const {page, problems} = await inputLayout({width: 640, height: 480, deviceScaleFactor: 1});
+    test('a smaller browser window shows the whole window, scaled evenly', async () => {
+        const {page, problems} = await inputLayout({width: 860, height: 800, deviceScaleFactor: 1});
         const [frame, viewport, transform] = await page.evaluate(() => {
             const r = document.querySelector('.form-window').getBoundingClientRect();
             return [{left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height},
@@ -288,7 +304,10 @@ describe('side commands', () => {
         await page.click('#Button2');
         await page.waitForSelector('#end:not([hidden])');
         assert.equal(await windowShown(page), false);
-        assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа закончена.');
+        assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа прервана до конца: 0 ошибок.');
+        // The record is not saved: the restart asks the browser's question first.
+        page.on('dialog', (dialog) => dialog.accept());
+        await new Promise((done) => setTimeout(done, 1000));
         await Promise.all([page.waitForNavigation(), page.click('#restart')]);
         await page.waitForSelector('.message-box');
         assert.equal((await openBox(page)).text, kLabTitle);
@@ -328,6 +347,166 @@ describe('single-file page', () => {
         await openWindowPage(page, pathToFileURL(join(siteDir, 'inputlab.html')).href);
         assert.equal((await openBox(page)).text, kLabTitle);
         assert.deepEqual(problems, []);
+        await page.close();
+    });
+});
+
+// Past START with a 2x2 matrix, CONTINUE pressed once and its opening box closed: the first
+// question, the old state of line 1, is open.
+async function atFirstQuestion(viewport) {
+    const {page, problems} = await inputLayout(viewport);
+    const student = new ScanStudent(page);
+    await student.start(2, 2, 'Орлов');
+    await pressButton(page, 'Button3');
+    await pressBoxButton(page, 'OK');
+    return {page, problems, student};
+}
+
+describe('the end offer', () => {
+    test('the exit by Enter, then Enter again: the attempt stays and its record is offered first', async () => {
+        const {page, problems} = await inputLayout();
+        const student = new ScanStudent(page);
+        await student.start(2, 2, 'Орлов');
+        await page.focus('#Button2');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#end:not([hidden])');
+        await page.evaluate(() => { window.sameAttempt = true; });
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'save-record');
+        await new Promise((done) => setTimeout(done, 150));
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.evaluate(() => window.sameAttempt), true, 'the page was not started again');
+        assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа прервана до конца: 0 ошибок.');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    test('leaving asks first once the exercise has begun', async () => {
+        const {page} = await inputLayout();
+        const student = new ScanStudent(page);
+        await student.start(2, 2, 'Орлов');
+        assert.equal(await asksBeforeLeaving(page), true);
+        await page.close();
+    });
+});
+
+describe('the keyboard after START and double clicks', () => {
+    test('START by Enter hides itself and hands the focus to CONTINUE, not to the exit', async () => {
+        const {page, problems} = await inputLayout();
+        await typeInto(page, 'Edit1', '2');
+        await typeInto(page, 'Edit2', '2');
+        await typeInto(page, 'Edit10', 'Орлов');
+        await page.focus('#Button1');
+        await act(page, () => page.keyboard.press('Enter'));
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Button3');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Button4');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    test('a double click on CONTINUE after a right answer does not judge the next question', async () => {
+        const {page, problems, student} = await atFirstQuestion();
+        await student.answerTypedQuestion();
+        await act(page, () => page.click('#Button3', {count: 2}));
+        await new Promise((done) => setTimeout(done, 100));
+        assert.equal(await textOf(page, 'Label13'), '0');
+        assert.equal(await textOf(page, 'Edit5'), '');
+        assert.equal(await shown(page, 'Edit5'), true, 'the change word is asked');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    test('a double click on a box\'s OK does not answer the question that comes up under it', async () => {
+        const {page, problems} = await inputLayout();
+        const student = new ScanStudent(page, {stopAt: 'Произошел запуск 2 ПСК'});
+        await student.start(2, 2, 'Орлов');
+        assert.equal(await student.playToGrade(), null);
+        assert.equal(student.stopped, true);
+        await boxSettled(page);
+        const ok = await page.$eval('.message-box .box-buttons button', (b) => {
+            const r = b.getBoundingClientRect();
+            return [r.x + r.width / 2, r.y + r.height / 2];
+        });
+        await act(page, () => page.mouse.click(...ok, {count: 2}));
+        await new Promise((done) => setTimeout(done, 100));
+        const question = await openBox(page);
+        assert.equal(question?.text, 'Есть ли заявки в БПЗ?');
+        // The second click fell on the question's «Нет», which took nothing.
+        const under = await page.evaluate(([x, y]) => document.elementFromPoint(x, y)?.textContent, ok);
+        assert.equal(under, 'Нет');
+        assert.equal(await textOf(page, 'Label13'), '0');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+});
+
+describe('a phone', () => {
+    test('the window is never scaled below readable texts; the page scrolls, and digits get the digit keyboard', async () => {
+        const {page, problems} = await inputLayout({width: 390, height: 844, deviceScaleFactor: 3,
+                                                    isMobile: true, hasTouch: true});
+        const [scale] = (await page.$eval('.window-desktop', (d) => getComputedStyle(d).transform))
+            .match(/[-\d.]+/g).map(Number);
+        const smallest = await page.$$eval('.form-client .ctl', (nodes) => Math.min(
+            ...nodes.filter((n) => n.checkVisibility()).map((n) => parseFloat(getComputedStyle(n).fontSize))));
+        assert.ok(scale * smallest >= 9 - 1e-3, `scale ${scale}, smallest text ${smallest} px`);
+        // Upright, the window is wider than the phone.
+        assert.equal(await page.$eval('#window-area', (a) => a.scrollWidth > a.clientWidth), true);
+        // The far corner can be scrolled to and pressed.
+        await page.$eval('#Button4', (b) => b.scrollIntoView());
+        await act(page, () => page.tap('#Button4'));
+        assert.equal((await openBox(page)).caption, 'Лабораторная работа');
+        const modes = await page.$$eval('.ctl-edit', (edits) => Object.fromEntries(edits.map((e) => [e.id, e.inputMode])));
+        assert.deepEqual([modes.Edit1, modes.Edit2, modes.Edit4, modes.Edit7, modes.Edit10],
+                         ['numeric', 'numeric', 'numeric', '', '']);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+});
+
+describe('a screen reader', () => {
+    test('grids are named by their headings and the window reads as the eye does', async () => {
+        const {page} = await inputLayout();
+        await new ScanStudent(page).start(2, 2, 'Орлов');
+        const names = [];
+        for (const grid of ['StringGrid1', 'StringGrid2', 'StringGrid3', 'StringGrid4', 'StringGrid5']) {
+            const table = await page.$(`#${grid} table`);
+            names.push((await page.accessibility.snapshot({root: table, interestingOnly: false}))?.name);
+        }
+        assert.deepEqual(names, ['MSKTold', 'MSKTnew', 'COC1', 'COC2', 'БПЗ']);
+        const order = await page.$$eval('.form-client > .ctl', (nodes) => nodes.map((n) => n.id));
+        assert.ok(order.indexOf('Label3') < order.indexOf('StringGrid1'), order.join(' '));
+        assert.ok(order.indexOf('Label7') < order.indexOf('StringGrid5'), order.join(' '));
+        const statistics = await page.$$eval('#GroupBox1 > .ctl', (nodes) => nodes.map((n) => n.id));
+        assert.equal(statistics[statistics.indexOf('Label10') + 1], 'Label13', statistics.join(' '));
+        await page.close();
+    });
+
+    test('a counted wrong answer and each new question are announced', async () => {
+        const {page, student} = await atFirstQuestion();
+        const announced = () => page.$eval('#window-area [aria-live="polite"]', (region) => region.textContent);
+        assert.match(await announced(), /Введите информацию для сравнения:/);
+        await typeInto(page, 'Edit4', '22');
+        await pressButton(page, 'Button3');
+        assert.match(await announced(), /Количество ошибок: 1/);
+        await student.answerTypedQuestion();
+        await pressButton(page, 'Button3');
+        assert.match(await announced(), /Слово изменения:/);
+        await page.close();
+    });
+
+    test('the icons of the boxes are named', async () => {
+        const {page} = await inputLayout();
+        await typeInto(page, 'Edit1', 'x');
+        await pressButton(page, 'Button1');
+        const icon = await page.$('.message-box .box-icon');
+        assert.equal((await page.accessibility.snapshot({root: icon, interestingOnly: false}))?.name, 'Ошибка');
+        await pressBoxButton(page, 'OK');
+        const student = new ScanStudent(page, {stopAt: 'Есть заявки в БПЗ?'});
+        await student.start(2, 2, 'Орлов');
+        await student.playToGrade();
+        const question = await page.$('.message-box .box-icon');
+        assert.equal((await page.accessibility.snapshot({root: question, interestingOnly: false}))?.name, 'Вопрос');
         await page.close();
     });
 });

@@ -10,7 +10,7 @@ import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {serveSite, startBrowser} from './support/browser.mjs';
-import {keyNames, openTrainer, pressKey, waitForText} from './support/cell-screen.mjs';
+import {keyNames, openTrainer, typeTaken} from './support/cell-screen.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {openWindowPage, passOpeningBoxes, pressButton} from './support/window-page.mjs';
 
@@ -37,13 +37,7 @@ async function recordOfAnExercise() {
     const page = await chromium.browser.newPage();
     await page.evaluateOnNewDocument('Date.now = () => 1;');
     await openTrainer(page, `${site.origin}/commandlab/?student=${encodeURIComponent('Иванов И.')}`);
-    const names = keyNames(kOneRequestKeys);
-    for (let i = 0; i < names.length; ++i) {
-        if (i === names.length - 1) {
-            await waitForText(page, 10, 23, ' ЧИСЛО ОШИБОК- 1');
-        }
-        await pressKey(page, names[i]);
-    }
+    await typeTaken(page, keyNames(kOneRequestKeys));
     const offered = await offeredRecord(page);
     await page.close();
     return offered;
@@ -82,6 +76,7 @@ async function checkOnThePage(name, text) {
     await page.waitForSelector('body[data-checked]');
     const result = await page.evaluate(() => ({
         checked: document.body.dataset.checked,
+        summary: document.getElementById('summary').textContent,
         reports: [...document.querySelectorAll('.check-results li')].map((li) => li.textContent),
     }));
     await page.close();
@@ -110,21 +105,22 @@ describe('records in the browser', () => {
         const result = await checkOnThePage('saved.jsonl', saved);
         assert.equal(result.checked, 'holds');
         assert.equal(result.reports.length, 1);
-        assert.match(result.reports[0], /holds: verdict, 1 error$/);
+        assert.match(result.reports[0], /^запись 1 \(строка 1\), Иванов И\., начата \S+: сходится: итог, 1 ошибка$/);
+        assert.equal(result.summary, '1 запись, из них 1 сходится');
     });
 
     test('the check page refuses it with its outcome or a key edited', async () => {
         const fewer = saved.replace('"errors":1', '"errors":0');
         const result = await checkOnThePage('edited.jsonl', fewer);
         assert.equal(result.checked, 'fails');
-        assert.match(result.reports[0], /DOES NOT HOLD: recorded verdict, 0 errors, replayed verdict, 1 error/);
+        assert.match(result.reports[0], /НЕ СХОДИТСЯ: записано: итог, 0 ошибок; при повторе: итог, 1 ошибка/);
 
         const record = JSON.parse(saved);
         // The first structure value, NA: another digit.
         record.keys[1] = record.keys[1] === 0x32 ? 0x33 : 0x32;
         const keyEdited = await checkOnThePage('key.jsonl', JSON.stringify(record) + '\n');
         assert.equal(keyEdited.checked, 'fails');
-        assert.match(keyEdited.reports[0], new RegExp(`at key 2 of ${record.keys.length}`));
+        assert.match(keyEdited.reports[0], new RegExp(`повтор расходится с записью на клавише 2 из ${record.keys.length}`));
     });
 });
 
@@ -162,14 +158,14 @@ describe('inputlab records in the browser', () => {
         const result = await checkOnThePage('inputlab.jsonl', saved);
         assert.equal(result.checked, 'holds');
         assert.equal(result.reports.length, 1);
-        assert.match(result.reports[0], /^record 1 \(line 1\), Сидорова Анна, ИКТ-31, started .*: holds: grade ОТЛИЧНО, 0 errors in \d+ answers$/);
+        assert.match(result.reports[0], /^запись 1 \(строка 1\), Сидорова Анна, ИКТ-31, начата .*: сходится: оценка ОТЛИЧНО, 0 ошибок в \d+ ответах?$/);
     });
 
     test('the check page refuses it with its outcome or one action edited', async () => {
         const fewer = saved.replace('"errors":0', '"errors":1');
         const result = await checkOnThePage('outcome.jsonl', fewer);
         assert.equal(result.checked, 'fails');
-        assert.match(result.reports[0], /DOES NOT HOLD: recorded grade ОТЛИЧНО, 1 error in \d+ answers, replayed grade ОТЛИЧНО, 0 errors/);
+        assert.match(result.reports[0], /НЕ СХОДИТСЯ: записано: оценка ОТЛИЧНО, 1 ошибка в \d+ ответах?; при повторе: оценка ОТЛИЧНО, 0 ошибок/);
 
         // The first answer typed after START, one digit changed.
         const record = JSON.parse(saved);
@@ -181,7 +177,7 @@ describe('inputlab records in the browser', () => {
         record.actions[at].texts[edit] = text.slice(0, -1) + (text.endsWith('1') ? '0' : '1');
         const edited = await checkOnThePage('action.jsonl', JSON.stringify(record) + '\n');
         assert.equal(edited.checked, 'fails');
-        assert.match(edited.reports[0], new RegExp(`parts from the record at action ${at + 1} of ${record.actions.length} `));
+        assert.match(edited.reports[0], new RegExp(`расходится с записью на действии ${at + 1} из ${record.actions.length} \\(нажатие Button3`));
     });
 
     test('a window closed before the grade offers its record as abandoned, which holds', async () => {
@@ -198,7 +194,7 @@ describe('inputlab records in the browser', () => {
         assert.equal(record.actions.at(-1).press, 'Button2');
         const result = await checkOnThePage('abandoned.jsonl', text);
         assert.equal(result.checked, 'holds');
-        assert.match(result.reports[0], /holds: abandoned, 0 errors in \d+ answers?$/);
+        assert.match(result.reports[0], /сходится: прервана, 0 ошибок в \d+ ответах?$/);
     });
 
     test('one file with records of both trainers is checked record by record', async () => {
@@ -206,8 +202,20 @@ describe('inputlab records in the browser', () => {
         const result = await checkOnThePage('both.jsonl', saved + commandlab + '{"trainer":"lab2"}\n');
         assert.equal(result.checked, 'fails');
         assert.equal(result.reports.length, 3);
-        assert.match(result.reports[0], /holds: grade ОТЛИЧНО/);
-        assert.match(result.reports[1], /holds: verdict, 1 error$/);
-        assert.equal(result.reports[2], 'record 3 (line 3): not a record of commandlab or inputlab');
+        assert.match(result.reports[0], /сходится: оценка ОТЛИЧНО/);
+        assert.match(result.reports[1], /сходится: итог, 1 ошибка$/);
+        assert.equal(result.reports[2], 'запись 3 (строка 3): не запись commandlab или inputlab');
+        assert.equal(result.summary, '3 записи, из них 2 сходятся');
+    });
+
+    test('counts take the form of their noun', async () => {
+        const page = await chromium.browser.newPage();
+        await page.goto(`${site.origin}/check/`);
+        const forms = await page.evaluate(() => [0, 1, 2, 4, 5, 11, 12, 14, 21, 22, 25, 101, 111, 112]
+            .map((n) => countOf(n, 'запись', 'записи', 'записей')));
+        assert.deepEqual(forms, ['0 записей', '1 запись', '2 записи', '4 записи', '5 записей', '11 записей',
+                                 '12 записей', '14 записей', '21 запись', '22 записи', '25 записей',
+                                 '101 запись', '111 записей', '112 записей']);
+        await page.close();
     });
 });

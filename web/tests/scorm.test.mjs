@@ -11,7 +11,7 @@ import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {siteDir, startBrowser} from './support/browser.mjs';
-import {keyNames, pressKey, waitForText} from './support/cell-screen.mjs';
+import {keyNames, typeTaken} from './support/cell-screen.mjs';
 import {frameAsPage, serveLms} from './support/lms.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {passOpeningBoxes, pressButton, taskQuestions, typeInto} from './support/window-page.mjs';
@@ -182,20 +182,26 @@ async function launch(lms, version, trainer, {opener = false} = {}) {
     const page = await chromium.browser.newPage();
     const problems = [];
     page.on('pageerror', (error) => problems.push(String(error)));
+    // The student leaves whatever the page asks before leaving.
+    const questions = [];
+    page.on('dialog', (dialog) => {
+        questions.push(dialog.type());
+        dialog.accept();
+    });
     await page.evaluateOnNewDocument(kStoppedClock);
     await page.evaluateOnNewDocument(kProgressSeen);
     const lesson = `/package/${trainer}.html`;
     const query = new URLSearchParams({standard: version, ...kLearner, lesson: opener ? '' : lesson});
     await page.goto(`${lms.origin}/launch?${query}`);
     if (opener) {
-        return {page, problems};
+        return {page, problems, questions};
     }
     const frame = await (await page.waitForSelector('#lesson')).contentFrame();
     const lessonPage = frameAsPage(page, frame);
     await (trainer === 'commandlab'
         ? frame.waitForFunction(() => performance.getEntriesByName('screen-painted').length > 0)
         : frame.waitForSelector('.message-box'));
-    return {page, frame: lessonPage, problems};
+    return {page, frame: lessonPage, problems, questions};
 }
 
 // What cmi.suspend_data holds for the record: the record, or the line that says it did not fit.
@@ -234,46 +240,24 @@ async function offeredRecord(frame) {
 // The bytes the program reads for the keys: an arrow is 0 and its scan code.
 const keyBytes = (names) => names.length + names.filter((name) => name.startsWith('Arrow')).length;
 
-async function typeKeys(frame, names) {
-    for (const name of names) {
-        await pressKey(frame, name);
-    }
-}
-
 // What each trainer's student does, and how many keys or answers a test can wait for.
 const kTrainers = {
     commandlab: {
         async whole(frame) {
-            await typeKeys(frame, kOneRequestKeys.slice(0, -1));
-            // The verdict's screen takes the last key.
-            await waitForText(frame, 10, 23, ' ЧИСЛО ОШИБОК- 1');
-            await typeKeys(frame, kOneRequestKeys.slice(-1));
+            await typeTaken(frame, kOneRequestKeys);
             return offeredRecord(frame);
         },
+        // The same wrong answer ten times, each time a key past its message, then a key past
+        // the failure screen and Enter at the last.
         async failed(frame) {
-            await typeKeys(frame, kBeforeWrongAnswer);
-            // The same wrong answer ten times, each time a key past its message, then a key
-            // past the failure screen and one at the last; each key once the program wants it
-            // (a key typed ahead would press the end's restart).
-            let typed = keyBytes(kBeforeWrongAnswer);
-            const next = async (names) => {
-                await frame.waitForFunction((n) => JSON.parse(window.progressSeen).keys.length === n, {}, typed);
-                await typeKeys(frame, names);
-                typed += keyBytes(names);
-            };
-            for (let error = 1; error <= 10; ++error) {
-                await next(['Digit2', 'Enter']);
-                await next(['Space']);
-            }
-            await waitForText(frame, 10, 21, 'ВЫ НИЧЕГО НЕ ЗНАЕТЕ !!! ОСВОБОДИТЕ МЕСТО');
-            await next(['Space']);
-            await next(['Enter']);
+            await typeTaken(frame, [...kBeforeWrongAnswer, ...Array(10).fill(kWrongAnswer).flat(),
+                                    'Space', 'Enter']);
             return offeredRecord(frame);
         },
         // Past the wrong answer: one error counted.
         async started(frame) {
             const names = kOneRequestKeys.slice(0, 60);
-            await typeKeys(frame, names);
+            await typeTaken(frame, names);
             await frame.waitForFunction((n) => window.progressSeen && JSON.parse(window.progressSeen).keys.length === n,
                                         {}, keyBytes(names));
         },
@@ -388,7 +372,7 @@ for (const trainer of Object.keys(kTrainers)) {
 
             test('a whole exercise ends passed, with its score, errors, time and record', async () => {
                 const lms = await freshLms();
-                const {page, frame, problems} = await launch(lms, version, trainer);
+                const {page, frame, problems, questions} = await launch(lms, version, trainer);
                 const atStart = await storedWhen(lms, (v) => s.outcome(v).status === 'incomplete', 'incomplete');
                 assert.ok(!s.outcome(atStart).record);
                 const offered = (await t.whole(frame)).trimEnd();
@@ -402,6 +386,11 @@ for (const trainer of Object.keys(kTrainers)) {
                 // Committed at the end, before the page is left.
                 const atEnd = await storedWhen(lms, (v) => s.outcome(v).status !== 'incomplete', 'the end');
                 const stayed = await leave(page, lms);
+                // The system keeps the record: the page does not ask to save it (inputlab's page
+                // still asks while its window is open, as it does outside a system).
+                if (trainer === 'commandlab') {
+                    assert.deepEqual(questions, []);
+                }
                 for (const stored of [atEnd, stayed]) {
                     const outcome = s.outcome(stored);
                     assert.deepEqual({status: outcome.status, exit: outcome.exit, completion: outcome.completion},

@@ -7,6 +7,9 @@ const kColumns = 80;
 const kRows = 25;
 // The PC text mode's 9x16 cell.
 const kCellAspect = 16 / 9;
+// The cell's width in CSS pixels where the page has room: twice the PC's, so that the screen
+// reads well at 100 % and grows with the browser's zoom until it fills the page.
+const kRoomyCellWidth = 18;
 // Each blink phase lasts 16 frames of a 70 Hz VGA screen.
 const kBlinkPhaseMs = 16000 / 70;
 const kFont = '"DejaVu Sans Mono", "Liberation Mono", Consolas, Menlo, "Courier New", monospace';
@@ -58,13 +61,14 @@ class CellCanvas {
         this.shadePatterns = new Map();
     }
 
-    // Sizes the canvas to the largest whole cell that fits `width` x `height` CSS pixels
-    // and draws every cell again.
+    // Sizes the canvas to the largest whole cell, up to the roomy one, that fits `width` x
+    // `height` CSS pixels and draws every cell again.
     fit(width, height) {
         const ratio = window.devicePixelRatio || 1;
         const byWidth = Math.floor((width * ratio) / kColumns);
         const byHeight = Math.floor((height * ratio) / kRows / kCellAspect);
-        this.cellWidth = Math.max(4, Math.min(byWidth, byHeight));
+        const roomy = Math.round(kRoomyCellWidth * ratio);
+        this.cellWidth = Math.max(4, Math.min(byWidth, byHeight, roomy));
         this.cellHeight = Math.round(this.cellWidth * kCellAspect);
         this.shadePatterns = new Map();
         this.canvas.width = this.cellWidth * kColumns;

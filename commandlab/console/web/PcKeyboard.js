@@ -1,25 +1,45 @@
 // Keyboard events as a PC keyboard gave them: digits by the key's position (main row
-// and keypad, whatever the layout), Enter, Backspace, Esc, Tab, the extended keys by
-// their scan code, any other typed character as itself. Presses queue up until the
-// program reads them; the browser's own use of these keys (scrolling, going back) is
-// stopped. Touch screens get a row of buttons with the exercise's keys.
+// and keypad, whatever the layout), Enter, Backspace, Esc, the extended keys by their
+// scan code, any other typed character as itself. Presses queue up until the program
+// reads them, a bounded few; the browser's own use of these keys (scrolling, going
+// back) is stopped. Tab is the page's: it leaves the screen for the page's controls, and
+// keys typed there are theirs. A held digit, Enter or Space types once (each of them
+// answers or goes on); Backspace and the arrows repeat. Touch screens get a row of
+// buttons with the exercise's keys, and a click or tap on the screen is a Space, a key
+// that only goes on at a pause and that every input ignores.
 
 const kScanCodes = {
     ArrowUp: 72, ArrowLeft: 75, ArrowRight: 77, ArrowDown: 80,
     Home: 71, End: 79, PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
     F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
 };
-const kControlKeys = {Enter: 13, NumpadEnter: 13, Backspace: 8, Escape: 27, Tab: 9};
+const kControlKeys = {Enter: 13, NumpadEnter: 13, Backspace: 8, Escape: 27};
+const kRepeatingCodes = new Set([8]);
+const kRepeatingScans = new Set([72, 75, 77, 80]);
+// Room for typing ahead while the program is busy, as the PC's keyboard buffer had; a key
+// beyond it is dropped.
+const kQueuedKeys = 15;
+const kSpace = 32;
 
 class PcKeyboard {
     // `extendedKey` is added to a scan code to tell it from a character.
-    constructor(extendedKey, onPress) {
+    // `screen` is the element whose focus the keys go with (the page itself counts too).
+    constructor(extendedKey, screen, onPress) {
         this.extendedKey = extendedKey;
+        this.screen = screen;
         this.onPress = onPress;
         this.queue = [];
         this.waiter = null;
         this.listener = (event) => this.keyDown(event);
         window.addEventListener('keydown', this.listener, true);
+        this.tap = (event) => {
+            if (event.button === 0) {
+                event.preventDefault();
+                screen.focus();
+                this.press(kSpace);
+            }
+        };
+        screen.addEventListener('pointerdown', this.tap);
         for (const button of document.querySelectorAll('[data-key-code]')) {
             button.addEventListener('pointerdown', (event) => {
                 event.preventDefault();
@@ -49,12 +69,23 @@ class PcKeyboard {
         if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) {
             return;
         }
+        const focused = document.activeElement;
+        if (focused && focused !== this.screen && focused !== document.body) {
+            return;
+        }
         const pressed = this.pressOf(event);
         if (pressed === null) {
             return;
         }
         event.preventDefault();
+        if (event.repeat && !this.repeats(pressed)) {
+            return;
+        }
         this.press(pressed);
+    }
+
+    repeats(pressed) {
+        return kRepeatingCodes.has(pressed) || kRepeatingScans.has(pressed - this.extendedKey);
     }
 
     press(pressed) {
@@ -66,7 +97,7 @@ class PcKeyboard {
             const waiter = this.waiter;
             this.waiter = null;
             waiter(pressed);
-        } else {
+        } else if (this.queue.length < kQueuedKeys) {
             this.queue.push(pressed);
         }
     }
@@ -82,6 +113,7 @@ class PcKeyboard {
 
     stop() {
         window.removeEventListener('keydown', this.listener, true);
+        this.screen.removeEventListener('pointerdown', this.tap);
         this.waiter = null;
     }
 }

@@ -1,6 +1,20 @@
-// The cell screen as text for screen readers (and for tests): 25 rows kept in the page,
-// visually hidden, in reading order, and the row of the question being asked announced
-// politely whenever the program waits for a key.
+// The cell screen as text: 25 rows kept in the page, visually hidden (for tests, and hidden
+// from screen readers too, as they hold the drawing characters), and whenever the program
+// waits for a key after the screen changed, what changed announced politely in words: the
+// question being asked with the caption on its frame's border and what has been typed, the
+// answer a yes/no chooser has chosen, and any other text that came or went (banners, messages,
+// the verdict).
+
+// Characters that only draw: lines, blocks, shades, squares, the caret's heart.
+const kDrawing = /[\u2500-\u25FF\u2665\u00A0]/g;
+const kVerticalLines = '│║';
+const kTopCorners = '┌╔╓╒';
+const kBottomCorners = '└╚╙╘';
+
+// The words of a text: its drawing gone, and with it the frame's close box "[■]".
+function words(text) {
+    return text.replace(kDrawing, ' ').replace(/\[\s*\]/g, ' ').replace(/\s+/g, ' ').trim();
+}
 
 class ScreenText {
     constructor(rowsElement, announceElement, glyphs) {
@@ -12,42 +26,155 @@ class ScreenText {
             rowsElement.appendChild(element);
             this.rows.push(element);
         }
-        this.changedRows = new Set();
-        this.announced = '';
+        this.cells = null;
+        // The screen as it was announced last, to tell what changed since.
+        this.announcedCells = new Uint8Array(kColumns * kRows * 2);
+        this.announcements = 0;
     }
 
     update(cells) {
         for (let row = 0; row < kRows; ++row) {
-            let text = '';
-            for (let column = 0; column < kColumns; ++column) {
-                text += this.glyphs[cells[(row * kColumns + column) * 2]];
-            }
+            const text = this.rowText(row, 0, kColumns - 1, cells);
             if (this.rows[row].textContent !== text) {
                 this.rows[row].textContent = text;
-                this.changedRows.add(row);
             }
         }
         this.cells = cells;
     }
 
-    // The question's row is the one holding the blinking caret, or else the topmost row
-    // that changed since the last key.
-    announceQuestion() {
-        let row = -1;
-        for (let cell = 0; this.cells && cell < kColumns * kRows; ++cell) {
-            if (this.cells[cell * 2 + 1] & 0x80) {
-                row = Math.floor(cell / kColumns);
-                break;
+    rowText(row, from, to, cells = this.cells) {
+        let text = '';
+        for (let column = from; column <= to; ++column) {
+            text += this.glyphs[cells[(row * kColumns + column) * 2]];
+        }
+        return text;
+    }
+
+    glyph(row, column) {
+        return this.glyphs[this.cells[(row * kColumns + column) * 2]];
+    }
+
+    attribute(row, column) {
+        return this.cells[(row * kColumns + column) * 2 + 1];
+    }
+
+    // Called whenever the program waits for a key.
+    announce() {
+        if (!this.cells) {
+            return;
+        }
+        const changed = this.changedRows();
+        if (changed.length === 0) {
+            return;
+        }
+        this.announcedCells.set(this.cells);
+        const caret = this.caret();
+        const chooser = this.chooser();
+        const focus = caret ?? chooser;
+        const frame = focus ? this.frameAround(focus.row, focus.column) : null;
+        const parts = [];
+        for (const row of changed) {
+            if (!frame || row < frame.top || row > frame.bottom) {
+                parts.push(words(this.rowText(row, 0, kColumns - 1)));
             }
         }
-        if (row < 0 && this.changedRows.size > 0) {
-            row = Math.min(...this.changedRows);
+        if (frame) {
+            parts.push(this.frameWords(frame, focus.row));
         }
-        this.changedRows.clear();
-        const text = row < 0 ? '' : this.rows[row].textContent.replace(/[\s\u00A0]+/g, ' ').trim();
-        if (text !== '' && text !== this.announced) {
-            this.announced = text;
-            this.announceElement.textContent = text;
+        if (chooser) {
+            parts.push(`выбрано: ${chooser.chosen}`);
         }
+        const text = parts.filter((part) => part !== '').join('. ');
+        if (text !== '') {
+            this.say(text);
+        }
+    }
+
+    changedRows() {
+        const rows = [];
+        for (let row = 0; row < kRows; ++row) {
+            for (let i = row * kColumns * 2; i < (row + 1) * kColumns * 2; ++i) {
+                if (this.cells[i] !== this.announcedCells[i]) {
+                    rows.push(row);
+                    break;
+                }
+            }
+        }
+        return rows;
+    }
+
+    // A new element each time, so that the same words said again are said again.
+    say(text) {
+        const line = document.createElement('p');
+        line.textContent = text;
+        this.announceElement.replaceChildren(line);
+        this.announceElement.dataset.count = String(++this.announcements);
+    }
+
+    // The caret blinks where the answer is typed.
+    caret() {
+        for (let cell = 0; cell < kColumns * kRows; ++cell) {
+            if (this.cells[cell * 2 + 1] & 0x80) {
+                return {row: Math.floor(cell / kColumns), column: cell % kColumns};
+            }
+        }
+        return null;
+    }
+
+    // A row of two or more choices "< ... >", the chosen one set off from the row by its
+    // background.
+    chooser() {
+        for (let row = 0; row < kRows; ++row) {
+            const text = this.rowText(row, 0, kColumns - 1);
+            const choices = [...text.matchAll(/<([^<>]+)>/g)];
+            if (choices.length < 2) {
+                continue;
+            }
+            const background = (column) => (this.attribute(row, column) >> 4) & 7;
+            const chosen = choices.find((choice) => choice.index > 0
+                && background(choice.index) !== background(choice.index - 1));
+            if (chosen) {
+                return {row, column: chosen.index, chosen: words(chosen[1])};
+            }
+        }
+        return null;
+    }
+
+    // The frame whose inside holds (row, column): its border's rows and columns.
+    frameAround(row, column) {
+        let left = column;
+        while (left >= 0 && !kVerticalLines.includes(this.glyph(row, left))) {
+            --left;
+        }
+        let right = column;
+        while (right < kColumns && !kVerticalLines.includes(this.glyph(row, right))) {
+            ++right;
+        }
+        if (left < 0 || right >= kColumns) {
+            return {top: row, bottom: row, left: -1, right: kColumns};
+        }
+        let top = row;
+        while (top > 0 && !kTopCorners.includes(this.glyph(top, left))) {
+            --top;
+        }
+        let bottom = row;
+        while (bottom < kRows - 1 && !kBottomCorners.includes(this.glyph(bottom, left))) {
+            ++bottom;
+        }
+        return {top, bottom, left, right};
+    }
+
+    // The caption on the frame's top border, its inside down to the focus row, and what its
+    // bottom border says (the range of the answer).
+    frameWords(frame, lastRow) {
+        const rows = [];
+        for (let row = frame.top; row <= lastRow; ++row) {
+            rows.push(row);
+        }
+        if (frame.bottom > lastRow) {
+            rows.push(frame.bottom);
+        }
+        return rows.map((row) => words(this.rowText(row, frame.left + 1, frame.right - 1)))
+            .filter((line) => line !== '').join('. ');
     }
 }

@@ -1,8 +1,8 @@
 // The page's side of WebConsole (see WebConsole.cpp), as an Emscripten JS library. It
 // expects the page to hold a canvas #screen inside #screen-area, the text rows
-// #screen-text, the polite live region #screen-announce, the mute switch #mute and,
-// for touch screens, buttons carrying data-key-code. At the end it sends the event
-// "trainer-end" to the page.
+// #screen-text, the polite live region #screen-announce, the mute switch #mute, the
+// button #full-screen and, for touch screens, buttons carrying data-key-code. At the end
+// it sends the event "trainer-end" to the page.
 
 mergeInto(LibraryManager.library, {
     web_console_open__deps: ['$WebPage'],
@@ -17,7 +17,13 @@ mergeInto(LibraryManager.library, {
         WebPage.text = new ScreenText(document.getElementById('screen-text'),
                                       document.getElementById('screen-announce'), glyphs);
         WebPage.speaker = new Speaker(document.getElementById('mute'));
-        WebPage.keyboard = new PcKeyboard(extendedKey, () => WebPage.speaker.allow());
+        WebPage.keyboard = new PcKeyboard(extendedKey, canvas, () => WebPage.speaker.allow());
+        const fullScreen = document.getElementById('full-screen');
+        if (fullScreen && document.fullscreenEnabled) {
+            fullScreen.addEventListener('click', () => document.documentElement.requestFullscreen());
+        } else if (fullScreen) {
+            fullScreen.hidden = true;
+        }
         const fit = () => WebPage.canvas.fit(area.clientWidth, area.clientHeight);
         new ResizeObserver(fit).observe(area);
         window.addEventListener('resize', fit);
@@ -36,8 +42,14 @@ mergeInto(LibraryManager.library, {
 
     web_console_wait_key__deps: ['$WebPage'],
     web_console_wait_key: function () {
-        WebPage.text.announceQuestion();
-        return Asyncify.handleSleep((wakeUp) => WebPage.keyboard.next(wakeUp));
+        // Asyncify calls this twice, putting the program aside and taking it up again; the
+        // wait itself begins once, in here.
+        return Asyncify.handleSleep((wakeUp) => {
+            WebPage.text.announce();
+            performance.clearMarks('key-awaited');
+            performance.mark('key-awaited');
+            WebPage.keyboard.next(wakeUp);
+        });
     },
 
     web_console_sleep: function (milliseconds) {

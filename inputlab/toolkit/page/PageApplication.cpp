@@ -16,7 +16,6 @@ int PageApplication::run(Form& mainForm) {
     // The window made first: the main form, made here directly or through a layer between.
     const PageForm* window = controls_.mainWindow();
     if (!window) {
-        page_end(1);
         return 1;
     }
     try {
@@ -35,11 +34,13 @@ int PageApplication::run(Form& mainForm) {
                      .caption = title_,
                      .text = std::string(failure.what()) + ".",
                      .icon = BoxIcon::Error});
-        page_end(1);
         return 1;
     }
-    page_end(0);
     return 0;
+}
+
+void PageApplication::end(int status) {
+    page_end(status);
 }
 
 } // namespace ui::page

@@ -21,8 +21,12 @@ public:
     ControlFactory& controls() { return controls_; }
     MessageBoxes& boxes() { return boxes_; }
 
-    // Shows the main window and hands it every button press until it is closed.
+    // Shows the main window and hands it every button press until it is closed; the status is
+    // 1 when a failure ended it.
     int run(Form& mainForm);
+    // Hands the page over to its end offer, once whatever the program does after the window has
+    // been said.
+    void end(int status);
 
 private:
     std::string title_;

@@ -1,6 +1,10 @@
 // Modal message boxes over the window. While one is open the window is inert; OK boxes close
 // with their button, Enter or Esc; a Yes/No question only by its buttons ("Да", "Нет"); Tab
-// stays among the box's buttons and Enter presses the focused one.
+// stays among the box's buttons and Enter presses the focused one. For kDoublePressMs after a
+// box appears its buttons take no click: one that comes up under the pointer must not be
+// answered by the rest of the click that brought it. Keys are taken at once.
+const kDoublePressMs = 300;
+const kBoxIconNames = {1: 'Вопрос', 2: 'Ошибка'};
 const kBoxIcons = {
     1: '<svg viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#1c5fb8"/>'
         + '<path d="M11.5 12a4.5 4.5 0 1 1 6.6 4c-1.4.8-2.1 1.6-2.1 3.2v1" fill="none" stroke="#fff" '
@@ -38,6 +42,8 @@ class PageBoxes {
         if (kBoxIcons[request.icon]) {
             const icon = document.createElement('span');
             icon.className = 'box-icon';
+            icon.setAttribute('role', 'img');
+            icon.setAttribute('aria-label', kBoxIconNames[request.icon]);
             icon.innerHTML = kBoxIcons[request.icon];
             body.append(icon);
         }
@@ -49,11 +55,17 @@ class PageBoxes {
         const row = document.createElement('div');
         row.className = 'box-buttons';
         const choices = request.yesNo ? [['Да', 1], ['Нет', 0]] : [['OK', 0]];
+        const shownAt = performance.now();
         const buttons = choices.map(([label, answer]) => {
             const button = document.createElement('button');
             button.type = 'button';
             button.textContent = label;
-            button.addEventListener('click', () => this.answer(answer));
+            button.addEventListener('click', (event) => {
+                // A click of the pointer has a count; one made by a key has none.
+                if (event.detail === 0 || event.timeStamp - shownAt >= kDoublePressMs) {
+                    this.answer(answer);
+                }
+            });
             row.append(button);
             return button;
         });

@@ -14,7 +14,13 @@ void page_set_text(int element, const char* text);
 // A copy the caller frees.
 char* page_edit_text(int element);
 void page_set_read_only(int element, int readOnly);
+void page_prefer_digits(int element);
 void page_label_for(int label, int edit);
+void page_heading_of(int label, int grid);
+// On screen, it and the boxes around it (1), or not (0).
+int page_is_shown(int element);
+int page_has_focus(int element);
+void page_focus(int element);
 void page_set_tab_order(const int* elements, int count);
 void page_grid_shape(int grid, int rows, int columns, int rowHeight, int columnWidth);
 void page_grid_set_cell(int grid, int column, int row, const char* text);

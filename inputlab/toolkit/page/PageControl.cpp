@@ -12,6 +12,18 @@ void widenElement(int element, int pixels) {
     page_set_width(element, pixels);
 }
 
+bool elementShown(int element) {
+    return page_is_shown(element) != 0;
+}
+
+bool elementFocused(int element) {
+    return page_has_focus(element) != 0;
+}
+
+void focusElement(int element) {
+    page_focus(element);
+}
+
 int createElement(const char* kind, const ControlBackend& parent, const ControlLook& look,
                   const std::string& caption) {
     return page_create(kind, elementOf(parent), look.name.c_str(), look.bounds.left,

@@ -19,6 +19,9 @@ private:
 
 void showElement(int element, bool visible);
 void widenElement(int element, int pixels);
+bool elementShown(int element);
+bool elementFocused(int element);
+void focusElement(int element);
 
 // The part every page control shares, under the interface of its kind.
 template <class Interface> class PageControl : public Interface, public PageElement {
@@ -31,6 +34,9 @@ public:
     }
     bool visible() const override { return visible_; }
     void setWidth(int pixels) override { widenElement(element(), pixels); }
+    bool shown() const override { return elementShown(element()); }
+    bool hasFocus() const override { return elementFocused(element()); }
+    void takeFocus() override { focusElement(element()); }
 
 private:
     bool visible_ = true;

@@ -18,6 +18,10 @@ void PageLabel::setFocusControl(EditBackend& edit) {
     page_label_for(element(), elementOf(edit));
 }
 
+void PageLabel::setHeadingOf(GridBackend& grid) {
+    page_heading_of(element(), elementOf(grid));
+}
+
 PageEdit::PageEdit(const ControlBackend& parent, const ControlLook& look)
     : PageControl(createElement("edit", parent, look)) {}
 
@@ -33,6 +37,10 @@ void PageEdit::setText(const std::string& text) {
 
 void PageEdit::setReadOnly(bool readOnly) {
     page_set_read_only(element(), readOnly ? 1 : 0);
+}
+
+void PageEdit::preferDigits() {
+    page_prefer_digits(element());
 }
 
 PageButton::PageButton(const ControlBackend& parent, const ControlLook& look,

@@ -13,6 +13,7 @@ public:
 
     void setText(const std::string& text) override;
     void setFocusControl(EditBackend& edit) override;
+    void setHeadingOf(GridBackend& grid) override;
 };
 
 class PageEdit : public PageControl<EditBackend> {
@@ -22,6 +23,7 @@ public:
     std::string text() const override;
     void setText(const std::string& text) override;
     void setReadOnly(bool readOnly) override;
+    void preferDigits() override;
 };
 
 class PageButton : public PageControl<ButtonBackend> {

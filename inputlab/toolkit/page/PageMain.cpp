@@ -1,8 +1,9 @@
 // inputlab in a browser page: the same window as on the desktop, its controls made of the
 // page's elements, its boxes modal dialogs over it. The attempt is recorded on the way; at the
 // grade box the page offers its record to save, and an attempt whose window is closed before
-// the grade offers its record as abandoned. In a lesson of a learning-management system the
-// record names the learner and the page hears it after every action.
+// the grade offers its record as abandoned, before the page hears of the end. In a lesson of a
+// learning-management system the record names the learner and the page hears it after every
+// action.
 #include "attempts/RecordedAttempt.h"
 #include "records/LessonPage.h"
 #include "records/RecordOffer.h"
@@ -63,5 +64,6 @@ int main() {
     attempt.watch(Form1.data);
     const int status = application.run(Form1);
     record.windowClosed();
+    application.end(status);
     return status;
 }

@@ -48,9 +48,34 @@ mergeInto(LibraryManager.library, {
         Page.window.setReadOnly(element, readOnly !== 0);
     },
 
+    page_prefer_digits__deps: ['$Page'],
+    page_prefer_digits: function (element) {
+        Page.window.preferDigits(element);
+    },
+
     page_label_for__deps: ['$Page'],
     page_label_for: function (label, edit) {
         Page.window.labelFor(label, edit);
+    },
+
+    page_heading_of__deps: ['$Page'],
+    page_heading_of: function (label, grid) {
+        Page.window.headingOf(label, grid);
+    },
+
+    page_is_shown__deps: ['$Page'],
+    page_is_shown: function (element) {
+        return Page.window.isShown(element) ? 1 : 0;
+    },
+
+    page_has_focus__deps: ['$Page'],
+    page_has_focus: function (element) {
+        return Page.window.hasFocus(element) ? 1 : 0;
+    },
+
+    page_focus__deps: ['$Page'],
+    page_focus: function (element) {
+        Page.window.focus(element);
     },
 
     page_set_tab_order__deps: ['$Page'],

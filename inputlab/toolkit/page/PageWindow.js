@@ -1,7 +1,11 @@
 // The window of the program as elements of the page, placed and sized as designed inside a
-// framed window with its caption. The whole desktop (window and boxes) is scaled down evenly
-// where the browser's window is smaller, never up and never cut off. Button presses queue
-// until the program asks for the next one.
+// framed window with its caption, and in the page in the order the eye reads them (top to
+// bottom, left to right along a row), which is the order a screen reader reads; the Tab order
+// is the designed one. The whole desktop (window and boxes) is scaled down evenly where the
+// browser's window is smaller, never up, and never below the scale at which its smallest text
+// is still kSmallestText CSS pixels: below that the page scrolls. Button presses queue until
+// the program asks for the next one; the second click of a double click presses nothing.
+// Whenever the program waits, the texts that changed are announced politely.
 const kWindowFont = '"MS Sans Serif", "Microsoft Sans Serif", Tahoma, Arial, "Liberation Sans", '
     + '"DejaVu Sans", sans-serif';
 // Room that a button's frame and a group box's caption margins take from their texts.
@@ -11,6 +15,7 @@ const kLineHeight = 1.2;
 // The frame's border and caption bar around the client area (see PageWindow.css).
 const kFrameBorder = 1;
 const kCaptionHeight = 26;
+const kSmallestText = 9;
 
 class PageWindow {
     constructor(area) {
@@ -27,6 +32,14 @@ class PageWindow {
         this.dirty = new Set();
         this.presses = [];
         this.waiting = null;
+        this.smallestPixels = Infinity;
+        this.lastPress = -Infinity;
+        // Labels whose text changed, or that came into view, since the program last waited.
+        this.news = new Set();
+        this.announcer = document.createElement('div');
+        this.announcer.className = 'visually-hidden';
+        this.announcer.setAttribute('aria-live', 'polite');
+        area.append(this.announcer);
         const rescale = () => this.rescale();
         new ResizeObserver(rescale).observe(area);
         window.addEventListener('resize', rescale);
@@ -39,13 +52,15 @@ class PageWindow {
         const record = {id: this.elements.length, kind, parent, bounds: Object.assign({}, bounds), pixels,
                         visible: true, children: []};
         this.elements.push(record);
+        this.noteFont(pixels);
         const maker = {form: this.makeForm, label: this.makeLabel, edit: this.makeEdit,
                        button: this.makeButton, group: this.makeGroup, grid: this.makeGrid}[kind];
         maker.call(this, record, name, caption, options);
         if (parent) {
             record.node.id = name;
             parent.children.push(record);
-            parent.content.append(record.node);
+            const following = parent.children.find((other) => other !== record && readsBefore(record, other));
+            parent.content.insertBefore(record.node, following ? following.node : null);
             this.place(record);
         }
         return record.id;
@@ -105,9 +120,15 @@ class PageWindow {
         record.node.type = 'button';
         record.node.className = 'ctl ctl-button';
         record.node.textContent = caption;
-        record.node.addEventListener('click', () => this.press(record.id));
-        record.node.style.fontSize = `${this.fit.size(caption, record.pixels,
-                                                      record.bounds.width - kButtonInset)}px`;
+        record.node.addEventListener('click', (event) => {
+            // The second click of a double click has a count above 1; a key's click has none.
+            if (event.detail < 2 || event.timeStamp - this.lastPress >= kDoublePressMs) {
+                this.lastPress = event.timeStamp;
+                this.press(record.id);
+            }
+        });
+        record.node.style.fontSize = `${this.fittedFont(caption, record.pixels,
+                                                        record.bounds.width - kButtonInset)}px`;
     }
 
     makeGroup(record, name, caption) {
@@ -118,8 +139,8 @@ class PageWindow {
         title.className = 'ctl-group-caption';
         title.id = `${name}-caption`;
         title.textContent = caption;
-        title.style.fontSize = `${this.fit.size(caption, record.pixels,
-                                                record.bounds.width - kGroupCaptionInset)}px`;
+        title.style.fontSize = `${this.fittedFont(caption, record.pixels,
+                                                  record.bounds.width - kGroupCaptionInset)}px`;
         record.node.setAttribute('aria-labelledby', title.id);
         record.node.append(title);
         record.content = record.node;
@@ -130,7 +151,6 @@ class PageWindow {
         record.node = document.createElement('div');
         record.node.className = `ctl ctl-grid ${sunken ? 'sunken' : 'flat'}`;
         record.table = document.createElement('table');
-        record.table.setAttribute('aria-label', name);
         record.table.setAttribute('aria-readonly', 'true');
         record.node.append(record.table);
         record.fixedColumns = fixedColumns;
@@ -159,12 +179,34 @@ class PageWindow {
 
     setVisible(id, visible) {
         const record = this.elements[id];
+        if (visible && !record.visible) {
+            this.noteNews(record);
+        }
         record.visible = visible;
         record.node.hidden = !visible;
         this.changed(record);
         if (record.kind === 'form' && visible) {
             this.focusFirst(record);
         }
+    }
+
+    noteNews(record) {
+        if (record.kind === 'label') {
+            this.news.add(record);
+        }
+        record.children.forEach((child) => child.visible && this.noteNews(child));
+    }
+
+    isShown(id) {
+        return this.elements[id].node.checkVisibility();
+    }
+
+    hasFocus(id) {
+        return document.activeElement === this.elements[id].node;
+    }
+
+    focus(id) {
+        this.elements[id].node.focus();
     }
 
     // The shown controls of the window's tab order, in that order.
@@ -211,6 +253,9 @@ class PageWindow {
             // The start of the text stays in view, as when the box was filled on the desktop.
             record.node.scrollLeft = 0;
         } else {
+            if (record.text !== text) {
+                this.news.add(record);
+            }
             record.text = text;
             record.node.textContent = text;
             this.changed(record);
@@ -227,6 +272,14 @@ class PageWindow {
 
     labelFor(labelId, editId) {
         this.elements[labelId].node.htmlFor = this.elements[editId].node.id;
+    }
+
+    headingOf(labelId, gridId) {
+        this.elements[gridId].table.setAttribute('aria-labelledby', this.elements[labelId].node.id);
+    }
+
+    preferDigits(id) {
+        this.elements[id].node.inputMode = 'numeric';
     }
 
     setTabOrder(ids) {
@@ -270,13 +323,27 @@ class PageWindow {
         const record = this.elements[id];
         const cell = record.cells[row][column];
         cell.textContent = text;
-        const pixels = this.fit.size(text, record.pixels, record.columnWidth - 3,
-                                     column < record.fixedColumns);
+        const pixels = this.fittedFont(text, record.pixels, record.columnWidth - 3,
+                                       column < record.fixedColumns);
         cell.style.fontSize = pixels === record.pixels ? '' : `${pixels}px`;
     }
 
     close(id) {
         this.setVisible(id, false);
+    }
+
+    // The font size at which `text` fits; the window's scale keeps the smallest one readable.
+    fittedFont(text, designed, limit, bold) {
+        const pixels = this.fit.size(text, designed, limit, bold);
+        this.noteFont(pixels);
+        return pixels;
+    }
+
+    noteFont(pixels) {
+        if (pixels > 0 && pixels < this.smallestPixels) {
+            this.smallestPixels = pixels;
+            this.rescale();
+        }
     }
 
     // Fits every shown label to the space up to the next shown control on its right (or the
@@ -301,7 +368,7 @@ class PageWindow {
                         limit = Math.min(limit, other.bounds.left);
                     }
                 }
-                const pixels = this.fit.size(label.text, label.pixels, limit - label.bounds.left);
+                const pixels = this.fittedFont(label.text, label.pixels, limit - label.bounds.left);
                 label.node.style.fontSize = `${pixels}px`;
             }
         }
@@ -315,7 +382,9 @@ class PageWindow {
         const {width, height} = this.size;
         this.desktop.style.width = `${width}px`;
         this.desktop.style.height = `${height}px`;
-        const scale = Math.min(1, this.area.clientWidth / width, this.area.clientHeight / height);
+        const fitting = Math.min(this.area.clientWidth / width, this.area.clientHeight / height);
+        const readable = kSmallestText / this.smallestPixels;
+        const scale = Math.min(1, Math.max(fitting, readable));
         this.desktop.style.transform = scale < 1 ? `scale(${scale})` : '';
         this.stage.style.width = `${width * scale}px`;
         this.stage.style.height = `${height * scale}px`;
@@ -333,9 +402,34 @@ class PageWindow {
         }
     }
 
+    // Each label that changed, shown, with the unchanged label before it on its row (the
+    // count's caption before the count), in reading order.
+    announceNews() {
+        const said = [];
+        for (const label of this.news) {
+            if (!label.visible || !label.text || !label.node.checkVisibility()) {
+                continue;
+            }
+            const caption = label.parent.children.find((other) => other.kind === 'label' && other.visible
+                && !this.news.has(other) && sameRow(other, label) && other.bounds.left < label.bounds.left);
+            said.push({label, text: caption ? `${caption.text} ${label.text}` : label.text});
+        }
+        this.news.clear();
+        said.sort((a, b) => (a.label.node.compareDocumentPosition(b.label.node)
+                             & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
+        if (said.length > 0) {
+            const line = document.createElement('p');
+            line.textContent = said.map((item) => item.text.replace(/\s+/g, ' ')).join('. ');
+            this.announcer.replaceChildren(line);
+        }
+    }
+
     // The program waits for the next press: the window shows its new state first.
     nextPress(wakeUp) {
         this.fitTexts();
+        if (!this.boxes.showing && !this.stage.hidden && this.size) {
+            this.announceNews();
+        }
         performance.mark('window-ready');
         if (this.presses.length) {
             wakeUp(this.presses.shift());
@@ -354,4 +448,14 @@ class PageWindow {
         this.stage.hidden = true;
         document.dispatchEvent(new CustomEvent('trainer-end', {detail: {failed}}));
     }
+}
+
+// Two controls on one row: their heights overlap.
+function sameRow(a, b) {
+    return a.bounds.top < b.bounds.top + b.bounds.height && b.bounds.top < a.bounds.top + a.bounds.height;
+}
+
+// Whether the eye reads `a` before `b`: along a row from the left, else from the top.
+function readsBefore(a, b) {
+    return sameRow(a, b) ? a.bounds.left < b.bounds.left : a.bounds.top < b.bounds.top;
 }

@@ -31,6 +31,10 @@ public:
     void setVisible(bool visible) override { widget()->setVisible(visible); }
     bool visible() const override { return !widget()->isHidden(); }
     void setWidth(int pixels) override { widget()->resize(pixels, widget()->height()); }
+    // Within the window, whether or not the window itself is on screen or active.
+    bool shown() const override { return widget()->isVisibleTo(widget()->window()); }
+    bool hasFocus() const override { return widget()->window()->focusWidget() == widget(); }
+    void takeFocus() override { widget()->setFocus(Qt::TabFocusReason); }
 };
 
 // The widget of an element made by this backend; tests and the program's start use it.

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
+#include <optional>
 
 namespace ui::qt {
 
@@ -28,6 +30,9 @@ constexpr Qt::WindowFlags onlyCloseBox = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowCloseButtonHint;
 
 // Enter presses the focused button as Space does; a button that is not focused takes no keys.
+// The mouse presses it at most once in kDoublePressMs (by the events' own clock): the second
+// click of a double click would answer what the first one brought up, which the student has
+// not seen yet. Keys are taken as they come.
 class EnterPressedButton : public QPushButton {
 public:
     EnterPressedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -40,6 +45,18 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        const quint64 at = event->timestamp();
+        if (lastPress_ && at >= *lastPress_ && at - *lastPress_ < kDoublePressMs) {
+            event->accept();
+            return;
+        }
+        lastPress_ = at;
+        QPushButton::mousePressEvent(event);
+    }
+
+private:
+    std::optional<quint64> lastPress_;
 };
 
 // A single-line edit takes only the first line of what is pasted or dropped into it, as the
@@ -117,6 +134,10 @@ void QtLabel::setFocusControl(EditBackend& edit) {
     label_->setBuddy(widgetOf(edit));
 }
 
+void QtLabel::setHeadingOf(GridBackend& grid) {
+    widgetOf(grid)->setAccessibleName(label_->text());
+}
+
 QtEdit::QtEdit(QWidget* parent, const ControlLook& look)
     : QtControl(new QLineEdit(parent), look), edit_(static_cast<QLineEdit*>(widget())) {
     edit_->setValidator(new FirstLineOfInsertedText(edit_));
@@ -135,6 +156,10 @@ void QtEdit::setText(const std::string& text) {
 
 void QtEdit::setReadOnly(bool readOnly) {
     edit_->setReadOnly(readOnly);
+}
+
+void QtEdit::preferDigits() {
+    edit_->setInputMethodHints(Qt::ImhPreferNumbers);
 }
 
 QtButton::QtButton(QWidget* parent, const ControlLook& look, const std::string& caption)

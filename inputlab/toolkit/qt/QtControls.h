@@ -15,6 +15,7 @@ public:
 
     void setText(const std::string& text) override;
     void setFocusControl(EditBackend& edit) override;
+    void setHeadingOf(GridBackend& grid) override;
     void setRoom(int pixels) override;
 
 private:
@@ -33,6 +34,7 @@ public:
     std::string text() const override;
     void setText(const std::string& text) override;
     void setReadOnly(bool readOnly) override;
+    void preferDigits() override;
 
 private:
     QLineEdit* edit_;

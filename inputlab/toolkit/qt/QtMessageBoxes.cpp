@@ -1,10 +1,14 @@
 #include "toolkit/qt/QtMessageBoxes.h"
 
+#include "toolkit/ui/ControlBackends.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -51,6 +55,8 @@ void keepTitleEmpty(const QWidget* box) {
 
 // A Yes/No question is answered by one of its two buttons only: it has no close box, and
 // Escape or a close from the window manager (Alt+F4) do nothing. An OK box closes as usual.
+// Its buttons take no mouse press for kDoublePressMs after it shows: a box that comes up
+// under the pointer must not be answered by the rest of the click that brought it.
 class Box : public QMessageBox {
 public:
     explicit Box(const MessageBoxRequest& request)
@@ -62,6 +68,9 @@ public:
             button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
             button(QMessageBox::No)->setText(QStringLiteral("Нет"));
         }
+        for (QAbstractButton* each : buttons()) {
+            each->installEventFilter(this);
+        }
     }
 
     static bool isQuestion(const MessageBoxRequest& request) {
@@ -69,7 +78,17 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonDblClick ||
+                           event->type() == QEvent::MouseButtonRelease;
+        if (press && (!shown_.isValid() || shown_.elapsed() < kDoublePressMs)) {
+            return true;
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
     void showEvent(QShowEvent* event) override {
+        shown_.start();
         QMessageBox::showEvent(event);
         if (windowTitle().isEmpty()) {
             keepTitleEmpty(this);
@@ -91,6 +110,7 @@ protected:
 
 private:
     bool question_;
+    QElapsedTimer shown_;
 };
 
 } // namespace

@@ -33,6 +33,9 @@ public:
     }
     bool visible() const override { return platform_->visible(); }
     void setWidth(int pixels) override { platform_->setWidth(pixels); }
+    bool shown() const override { return platform_->shown(); }
+    bool hasFocus() const override { return platform_->hasFocus(); }
+    void takeFocus() override { platform_->takeFocus(); }
 
 protected:
     Interface& own() const { return *platform_; }
@@ -72,6 +75,9 @@ public:
     void setFocusControl(EditBackend& edit) override {
         own().setFocusControl(static_cast<EditBackend&>(RecordingControlFactory::platformOf(edit)));
     }
+    void setHeadingOf(GridBackend& grid) override {
+        own().setHeadingOf(static_cast<GridBackend&>(RecordingControlFactory::platformOf(grid)));
+    }
     void setRoom(int pixels) override { own().setRoom(pixels); }
 
 private:
@@ -92,6 +98,7 @@ public:
         readOnly_ = readOnly;
         own().setReadOnly(readOnly);
     }
+    void preferDigits() override { own().preferDigits(); }
 
     bool typable() const { return onScreen() && !readOnly_; }
 

@@ -28,6 +28,12 @@ public:
     // The element's own flag: an element inside a hidden box still counts as visible.
     virtual bool visible() const = 0;
     virtual void setWidth(int pixels) = 0;
+
+    // On screen: its own flag and that of every box it lies in. A platform that draws nothing
+    // may leave this, and the focus below, as they are.
+    virtual bool shown() const { return visible(); }
+    virtual bool hasFocus() const { return false; }
+    virtual void takeFocus() {}
 };
 
 class EditBackend : public ControlBackend {
@@ -35,7 +41,11 @@ public:
     virtual std::string text() const = 0;
     virtual void setText(const std::string& text) = 0;
     virtual void setReadOnly(bool readOnly) = 0;
+    // What is typed here is digits: a touch screen offers its digit keyboard.
+    virtual void preferDigits() {}
 };
+
+class GridBackend;
 
 // Sizes itself to its text.
 class LabelBackend : public ControlBackend {
@@ -43,11 +53,18 @@ public:
     virtual void setText(const std::string& text) = 0;
     // Assistive technology reads the label as the edit's name.
     virtual void setFocusControl(EditBackend& edit) = 0;
+    // Assistive technology reads the label, the grid's heading, as the grid's name.
+    virtual void setHeadingOf(GridBackend& grid) { static_cast<void>(grid); }
     // The width the layout leaves the label, up to the next control on its row: a text wider
     // than that in the designed font is drawn just so much smaller that it fits. A platform
     // whose texts always fit may leave it as it is.
     virtual void setRoom(int pixels) { static_cast<void>(pixels); }
 };
+
+// How long after a button's press, and after a message box shows, the mouse presses nothing
+// more there: the second click of a double click must not answer what the first brought up.
+// Keys are never held back.
+inline constexpr int kDoublePressMs = 300;
 
 // Never the window's default: Enter in an edit presses nothing; Enter or Space on the focused
 // button presses it. A caption wider than the button is drawn just so much smaller that it fits.

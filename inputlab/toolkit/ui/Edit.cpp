@@ -21,6 +21,10 @@ void Edit::setReadOnly(bool readOnly) {
     edit_.setReadOnly(readOnly);
 }
 
+void Edit::preferDigits() {
+    edit_.preferDigits();
+}
+
 void emptyAll(std::initializer_list<Edit*> edits) {
     for (Edit* edit : edits) {
         edit->setText("");

@@ -12,6 +12,8 @@ public:
     std::string text() const;
     void setText(const std::string& text);
     void setReadOnly(bool readOnly);
+    // What is typed here is digits: a touch screen offers its digit keyboard.
+    void preferDigits();
 
 private:
     EditBackend& edit_;

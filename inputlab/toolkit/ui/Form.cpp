@@ -3,8 +3,8 @@
 #include "toolkit/ui/Button.h"
 #include "toolkit/ui/ControlFactory.h"
 
+#include <algorithm>
 #include <exception>
-#include <vector>
 
 namespace ui {
 
@@ -46,6 +46,7 @@ void Form::onClick(Button& button, std::function<void()> handler) {
 }
 
 void Form::setTabOrder(std::initializer_list<const Control*> order) {
+    tabOrder_.assign(order);
     std::vector<const ControlBackend*> backends;
     for (const Control* control : order) {
         backends.push_back(&control->backend());
@@ -53,11 +54,40 @@ void Form::setTabOrder(std::initializer_list<const Control*> order) {
     form_.setTabOrder(backends);
 }
 
+void Form::passFocusOver(const Button& button) {
+    passedOver_.push_back(&button);
+}
+
 void Form::runHandler(const std::function<void()>& handler) {
+    const Control* focused = focusedControl();
     try {
         handler();
     } catch (const std::exception& failure) {
         showFailure(failure.what());
+    }
+    if (focused && !focused->backend().shown()) {
+        handFocusOn(*focused);
+    }
+}
+
+const Control* Form::focusedControl() const {
+    const auto focused =
+        std::find_if(tabOrder_.begin(), tabOrder_.end(),
+                     [](const Control* control) { return control->backend().hasFocus(); });
+    return focused == tabOrder_.end() ? nullptr : *focused;
+}
+
+void Form::handFocusOn(const Control& hidden) {
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), &hidden);
+    const auto size = static_cast<std::ptrdiff_t>(tabOrder_.size());
+    for (std::ptrdiff_t step = 1; step < size; ++step) {
+        const Control* next = tabOrder_[((at - tabOrder_.begin()) + step) % size];
+        const bool passedOver =
+            std::find(passedOver_.begin(), passedOver_.end(), next) != passedOver_.end();
+        if (!passedOver && next->backend().shown()) {
+            next->backend().takeFocus();
+            return;
+        }
     }
 }
 

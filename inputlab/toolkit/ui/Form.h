@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace ui {
 
@@ -31,14 +32,22 @@ protected:
     ~Form();
 
     // A failure that escapes the handler abandons the rest of it and is shown in the standard
-    // error box; the program goes on.
+    // error box; the program goes on. A handler that hides the focused control hands the focus
+    // to the next shown control of the tab order.
     void onClick(Button& button, std::function<void()> handler);
     void setTabOrder(std::initializer_list<const Control*> order);
+    // The focus a hidden control leaves never goes to `button`: it ends the work, and the
+    // student's next Enter was meant for what the window asks next.
+    void passFocusOver(const Button& button);
 
 private:
     void runHandler(const std::function<void()>& handler);
+    const Control* focusedControl() const;
+    void handFocusOn(const Control& hidden);
 
     FormBackend& form_;
+    std::vector<const Control*> tabOrder_;
+    std::vector<const Control*> passedOver_;
     MessageBoxes& boxes_;
     std::string applicationTitle_;
 };

@@ -2,6 +2,7 @@
 
 #include "toolkit/ui/ControlFactory.h"
 #include "toolkit/ui/Edit.h"
+#include "toolkit/ui/StringGrid.h"
 
 namespace ui {
 
@@ -19,6 +20,10 @@ void Label::setText(const std::string& text) {
 
 void Label::setFocusControl(Edit& edit) {
     label_.setFocusControl(static_cast<EditBackend&>(edit.backend()));
+}
+
+void Label::setHeadingOf(StringGrid& grid) {
+    label_.setHeadingOf(static_cast<GridBackend&>(grid.backend()));
 }
 
 void Label::setRoom(int pixels) {

@@ -5,6 +5,7 @@
 namespace ui {
 
 class Edit;
+class StringGrid;
 
 // A caption that sizes itself to its text.
 class Label : public Control {
@@ -15,6 +16,8 @@ public:
     void setText(const std::string& text);
     // The edit this label asks for: assistive technology reads the label as the edit's name.
     void setFocusControl(Edit& edit);
+    // The grid this label heads: assistive technology reads the label as the grid's name.
+    void setHeadingOf(StringGrid& grid);
     // The width up to the next control on the label's row; a wider text is drawn smaller.
     void setRoom(int pixels);
 

@@ -54,6 +54,25 @@ export async function startBrowser() {
     };
 }
 
+// Whether leaving the page now makes the browser ask first; the question is declined.
+export async function asksBeforeLeaving(page) {
+    let asked = false;
+    const decline = async (dialog) => {
+        asked = dialog.type() === 'beforeunload';
+        await dialog.dismiss();
+    };
+    page.on('dialog', decline);
+    await page.reload({timeout: 1500}).catch(() => {});
+    page.off('dialog', decline);
+    return asked;
+}
+
+// Saves of records are declined: tests read what the page offers, nothing is written to disk.
+export async function denyDownloads(page) {
+    const session = await page.createCDPSession();
+    await session.send('Page.setDownloadBehavior', {behavior: 'deny'});
+}
+
 const kTypes = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
     '.wasm': 'application/wasm',

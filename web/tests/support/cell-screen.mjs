@@ -77,6 +77,25 @@ export function keyNames(bytes) {
     return names;
 }
 
+// Presses a key and waits until the program waits for the next one: as fast as the program
+// takes keys, and never more ahead of it than a typist is.
+export async function pressKeyTaken(page, name) {
+    const before = await page.evaluate(() => performance.now());
+    await pressKey(page, name);
+    await page.waitForFunction(
+        (t) => performance.getEntriesByName('key-awaited')[0]?.startTime > t, {timeout: 5000}, before);
+}
+
+// Types PC key bytes as key events, each once the program waits for it; the last one (which
+// may end the program) is only pressed. `after(index, name)` runs after each taken key.
+export async function typeTaken(page, names, after = async () => {}) {
+    for (let i = 0; i < names.length - 1; ++i) {
+        await pressKeyTaken(page, names[i]);
+        await after(i, names[i]);
+    }
+    await pressKey(page, names.at(-1));
+}
+
 // Presses a key by name through the browser's input pipeline. Keypad digits go as with
 // Num Lock on (a headless browser has it off, and there they are arrows, as on a PC).
 const keypadSessions = new WeakMap();

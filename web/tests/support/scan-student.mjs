@@ -8,9 +8,12 @@ const word = (values) => values.join('');
 const changeWord = (old, poll) => old.map((o, k) => (o === 0 && poll[k] === 1 ? 1 : 0));
 
 export class ScanStudent {
-    constructor(page, {onQuestion = async () => {}} = {}) {
+    // `stopAt`: the text of a box at which the student stops, leaving it open.
+    constructor(page, {onQuestion = async () => {}, stopAt = null} = {}) {
         this.page = page;
         this.onQuestion = onQuestion;
+        this.stopAt = stopAt;
+        this.stopped = false;
         this.served = 0;
         this.boxes = [];
     }
@@ -23,12 +26,12 @@ export class ScanStudent {
         this.columns = columns;
     }
 
-    // Plays to the grade box and returns its text.
+    // Plays to the grade box and returns its text (null where it stopped at a box).
     async playToGrade() {
         for (let presses = 0; presses < 500; ++presses) {
             await pressButton(this.page, 'Button3');
             const grade = await this.answerBoxes();
-            if (grade) {
+            if (grade || this.stopped) {
                 return grade;
             }
             await this.onQuestion(this);
@@ -73,6 +76,10 @@ export class ScanStudent {
     // Answers the boxes of this press; the grade box's text when it came.
     async answerBoxes() {
         for (let box = await openBox(this.page); box; box = await openBox(this.page)) {
+            if (box.text === this.stopAt) {
+                this.stopped = true;
+                return null;
+            }
             this.boxes.push(box);
             if (box.buttons.length === 1) {
                 await pressBoxButton(this.page, 'OK');

@@ -37,7 +37,18 @@ export function openBox(page) {
     });
 }
 
+// A box takes no click in its first moments (a click then belongs to the one before it): the
+// student reads it first.
+export const kBoxSettleMs = 300;
+export async function boxSettled(page) {
+    await page.waitForFunction((ms) => {
+        const shown = performance.getEntriesByName('box-shown').at(-1);
+        return shown && performance.now() - shown.startTime >= ms;
+    }, {polling: 25}, kBoxSettleMs);
+}
+
 export async function pressBoxButton(page, label) {
+    await boxSettled(page);
     const buttons = await page.$$('.message-box .box-buttons button');
     for (const button of buttons) {
         if (await button.evaluate((b) => b.textContent) === label) {
