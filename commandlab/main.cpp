@@ -96,6 +96,10 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
     return code;
 }
 
+int CheckFiles(const records::RecordOptions& options) {
+    return records::CheckRecordFiles(kTrainerName, options.checkFiles, CheckRecord, options.csv);
+}
+
 // The exercise on this terminal. With a results folder its record is saved there at the end,
 // or when the attempt is cut off; a record that cannot be saved costs the student nothing but
 // a notice on the screen and a line on standard error once the terminal is back.
@@ -136,21 +140,5 @@ int RunExercise(const records::RecordOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    std::string error;
-    const auto options = records::ParseRecordOptions(arguments, true, error);
-    if (!options) {
-        std::fprintf(stderr, "commandlab: %s\n%s\n", error.c_str(),
-                     records::UsageLine("commandlab", true).c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::printf("%s\n", records::UsageLine("commandlab", true).c_str());
-        return 0;
-    }
-    if (!options->checkFiles.empty()) {
-        return records::CheckRecordFiles("commandlab", options->checkFiles, CheckRecord,
-                                         options->csv);
-    }
-    return RunExercise(*options);
+    return records::RunWithOptions(kTrainerName, true, argc, argv, CheckFiles, RunExercise);
 }

@@ -18,21 +18,21 @@
 
 namespace {
 
-constexpr char programName[] = "inputlab";
+constexpr const char* programName = inputlab::kTrainerName;
 
 // Replays every record of the files offscreen (a check needs no display), commandlab's too, so
 // that one class table holds both trainers.
-int checkFiles(const std::vector<std::string>& files, const std::optional<std::string>& csv) {
+int checkFiles(const records::RecordOptions& options) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ui::qt::QtApplication application(programName, INPUTLAB_VERSION);
     ui::qt::QtControlFactory controls;
     const records::LineCheck check =
         records::ByTrainer({{inputlab::kTrainerName,
                              [&controls](const records::RecordLine& line, int index) {
-                                 return inputlab::CheckRecord(line, index, controls);
+                                 return inputlab::checkRecord(line, index, controls);
                              }},
                             {commandlab::kTrainerName, commandlab::CheckRecord}});
-    return records::CheckRecordFiles(programName, files, check, csv);
+    return records::CheckRecordFiles(programName, options.checkFiles, check, options.csv);
 }
 
 void warn(const std::string& line) {
@@ -69,20 +69,5 @@ int runExercise(const records::RecordOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    std::string error;
-    const auto options = records::ParseRecordOptions(arguments, false, error);
-    if (!options) {
-        std::fprintf(stderr, "%s: %s\n%s\n", programName, error.c_str(),
-                     records::UsageLine(programName, false).c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::printf("%s\n", records::UsageLine(programName, false).c_str());
-        return 0;
-    }
-    if (!options->checkFiles.empty()) {
-        return checkFiles(options->checkFiles, options->csv);
-    }
-    return runExercise(*options);
+    return records::RunWithOptions(programName, false, argc, argv, checkFiles, runExercise);
 }

@@ -1,5 +1,8 @@
 #include "records/RecordOptions.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace records {
 
 std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_view>& arguments,
@@ -58,6 +61,25 @@ std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_vi
 std::string UsageLine(std::string_view program, bool studentOption) {
     return "usage: " + std::string(program) + " [--results DIR]" +
            (studentOption ? " [--student NAME]" : "") + " | --check [--csv FILE] FILE|DIR...";
+}
+
+int RunWithOptions(std::string_view program, bool studentOption, int argc, char** argv,
+                   const OptionsAction& check, const OptionsAction& exercise) {
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const std::string name(program);
+    std::string error;
+    const std::optional<RecordOptions> options =
+        ParseRecordOptions(arguments, studentOption, error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), error.c_str(),
+                     UsageLine(program, studentOption).c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s\n", UsageLine(program, studentOption).c_str());
+        return 0;
+    }
+    return options->checkFiles.empty() ? exercise(*options) : check(*options);
 }
 
 } // namespace records

@@ -9,6 +9,7 @@
 // Failures: an empty optional, with the reason in the `error` text the caller passes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,11 @@ std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_vi
                                                 bool studentOption, std::string& error);
 // "usage: PROGRAM [--results DIR] [--student NAME] | --check [--csv FILE] FILE|DIR..."
 std::string UsageLine(std::string_view program, bool studentOption);
+
+// What either trainer does with its command line: refuses one it does not understand (status 2),
+// answers --help, and otherwise checks the named records or plays the exercise; their status.
+using OptionsAction = std::function<int(const RecordOptions&)>;
+int RunWithOptions(std::string_view program, bool studentOption, int argc, char** argv,
+                   const OptionsAction& check, const OptionsAction& exercise);
 
 } // namespace records

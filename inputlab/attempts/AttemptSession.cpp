@@ -43,7 +43,7 @@ void AttemptSession::finish() {
 void AttemptSession::logChanged() {
     if (!saved_) {
         const InputlabRecord now = record();
-        onSignal_->Update(place(now), RecordLine(now));
+        onSignal_->Update(place(now), recordLine(now));
     }
 }
 
@@ -55,7 +55,7 @@ void AttemptSession::save() {
     saved_ = true;
     onSignal_->Disarm();
     const InputlabRecord now = record();
-    if (std::string problem; !records::SaveRecordLine(place(now), RecordLine(now), problem)) {
+    if (std::string problem; !records::SaveRecordLine(place(now), recordLine(now), problem)) {
         tell("Результат этой попытки не сохранён.", problem);
     }
 }

@@ -118,7 +118,7 @@ const JsonValue* listOf(const JsonValue& json, const char* key, std::size_t limi
 
 } // namespace
 
-std::string RecordLine(const InputlabRecord& record) {
+std::string recordLine(const InputlabRecord& record) {
     records::JsonWriter out;
     out.BeginObject();
     records::WriteHeader(out, record.header);
@@ -137,7 +137,7 @@ std::string RecordLine(const InputlabRecord& record) {
     return out.Take();
 }
 
-std::optional<InputlabRecord> ReadRecord(const std::string& line, std::string& error) {
+std::optional<InputlabRecord> readRecord(const std::string& line, std::string& error) {
     auto object = records::ReadRecordObject(line, kTrainerName, error);
     if (!object) {
         return std::nullopt;
@@ -181,7 +181,7 @@ std::optional<InputlabRecord> ReadRecord(const std::string& line, std::string& e
     return record;
 }
 
-std::string Describe(const Outcome& outcome) {
+std::string describe(const Outcome& outcome) {
     std::string text = outcome.end;
     if (!outcome.grade.empty()) {
         text += " " + outcome.grade;

@@ -31,12 +31,12 @@ struct InputlabRecord {
 };
 
 // One JSON line, without its newline.
-std::string RecordLine(const InputlabRecord& record);
+std::string recordLine(const InputlabRecord& record);
 // A record read back; nothing, with `error` set, when the line is not one of ours or a value is
 // out of its range.
-std::optional<InputlabRecord> ReadRecord(const std::string& line, std::string& error);
+std::optional<InputlabRecord> readRecord(const std::string& line, std::string& error);
 
 // "grade ХОРОШО, 3 errors in 20 answers".
-std::string Describe(const Outcome& outcome);
+std::string describe(const Outcome& outcome);
 
 } // namespace inputlab

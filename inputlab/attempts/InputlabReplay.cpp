@@ -140,18 +140,18 @@ int rank(const Outcome& outcome) {
 
 } // namespace
 
-records::RecordCheck CheckRecord(const records::RecordLine& line, int index,
+records::RecordCheck checkRecord(const records::RecordLine& line, int index,
                                  ui::ControlFactory& platform) {
     const std::string place = records::RecordPlace(line, index);
     std::string error;
-    const auto record = ReadRecord(line.text, error);
+    const auto record = readRecord(line.text, error);
     if (!record) {
         return records::NotARecord(place, kTrainerName, error);
     }
-    const ReplayResult replay = ReplayAttempt(*record, platform);
+    const ReplayResult replay = replayAttempt(*record, platform);
     return records::ReplayReport(place, record->header,
-                                 {.recorded = Describe(record->outcome),
-                                  .replayed = Describe(replay.outcome),
+                                 {.recorded = describe(record->outcome),
+                                  .replayed = describe(replay.outcome),
                                   .sameOutcome = replay.outcome == record->outcome,
                                   .parted = replay.parted,
                                   .inputFollowed = replay.inputFollowed,
@@ -160,7 +160,7 @@ records::RecordCheck CheckRecord(const records::RecordLine& line, int index,
                                  LABS_VERSION);
 }
 
-ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& platform) {
+ReplayResult replayAttempt(const InputlabRecord& record, ui::ControlFactory& platform) {
     const ActionLog& log = record.log;
     ReplayBoxes boxes(log);
     ReplayRandom random(log);
@@ -191,10 +191,10 @@ ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& pla
     return {attempt.outcome(), whereParted(log, replayed), sameInput(log, replayed)};
 }
 
-std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines,
+std::vector<records::RecordCheck> checkRecordLines(const std::vector<records::RecordLine>& lines,
                                                    ui::ControlFactory& platform) {
     return records::CheckLines(lines, [&platform](const records::RecordLine& line, int index) {
-        return CheckRecord(line, index, platform);
+        return checkRecord(line, index, platform);
     });
 }
 

@@ -21,13 +21,13 @@ struct ReplayResult {
     bool inputFollowed = false;
 };
 
-ReplayResult ReplayAttempt(const InputlabRecord& record, ui::ControlFactory& platform);
+ReplayResult replayAttempt(const InputlabRecord& record, ui::ControlFactory& platform);
 
 // The record on one line of a results file (the index-th record there), read and replayed.
-records::RecordCheck CheckRecord(const records::RecordLine& line, int index,
+records::RecordCheck checkRecord(const records::RecordLine& line, int index,
                                  ui::ControlFactory& platform);
 // Every record of a results file, in order; a line that is no record fails.
-std::vector<records::RecordCheck> CheckRecordLines(const std::vector<records::RecordLine>& lines,
+std::vector<records::RecordCheck> checkRecordLines(const std::vector<records::RecordLine>& lines,
                                                    ui::ControlFactory& platform);
 
 } // namespace inputlab

@@ -126,7 +126,7 @@ protected:
         const auto lines = savedLines();
         EXPECT_EQ(lines.size(), 1u);
         std::string error;
-        auto record = inputlab::ReadRecord(lines.empty() ? "" : lines[0].text, error);
+        auto record = inputlab::readRecord(lines.empty() ? "" : lines[0].text, error);
         EXPECT_TRUE(record) << error;
         return record.value_or(InputlabRecord{});
     }
@@ -134,11 +134,11 @@ protected:
     // The check as the program makes it, offscreen; the check page's replay on controls that
     // only keep their state must say the same.
     static records::RecordCheck check(const InputlabRecord& record) {
-        const records::RecordLine line{1, inputlab::RecordLine(record)};
+        const records::RecordLine line{1, inputlab::recordLine(record)};
         ui::qt::QtControlFactory platform;
-        const records::RecordCheck offscreen = inputlab::CheckRecord(line, 1, platform);
+        const records::RecordCheck offscreen = inputlab::checkRecord(line, 1, platform);
         ui::memory::MemoryControlFactory memory;
-        const records::RecordCheck inMemory = inputlab::CheckRecord(line, 1, memory);
+        const records::RecordCheck inMemory = inputlab::checkRecord(line, 1, memory);
         EXPECT_EQ(inMemory.holds, offscreen.holds);
         EXPECT_EQ(inMemory.report, offscreen.report);
         return offscreen;

@@ -21,7 +21,7 @@ struct PageCheck {
     records::LineCheck check = records::ByTrainer(
         {{commandlab::kTrainerName, commandlab::CheckRecord},
          {inputlab::kTrainerName, [this](const records::RecordLine& line, int index) {
-              return inputlab::CheckRecord(line, index, controls);
+              return inputlab::checkRecord(line, index, controls);
           }}});
     records::CheckTally tally;
     records::ClassTable table;

@@ -41,7 +41,7 @@ private:
 
     void offer() {
         const inputlab::InputlabRecord record = attempt_.record();
-        records::OfferRecord(inputlab::kTrainerName, inputlab::RecordLine(record),
+        records::OfferRecord(inputlab::kTrainerName, inputlab::recordLine(record),
                              record.header.student);
     }
 
