@@ -373,7 +373,7 @@ TEST_F(AttemptRecordTest, TheLongestRightExerciseFitsWhatAScorm2004LessonKeeps) 
     run.diligent.finishExercise();
     const InputlabRecord record = savedRecord();
     ASSERT_EQ(record.header.end, "grade");
-    const std::size_t bytes = inputlab::RecordLine(record).size();
+    const std::size_t bytes = inputlab::recordLine(record).size();
     RecordProperty("recordBytes", static_cast<int>(bytes));
     EXPECT_LE(bytes, 64000u);
 }

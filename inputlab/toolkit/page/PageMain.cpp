@@ -34,7 +34,7 @@ public:
 private:
     void logChanged() override {
         if (inLesson_ && !attempt_.recorder().ended()) {
-            records::ShowProgress(inputlab::kTrainerName, inputlab::RecordLine(attempt_.record()));
+            records::ShowProgress(inputlab::kTrainerName, inputlab::recordLine(attempt_.record()));
         }
     }
     void endReached() override { offer(); }
