@@ -77,6 +77,6 @@ BENCHMARK(PopupOpenAndClose);
 
 } // namespace
 
-BENCHMARK_MAIN();
-
 } // namespace commandlab
+
+BENCHMARK_MAIN();
