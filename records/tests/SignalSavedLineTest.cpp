@@ -72,10 +72,14 @@ INSTANTIATE_TEST_SUITE_P(EndingSignals, EndingSignalTest,
 
 // Qt ends the program so when the display's connection breaks, deep in its loop: what main()
 // holds is never destroyed.
+// The line is kept from a global, as main()'s would be from its frame, so that the leak checker
+// does not count it.
+records::SignalSavedLine* neverDestroyed = nullptr;
+
 TEST_F(SignalSavedLineTest, AnExitFromALibrarySavesTheLineToo) {
     const int status = endChild(0, [](const records::RecordDestination& destination) {
-        auto* saved = new records::SignalSavedLine("not saved");
-        saved->Update(destination, R"({"n":1})");
+        neverDestroyed = new records::SignalSavedLine("not saved");
+        neverDestroyed->Update(destination, R"({"n":1})");
     });
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(lines().size(), 1u);
