@@ -40,7 +40,9 @@ void ClassTable::Add(const RecordCheck& check) {
         return;
     }
     const RecordFacts& facts = *check.facts;
-    const std::string student = VisibleText(facts.header.student);
+    const AttemptHeader& header = facts.header;
+    const std::string student =
+        VisibleText(header.learnerId.empty() ? header.student : header.learnerId);
     const std::string trainer = VisibleText(facts.header.trainer);
     Gathered& gathered = rows_[{student, trainer}];
     ClassRow& row = gathered.row;

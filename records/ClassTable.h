@@ -17,7 +17,9 @@
 namespace records {
 
 struct ClassRow {
-    std::string student; // as the record names the student, control characters made visible
+    // The learner id a learning-management system gave, else the name the record gives;
+    // control characters made visible.
+    std::string student;
     std::string trainer;
     int attempts = 0;
     std::string best;      // the best outcome among the records that hold; "" when none holds

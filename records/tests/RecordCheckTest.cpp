@@ -247,7 +247,7 @@ RecordCheck CheckOfTestLine(const RecordLine& line, int index) {
 
 std::string TestRecord(const std::string& student, const std::string& login,
                        const std::string& started, const std::string& ended, const std::string& end,
-                       int errors, int rank) {
+                       int errors, int rank, const std::string& learnerId = "") {
     records::JsonWriter out;
     out.BeginObject();
     records::WriteHeader(out, {.trainer = "t",
@@ -256,7 +256,8 @@ std::string TestRecord(const std::string& student, const std::string& login,
                                .started = started,
                                .ended = ended,
                                .end = end,
-                               .login = login});
+                               .login = login,
+                               .learnerId = learnerId});
     out.Key("errors").Integer(errors).Key("rank").Integer(rank).EndObject();
     return out.Take() + "\n";
 }
@@ -396,12 +397,18 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerStudentAndTrainerAndReadsBackFromI
                                      "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
                               TestRecord("Петров", "", "2025-03-14T10:00:00+03:00",
                                          "2025-03-14T10:30:05+03:00", "abandoned", 1, 0));
-    const std::string two =
-        file("two.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:20:00Z",
-                                     "2025-03-14T06:21:00+00:00", "edited", 0, 1000) +
-                              TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:30:00+00:00",
-                                         "2025-03-14T06:45:30+00:00", "error-limit", 10, 100) +
-                              TestRecord("=HYPERLINK(\"x\")", "", "s", "e", "verdict", 0, 1000));
+    const std::string two = file(
+        "two.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:20:00Z",
+                                "2025-03-14T06:21:00+00:00", "edited", 0, 1000) +
+                         TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:30:00+00:00",
+                                    "2025-03-14T06:45:30+00:00", "error-limit", 10, 100) +
+                         TestRecord("=HYPERLINK(\"x\")", "", "s", "e", "verdict", 0, 1000) +
+                         // One learner of a learning-management system, who typed the
+                         // name two ways.
+                         TestRecord("Сидоров", "", "2025-03-14T11:00:00+03:00",
+                                    "2025-03-14T11:01:00+03:00", "verdict", 1, 999, "s-1042") +
+                         TestRecord("Sidorov", "", "2025-03-14T12:00:00+03:00",
+                                    "2025-03-14T12:02:00+03:00", "error-limit", 10, 100, "s-1042"));
     const std::string csv = (folder / "class.csv").string();
     const auto [status, out, err] = check({one, two}, csv);
     EXPECT_EQ(status, 1) << out;
@@ -413,6 +420,7 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerStudentAndTrainerAndReadsBackFromI
         {"student", "trainer", "attempts", "best outcome", "last outcome", "errors", "time spent",
          "all hold"},
         {"'=HYPERLINK(\"x\")", "t", "1", "verdict", "verdict", "0", "0:00:00", "yes"},
+        {"s-1042", "t", "2", "verdict", "error-limit", "11", "0:03:00", "yes"},
         // The edited record (the best by what it says) does not count as the best, and the
         // attempt started last is the last whatever the order of the files; the time stamp
         // that is no time stamp of ours adds no time.
