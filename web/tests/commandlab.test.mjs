@@ -8,7 +8,7 @@ import {dirname, join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
-import {asksBeforeLeaving, denyDownloads, serveSite, siteDir, startBrowser} from './support/browser.mjs';
+import {asksBeforeLeaving, denyDownloads, misdecodedAccessibleTexts, serveSite, siteDir, startBrowser} from './support/browser.mjs';
 import {cellColours, keyNames, openTrainer, pressKey, pressKeyTaken, rows, textAt, typeTaken,
         waitForText} from './support/cell-screen.mjs';
 
@@ -356,6 +356,13 @@ describe('seen and heard', () => {
         assert.equal(node?.role, 'application');
         assert.equal(node?.name, 'Экран тренажёра');
         assert.equal(await canvas.evaluate((c) => c.closest('[aria-hidden="true"]')), null);
+        await page.close();
+    });
+
+    test('what a screen reader is handed reads as Russian, not as mis-decoded bytes', async () => {
+        const {page} = await newPage();
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        assert.deepEqual(await misdecodedAccessibleTexts(page), []);
         await page.close();
     });
 

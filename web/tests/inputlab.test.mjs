@@ -7,7 +7,7 @@ import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
-import {asksBeforeLeaving, denyDownloads, serveSite, siteDir, startBrowser} from './support/browser.mjs';
+import {asksBeforeLeaving, denyDownloads, misdecodedAccessibleTexts, serveSite, siteDir, startBrowser} from './support/browser.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {act, boxSettled, openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton, shown,
         textOf, typeInto, unreadableTexts} from './support/window-page.mjs';
@@ -479,6 +479,13 @@ describe('a screen reader', () => {
         assert.ok(order.indexOf('Label7') < order.indexOf('StringGrid5'), order.join(' '));
         const statistics = await page.$$eval('#GroupBox1 > .ctl', (nodes) => nodes.map((n) => n.id));
         assert.equal(statistics[statistics.indexOf('Label10') + 1], 'Label13', statistics.join(' '));
+        await page.close();
+    });
+
+    test('what a screen reader is handed reads as Russian, not as mis-decoded bytes', async () => {
+        const {page} = await inputLayout();
+        await new ScanStudent(page).start(3, 3, 'Орлов');
+        assert.deepEqual(await misdecodedAccessibleTexts(page), []);
         await page.close();
     });
 

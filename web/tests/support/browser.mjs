@@ -104,3 +104,15 @@ export async function serveSite(root = siteDir) {
         close: () => new Promise((done) => server.close(done)),
     };
 }
+
+// Texts of the page's accessibility tree, as the browser hands them to a screen reader, that
+// hold UTF-8 read as Latin-1 ("ÑÐºÑÐ°Ð½" for «экран»): the reader would spell them out.
+export async function misdecodedAccessibleTexts(page) {
+    const client = await page.createCDPSession();
+    const {nodes} = await client.send('Accessibility.getFullAXTree');
+    await client.detach();
+    const texts = nodes.flatMap((node) => [node.name, node.description, ...(node.properties ?? [])]
+        .map((entry) => entry?.value?.value ?? entry?.value)
+        .filter((value) => typeof value === 'string'));
+    return texts.filter((text) => /[\u00c2-\u00f4][\u0080-\u00bf]/.test(text));
+}
