@@ -442,6 +442,23 @@ describe('the keyboard after START and double clicks', () => {
 });
 
 describe('a phone', () => {
+    test('each box lies whole within the phone\'s screen, also where the window scrolls', async () => {
+        const {page, problems} = await newPage({width: 390, height: 844, deviceScaleFactor: 3,
+                                                isMobile: true, hasTouch: true});
+        await openWindowPage(page, `${site.origin}/inputlab/`);
+        const outside = () => page.$eval('.message-box', (box) => {
+            const {left, top, right, bottom} = box.getBoundingClientRect();
+            return left < 0 || top < 0 || right > innerWidth || bottom > innerHeight;
+        });
+        assert.equal((await openBox(page)).caption, 'Лабораторная работа');
+        assert.equal(await outside(), false);
+        await pressBoxButton(page, 'OK');
+        await openBox(page);
+        assert.equal(await outside(), false);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     test('the window is never scaled below readable texts; the page scrolls, and digits get the digit keyboard', async () => {
         const {page, problems} = await inputLayout({width: 390, height: 844, deviceScaleFactor: 3,
                                                     isMobile: true, hasTouch: true});

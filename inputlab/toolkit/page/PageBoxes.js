@@ -4,6 +4,7 @@
 // box appears its buttons take no click: one that comes up under the pointer must not be
 // answered by the rest of the click that brought it. Keys are taken at once.
 const kDoublePressMs = 300;
+const kWidestBox = 860;
 const kBoxIconNames = {1: 'Вопрос', 2: 'Ошибка'};
 const kBoxIcons = {
     1: '<svg viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#1c5fb8"/>'
@@ -88,7 +89,14 @@ class PageBoxes {
             this.window.inert = true;
         }
         this.layerParent.append(layer);
-        buttons[0].focus();
+        // On a screen narrower than the box its lines wrap, at the scale the window is drawn in.
+        const designed = this.layerParent.offsetWidth;
+        const scale = designed ? this.layerParent.getBoundingClientRect().width / designed : 1;
+        box.style.maxWidth = `${Math.min(kWidestBox, (document.documentElement.clientWidth - 16) / scale)}px`;
+        // Where the window is larger than the browser's and scrolls, the box is brought whole into
+        // view: focusing its button alone would scroll only as far as the button.
+        box.scrollIntoView({block: 'center', inline: 'center'});
+        buttons[0].focus({preventScroll: true});
     }
 
     get showing() {
