@@ -7,7 +7,8 @@
 // A budget is the page's figure when it was set plus 5 %. When a change makes a page smaller
 // (or a dependency is taken that is worth its bytes), set the budget anew from the figure
 // `node bench.mjs` or `node bench-inputlab.mjs` prints, plus 5 %. Last set when the pages took
-// the end offer, the leave warning, the screen reader's words and the phone layouts.
+// the end offer, the leave warning, the screen reader's words, the phone layouts and the side
+// that talks to a learning-management system.
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
