@@ -431,6 +431,12 @@ describe('seen and heard', () => {
         await openTrainer(page, `${site.origin}/commandlab/`);
         assert.equal(await page.$eval('.turn-hint', (hint) => hint.checkVisibility()), true);
         assert.match(await page.$eval('.turn-hint', (hint) => hint.textContent), /Поверните телефон/);
+        // Every control of the bar lies within the screen.
+        const cut = await page.$$eval('.trainer-bar a, .trainer-bar button', (controls) => controls
+            .filter((control) => control.checkVisibility())
+            .filter((control) => control.getBoundingClientRect().right > innerWidth)
+            .map((control) => control.textContent));
+        assert.deepEqual(cut, []);
         await page.close();
     });
 });
