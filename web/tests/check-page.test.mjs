@@ -3,33 +3,18 @@
 // stays responsive (the check runs in a worker) and tells its progress, and the class table
 // gathers both trainers' records, sorts by any column and saves as CSV.
 import assert from 'node:assert/strict';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
-import {serveSite, siteDir, startBrowser} from './support/browser.mjs';
+import {browserForTests, siteDir} from './support/browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const kInputlabRecord = readFileSync(join(here, '../../inputlab/tests/program/attempt.jsonl'), 'utf8');
 const kCommandlabRecord = readFileSync(
     join(here, '../../commandlab/tests/attempts/fixtures/commandlab-1.0.2.2.jsonl'), 'utf8');
 
-let chromium;
-let site;
-let scratch;
-
-before(async () => {
-    chromium = await startBrowser();
-    site = await serveSite();
-    scratch = mkdtempSync(join(tmpdir(), 'labs-check-page-'));
-});
-
-after(async () => {
-    await chromium?.close();
-    await site?.close();
-    rmSync(scratch, {recursive: true, force: true});
-});
+const {chromium, site, scratch} = browserForTests({scratch: 'labs-check-page-'});
 
 async function openCheckPage(address = `${site.origin}/check/`) {
     const page = await chromium.browser.newPage();

@@ -5,10 +5,10 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
-import {asksBeforeLeaving, denyDownloads, misdecodedAccessibleTexts, serveSite, siteDir, startBrowser} from './support/browser.mjs';
+import {asksBeforeLeaving, denyDownloads, browserForTests, misdecodedAccessibleTexts, siteDir} from './support/browser.mjs';
 import {cellColours, keyNames, openTrainer, pressKey, pressKeyTaken, rows, textAt, typeTaken,
         waitForText} from './support/cell-screen.mjs';
 
@@ -30,16 +30,7 @@ const kToneLog = `
         return start.apply(this, args);
     };`;
 
-let chromium;
-let site;
-before(async () => {
-    chromium = await startBrowser();
-    site = await serveSite();
-});
-after(async () => {
-    await chromium?.close();
-    await site?.close();
-});
+const {chromium, site} = browserForTests();
 
 async function newPage(...scripts) {
     const page = await chromium.browser.newPage();

@@ -4,10 +4,10 @@
 // screen, and the single-file page opened from disk.
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
-import {asksBeforeLeaving, denyDownloads, misdecodedAccessibleTexts, serveSite, siteDir, startBrowser} from './support/browser.mjs';
+import {asksBeforeLeaving, denyDownloads, browserForTests, misdecodedAccessibleTexts, siteDir} from './support/browser.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {act, boxSettled, openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton, shown,
         textOf, typeInto, unreadableTexts} from './support/window-page.mjs';
@@ -20,16 +20,7 @@ const kInstruction = '---Перед началом работы введите �
     + '---Удачного выполнения';
 const kInputLayout = ['Label1', 'Edit1', 'Label2', 'Edit2', 'Button1', 'Label24', 'Edit10', 'Button4'];
 
-let chromium;
-let site;
-before(async () => {
-    chromium = await startBrowser();
-    site = await serveSite();
-});
-after(async () => {
-    await chromium?.close();
-    await site?.close();
-});
+const {chromium, site} = browserForTests();
 
 async function newPage(viewport) {
     const page = await chromium.browser.newPage();

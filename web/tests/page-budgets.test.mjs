@@ -1,22 +1,13 @@
 // Each trainer's served page, as the browser fetches it, within the bytes page-budgets.mjs
 // allows it.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {serveSite, startBrowser} from './support/browser.mjs';
+import {browserForTests} from './support/browser.mjs';
 import {budgetLine, servedPageBytes} from './support/figures.mjs';
 import {kPageBudgets} from './page-budgets.mjs';
 
-let chromium;
-let site;
-before(async () => {
-    chromium = await startBrowser();
-    site = await serveSite();
-});
-after(async () => {
-    await chromium?.close();
-    await site?.close();
-});
+const {chromium, site} = browserForTests();
 
 for (const [name, budget] of Object.entries(kPageBudgets)) {
     test(`${name}'s served page stays within its budget`, async () => {

@@ -3,13 +3,12 @@
 // check page replays each record with the trainer that wrote it, accepting it as it was
 // saved and refusing it once its outcome or one of its keys or actions is edited.
 import assert from 'node:assert/strict';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {serveSite, startBrowser} from './support/browser.mjs';
+import {browserForTests} from './support/browser.mjs';
 import {keyNames, openTrainer, typeTaken} from './support/cell-screen.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {openWindowPage, passOpeningBoxes, pressButton} from './support/window-page.mjs';
@@ -18,19 +17,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 // One request with one wrong link number; see commandlab.test.mjs.
 const kOneRequestKeys = readFileSync(join(here, 'fixtures/commandlab-one-request.keys'));
 
-let chromium;
-let site;
-let scratch;
-before(async () => {
-    chromium = await startBrowser();
-    site = await serveSite();
-    scratch = mkdtempSync(join(tmpdir(), 'labs-records-'));
-});
-after(async () => {
-    await chromium?.close();
-    await site?.close();
-    rmSync(scratch, {recursive: true, force: true});
-});
+const {chromium, site, scratch} = browserForTests({scratch: 'labs-records-'});
 
 // The record the page offers after the whole one-request exercise.
 async function recordOfAnExercise() {

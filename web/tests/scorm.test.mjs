@@ -10,7 +10,7 @@ import {dirname, join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {siteDir, startBrowser} from './support/browser.mjs';
+import {browserForTests, siteDir} from './support/browser.mjs';
 import {keyNames, typeTaken} from './support/cell-screen.mjs';
 import {frameAsPage, serveLms} from './support/lms.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
@@ -79,13 +79,7 @@ const kStandards = {
     },
 };
 
-let chromium;
-before(async () => {
-    chromium = await startBrowser();
-});
-after(async () => {
-    await chromium?.close();
-});
+const {chromium} = browserForTests({site: false});
 
 // The manifest's structure as its standard's schemas and the content-packaging rules have it;
 // [] when it holds. Parsed by the browser's namespace-aware XML parser.

@@ -5,26 +5,16 @@
 // site's.
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
-import {copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {copyFileSync, existsSync, mkdirSync, mkdtempSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
-import {siteDir, startBrowser} from './support/browser.mjs';
+import {browserForTests, siteDir} from './support/browser.mjs';
 import {openTrainer, textAt} from './support/cell-screen.mjs';
 import {openBox, openWindowPage} from './support/window-page.mjs';
 
-let chromium;
-let scratch;
-before(async () => {
-    chromium = await startBrowser();
-    scratch = mkdtempSync(join(tmpdir(), 'labs-single-'));
-});
-after(async () => {
-    await chromium?.close();
-    rmSync(scratch, {recursive: true, force: true});
-});
+const {chromium, scratch} = browserForTests({site: false, scratch: 'labs-single-'});
 
 // A page on the single file `name` of `dir`, copied alone into a folder of its own.
 async function openAlone(name, dir = siteDir) {

@@ -4,6 +4,7 @@ import {createServer} from 'node:http';
 import {accessSync, constants, mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {delimiter, dirname, extname, join, normalize, resolve} from 'node:path';
+import {after, before} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -52,6 +53,31 @@ export async function startBrowser() {
             rmSync(profile, {recursive: true, force: true});
         },
     };
+}
+
+// What a test file shares: chromium, the served site (unless `site` is false) and, when named,
+// a scratch folder made now; the browser and the site start before the file's first test, and
+// all three are put away after its last.
+export function browserForTests({site = true, scratch = null} = {}) {
+    const shared = {
+        chromium: {},
+        site: site ? {} : null,
+        scratch: scratch ? mkdtempSync(join(tmpdir(), scratch)) : null,
+    };
+    before(async () => {
+        Object.assign(shared.chromium, await startBrowser());
+        if (shared.site) {
+            Object.assign(shared.site, await serveSite());
+        }
+    });
+    after(async () => {
+        await shared.chromium.close?.();
+        await shared.site?.close?.();
+        if (shared.scratch) {
+            rmSync(shared.scratch, {recursive: true, force: true});
+        }
+    });
+    return shared;
 }
 
 // Whether leaving the page now makes the browser ask first; the question is declined.
