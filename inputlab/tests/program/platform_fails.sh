@@ -5,20 +5,11 @@
 # Run with DISPLAY on an X server.
 set -u
 program=$1
-fail=0
+. "$(dirname "$0")/refusal.sh"
 check() { # locale, platform, expected text
     err=$(env -u WAYLAND_DISPLAY LC_ALL="$1" QT_QPA_PLATFORM="$2" XDG_RUNTIME_DIR="$(mktemp -d)" \
         "$program" 2>&1 >/dev/null)
-    status=$?
-    lines=$(printf '%s\n' "$err" | wc -l)
-    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$err" | grep -q "$3"; then
-        echo "LC_ALL=$1 QT_QPA_PLATFORM=$2: status $status, stderr: $err"
-        fail=1
-    fi
-    if [ "$1" = C ] && printf '%s' "$err" | LC_ALL=C grep -q '[^ -~]'; then
-        echo "LC_ALL=C: not plain ASCII: $err"
-        fail=1
-    fi
+    judge_refusal "$1" "QT_QPA_PLATFORM=$2" $? "$err" "$3"
 }
 check C.UTF-8 wayland "платформа QT_QPA_PLATFORM=wayland не запускается"
 check C wayland "the display platform QT_QPA_PLATFORM=wayland does not start"
