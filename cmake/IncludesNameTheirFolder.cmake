@@ -1,6 +1,7 @@
-# Every quoted include of the sources under SOURCES names its header by the folder it comes
-# from, counted from one of ROOTS ("cells/Cp866.h", "records/Json.h"). A bare "Name.h" would pick
-# whichever header of that name the include path reaches first; this check refuses it.
+# Every quoted include of the sources under SOURCES names its header by the program or shared
+# library first, then its folder, counted from one of ROOTS ("commandlab/cells/Cp866.h",
+# "records/Json.h"). A bare "Name.h", or a name that two roots hold, would pick whichever header
+# the include path reaches first; this check refuses both.
 #   cmake -DROOTS="dir;dir" -DSOURCES="dir;dir" -P IncludesNameTheirFolder.cmake
 set(faults "")
 foreach(source_dir IN LISTS SOURCES)
@@ -9,20 +10,22 @@ foreach(source_dir IN LISTS SOURCES)
         file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
-            set(found FALSE)
+            set(found 0)
             if(header MATCHES "/")
                 foreach(root IN LISTS ROOTS)
                     if(EXISTS "${root}/${header}")
-                        set(found TRUE)
+                        math(EXPR found "${found} + 1")
                     endif()
                 endforeach()
             endif()
-            if(NOT found)
-                string(APPEND faults "  ${file}: \"${header}\"\n")
+            if(found EQUAL 0)
+                string(APPEND faults "  ${file}: \"${header}\" names no folder of a root\n")
+            elseif(found GREATER 1)
+                string(APPEND faults "  ${file}: \"${header}\" lies under ${found} roots\n")
             endif()
         endforeach()
     endforeach()
 endforeach()
 if(faults)
-    message(FATAL_ERROR "Includes that do not name their folder from a program's root:\n${faults}")
+    message(FATAL_ERROR "Includes that do not name their program and folder:\n${faults}")
 endif()

@@ -5,10 +5,10 @@ add_library(labs_warnings INTERFACE)
 target_compile_options(labs_warnings INTERFACE -Wall -Wextra)
 add_library(labs::warnings ALIAS labs_warnings)
 
-# Includes name the folder a header comes from, counted from the program's root
-# (`"cells/Cp866.h"`, `"records/Json.h"`): `labs_include_root` is that root, set by each program's
-# top folder. A target still sees only the folders it links: each exposes its own folder through
-# an include directory of its own that holds nothing but a link to it under its rooted name.
+# Includes name the program or shared library first, then the folder a header comes from,
+# counted from the top of the tree (`"commandlab/cells/Cp866.h"`, `"records/Json.h"`). A target
+# still sees only the folders it links: each exposes its own folder through an include directory
+# of its own that holds nothing but a link to it under its rooted name.
 # FOLDER names a subfolder of the current one when the target's headers live there.
 function(labs_expose_folder target)
     cmake_parse_arguments(PARSE_ARGV 1 expose "PRIVATE" "FOLDER" "")
@@ -16,9 +16,9 @@ function(labs_expose_folder target)
     if(expose_FOLDER)
         set(folder "${folder}/${expose_FOLDER}")
     endif()
-    file(RELATIVE_PATH rooted "${labs_include_root}" "${folder}")
+    file(RELATIVE_PATH rooted "${PROJECT_SOURCE_DIR}" "${folder}")
     if(rooted STREQUAL "" OR rooted MATCHES "^\\.\\.")
-        message(FATAL_ERROR "${folder} lies outside ${labs_include_root}")
+        message(FATAL_ERROR "${folder} lies outside ${PROJECT_SOURCE_DIR}")
     endif()
     set(exposed "${CMAKE_BINARY_DIR}/exposed/${target}")
     get_filename_component(parent "${exposed}/${rooted}" DIRECTORY)

@@ -1,14 +1,14 @@
-#include "attempts/AttemptReplay.h"
-#include "attempts/RecordNotice.h"
-#include "attempts/RecordingConsole.h"
-#include "console/terminal/StudentMessages.h"
-#include "console/terminal/TerminalConsole.h"
+#include "commandlab/attempts/AttemptReplay.h"
+#include "commandlab/attempts/RecordNotice.h"
+#include "commandlab/attempts/RecordingConsole.h"
+#include "commandlab/console/terminal/StudentMessages.h"
+#include "commandlab/console/terminal/TerminalConsole.h"
+#include "commandlab/trainer/MainSequence.h"
 #include "records/CheckFiles.h"
 #include "records/RecordFile.h"
 #include "records/RecordOptions.h"
 #include "records/ResultsPlace.h"
 #include "records/SignalSavedLine.h"
-#include "trainer/MainSequence.h"
 
 #include <cstdio>
 #include <ctime>

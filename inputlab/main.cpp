@@ -1,16 +1,16 @@
-#include "attempts/AttemptReplay.h" // commandlab's
-#include "attempts/AttemptSession.h"
-#include "attempts/InputlabReplay.h"
+#include "commandlab/attempts/AttemptReplay.h"
+#include "inputlab/attempts/AttemptSession.h"
+#include "inputlab/attempts/InputlabReplay.h"
+#include "inputlab/toolkit/qt/DesktopSettings.h"
+#include "inputlab/toolkit/qt/QtApplication.h"
+#include "inputlab/toolkit/qt/QtControlFactory.h"
+#include "inputlab/toolkit/qt/QtDisplay.h"
+#include "inputlab/toolkit/qt/QtMessageBoxes.h"
+#include "inputlab/toolkit/ui/ClockRandomSource.h"
+#include "inputlab/trainer/Unit1.h"
 #include "records/CheckFiles.h"
 #include "records/RecordOptions.h"
 #include "records/ResultsPlace.h"
-#include "toolkit/qt/DesktopSettings.h"
-#include "toolkit/qt/QtApplication.h"
-#include "toolkit/qt/QtControlFactory.h"
-#include "toolkit/qt/QtDisplay.h"
-#include "toolkit/qt/QtMessageBoxes.h"
-#include "toolkit/ui/ClockRandomSource.h"
-#include "trainer/Unit1.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "attempts/AttemptRecorder.h"
+#include "commandlab/attempts/AttemptRecorder.h"
 
 #include <ctime>
 

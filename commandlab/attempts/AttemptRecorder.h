@@ -4,8 +4,8 @@
 // record after every key.
 #pragma once
 
-#include "attempts/CommandlabRecord.h"
-#include "cells/TextScreen.h"
+#include "commandlab/attempts/CommandlabRecord.h"
+#include "commandlab/cells/TextScreen.h"
 
 #include <cstdint>
 #include <string>

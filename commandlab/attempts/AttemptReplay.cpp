@@ -1,7 +1,7 @@
-#include "attempts/AttemptReplay.h"
+#include "commandlab/attempts/AttemptReplay.h"
 
-#include "console/memory/MemoryConsole.h"
-#include "trainer/MainSequence.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/trainer/MainSequence.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 // the replay ends as the record says, and if not, where it parted from it.
 #pragma once
 
-#include "attempts/CommandlabRecord.h"
+#include "commandlab/attempts/CommandlabRecord.h"
 #include "records/RecordCheck.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "attempts/CommandlabRecord.h"
+#include "commandlab/attempts/CommandlabRecord.h"
 
+#include "commandlab/trainer/LabData.h"
 #include "records/Digest.h"
-#include "trainer/LabData.h"
 
 namespace commandlab {
 

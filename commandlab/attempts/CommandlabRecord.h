@@ -3,7 +3,7 @@
 // digest when each key was wanted and once more at the end.
 #pragma once
 
-#include "cells/TextScreen.h"
+#include "commandlab/cells/TextScreen.h"
 #include "records/AttemptHeader.h"
 #include "records/Json.h"
 

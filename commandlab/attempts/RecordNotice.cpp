@@ -1,8 +1,8 @@
-#include "attempts/RecordNotice.h"
+#include "commandlab/attempts/RecordNotice.h"
 
-#include "cells/Cp866.h"
-#include "trainer/LabDisplay.h"
-#include "screenkit/ScreenKit.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/screenkit/ScreenKit.h"
+#include "commandlab/trainer/LabDisplay.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 // the key is part of the attempt, and the screen comes back exactly as it was.
 #pragma once
 
-#include "console/services/Console.h"
+#include "commandlab/console/services/Console.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // memory console of the tests).
 #pragma once
 
-#include "attempts/AttemptRecorder.h"
+#include "commandlab/attempts/AttemptRecorder.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,8 +1,8 @@
 // Bytes sent and CPU time of the terminal backend painting into a pseudo-terminal.
-#include "cells/Cp866.h"
-#include "console/terminal/TerminalConsole.h"
-#include "screenkit/ScreenKit.h"
-#include "tests/terminal/PtyCapture.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/terminal/TerminalConsole.h"
+#include "commandlab/screenkit/ScreenKit.h"
+#include "commandlab/tests/terminal/PtyCapture.h"
 
 #include <benchmark/benchmark.h>
 

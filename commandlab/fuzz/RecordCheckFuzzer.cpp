@@ -3,7 +3,7 @@
 // as JSON, as a record, and replayed. Checks what must hold whatever the file holds: a report
 // is one line with nothing a terminal would act on, and what holds replays to the record's
 // own outcome.
-#include "attempts/AttemptReplay.h"
+#include "commandlab/attempts/AttemptReplay.h"
 #include "records/RecordCheck.h"
 
 #include <cstddef>

@@ -9,9 +9,9 @@
 //   the request count (1..6), and per request АК-А, the ЭОВ (among the stages the
 //   sets can serve), АК-Б and the set number of kinds 1..6;
 //   then one byte per question: how the student strays there (see ChosenSlip).
-#include "console/memory/MemoryConsole.h"
-#include "tests/support/ScriptedStudent.h"
-#include "trainer/MainSequence.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/tests/support/ScriptedStudent.h"
+#include "commandlab/trainer/MainSequence.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "screenkit/ScreenKit.h"
+#include "commandlab/screenkit/ScreenKit.h"
 
-#include "cells/Cp866.h"
+#include "commandlab/cells/Cp866.h"
 
 namespace commandlab {
 

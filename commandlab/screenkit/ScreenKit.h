@@ -4,9 +4,9 @@
 // screen; the window services are used only to clear rectangles.
 #pragma once
 
-#include "cells/Cp866.h"
-#include "console/services/Console.h"
-#include "screenkit/ScreenSnapshot.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Console.h"
+#include "commandlab/screenkit/ScreenSnapshot.h"
 
 #include <cstdint>
 #include <optional>

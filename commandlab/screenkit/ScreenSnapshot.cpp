@@ -1,4 +1,4 @@
-#include "screenkit/ScreenSnapshot.h"
+#include "commandlab/screenkit/ScreenSnapshot.h"
 
 namespace commandlab {
 

@@ -2,7 +2,7 @@
 // cursor. The pop-up slot and the yes/no chooser each keep their own.
 #pragma once
 
-#include "console/services/Console.h"
+#include "commandlab/console/services/Console.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "screenkit/Widgets.h"
+#include "commandlab/screenkit/Widgets.h"
 
-#include "cells/ShortString.h"
-#include "console/services/Keys.h"
+#include "commandlab/cells/ShortString.h"
+#include "commandlab/console/services/Keys.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // Unfitting keys are ignored; range checks belong to the callers.
 #pragma once
 
-#include "screenkit/ScreenKit.h"
+#include "commandlab/screenkit/ScreenKit.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "trainer/BufferEntry.h"
+#include "commandlab/trainer/BufferEntry.h"
 
-#include "cells/Cp866.h"
-#include "screenkit/Widgets.h"
-#include "trainer/LabDisplay.h"
-#include "trainer/Questions.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/trainer/LabDisplay.h"
+#include "commandlab/trainer/Questions.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // request-field edit.
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 namespace commandlab {
 

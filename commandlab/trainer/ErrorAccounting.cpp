@@ -1,8 +1,8 @@
-#include "trainer/ErrorAccounting.h"
+#include "commandlab/trainer/ErrorAccounting.h"
 
-#include "cells/Cp866.h"
-#include "trainer/LabDisplay.h"
-#include "trainer/Questions.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/trainer/LabDisplay.h"
+#include "commandlab/trainer/Questions.h"
 
 #include <string>
 

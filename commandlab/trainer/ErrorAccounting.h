@@ -3,7 +3,7 @@
 // exit with 0.
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <cstdint>
 

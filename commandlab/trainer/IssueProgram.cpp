@@ -1,10 +1,10 @@
-#include "trainer/IssueProgram.h"
+#include "commandlab/trainer/IssueProgram.h"
 
-#include "cells/Cp866.h"
-#include "screenkit/Widgets.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/LabDisplay.h"
-#include "trainer/Questions.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/trainer/ErrorAccounting.h"
+#include "commandlab/trainer/LabDisplay.h"
+#include "commandlab/trainer/Questions.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // left in the request field, it issues the stored commands to the control units.
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 namespace commandlab {
 

@@ -7,10 +7,10 @@
 // rectangle and the pop-up save slot belong to the screen kit.
 #pragma once
 
-#include "cells/ShortString.h"
-#include "console/services/Console.h"
-#include "screenkit/ScreenKit.h"
-#include "trainer/IndexedArray.h"
+#include "commandlab/cells/ShortString.h"
+#include "commandlab/console/services/Console.h"
+#include "commandlab/screenkit/ScreenKit.h"
+#include "commandlab/trainer/IndexedArray.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "trainer/LabDisplay.h"
+#include "commandlab/trainer/LabDisplay.h"
 
-#include "cells/Cp866.h"
-#include "screenkit/Widgets.h"
-#include "trainer/LabTables.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/trainer/LabTables.h"
 
 #include <span>
 #include <string_view>

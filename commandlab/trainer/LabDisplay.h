@@ -3,7 +3,7 @@
 // their commands, the 0/1 arrays, and cleared areas.
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <cstdint>
 #include <span>

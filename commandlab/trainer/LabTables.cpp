@@ -1,6 +1,6 @@
-#include "trainer/LabTables.h"
+#include "commandlab/trainer/LabTables.h"
 
-#include "trainer/IndexedArray.h"
+#include "commandlab/trainer/IndexedArray.h"
 
 namespace commandlab {
 

@@ -2,7 +2,7 @@
 // stage does step by step, the labels of each step's link line, the yes/no labels.
 #pragma once
 
-#include "cells/Cp866.h"
+#include "commandlab/cells/Cp866.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "trainer/MainSequence.h"
+#include "commandlab/trainer/MainSequence.h"
 
-#include "trainer/Opening.h"
-#include "trainer/PacketForming.h"
+#include "commandlab/trainer/Opening.h"
+#include "commandlab/trainer/PacketForming.h"
 
 namespace commandlab {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 namespace commandlab {
 

@@ -1,10 +1,10 @@
-#include "trainer/Opening.h"
+#include "commandlab/trainer/Opening.h"
 
-#include "cells/Cp866.h"
-#include "trainer/LabDisplay.h"
-#include "trainer/LabTables.h"
-#include "trainer/PacketForming.h"
-#include "trainer/Questions.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/trainer/LabDisplay.h"
+#include "commandlab/trainer/LabTables.h"
+#include "commandlab/trainer/PacketForming.h"
+#include "commandlab/trainer/Questions.h"
 
 #include <algorithm>
 #include <array>

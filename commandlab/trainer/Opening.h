@@ -3,7 +3,7 @@
 // entries are asked again silently and never counted.
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 namespace commandlab {
 

@@ -1,12 +1,12 @@
-#include "trainer/PacketForming.h"
+#include "commandlab/trainer/PacketForming.h"
 
-#include "cells/Cp866.h"
-#include "screenkit/Widgets.h"
-#include "trainer/BufferEntry.h"
-#include "trainer/IssueProgram.h"
-#include "trainer/LabDisplay.h"
-#include "trainer/LabTables.h"
-#include "trainer/Questions.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/trainer/BufferEntry.h"
+#include "commandlab/trainer/IssueProgram.h"
+#include "commandlab/trainer/LabDisplay.h"
+#include "commandlab/trainer/LabTables.h"
+#include "commandlab/trainer/Questions.h"
 
 #include <string>
 

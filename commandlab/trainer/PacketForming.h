@@ -5,7 +5,7 @@
 // and the command-issuing program follows.
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "trainer/Questions.h"
+#include "commandlab/trainer/Questions.h"
 
-#include "console/services/Keys.h"
-#include "screenkit/Widgets.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/LabDisplay.h"
-#include "trainer/LabTables.h"
+#include "commandlab/console/services/Keys.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/trainer/ErrorAccounting.h"
+#include "commandlab/trainer/LabDisplay.h"
+#include "commandlab/trainer/LabTables.h"
 
 #include <span>
 #include <string_view>

@@ -3,7 +3,7 @@
 // questions, the edits of a shown 0/1 array, and the pause for any key.
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <cstdint>
 #include <functional>

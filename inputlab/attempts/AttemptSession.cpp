@@ -1,7 +1,7 @@
-#include "attempts/AttemptSession.h"
+#include "inputlab/attempts/AttemptSession.h"
 
+#include "inputlab/trainer/ApplicationTitle.h"
 #include "records/RecordFile.h"
-#include "trainer/ApplicationTitle.h"
 
 #include <clocale>
 #include <cstring>

@@ -5,10 +5,10 @@
 // one line on standard error.
 #pragma once
 
-#include "attempts/RecordedAttempt.h"
+#include "inputlab/attempts/RecordedAttempt.h"
+#include "inputlab/toolkit/ui/MessageBoxes.h"
 #include "records/ResultsPlace.h"
 #include "records/SignalSavedLine.h"
-#include "toolkit/ui/MessageBoxes.h"
 
 #include <ctime>
 #include <functional>

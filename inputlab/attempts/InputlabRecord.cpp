@@ -1,4 +1,4 @@
-#include "attempts/InputlabRecord.h"
+#include "inputlab/attempts/InputlabRecord.h"
 
 #include "records/Json.h"
 

@@ -3,8 +3,8 @@
 // every action of the student, in order, each with the fingerprint of what the student saw.
 #pragma once
 
+#include "inputlab/toolkit/recording/ActionLog.h"
 #include "records/AttemptHeader.h"
-#include "toolkit/recording/ActionLog.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "attempts/InputlabReplay.h"
+#include "inputlab/attempts/InputlabReplay.h"
 
-#include "attempts/RecordedAttempt.h"
-#include "trainer/Unit1.h"
+#include "inputlab/attempts/RecordedAttempt.h"
+#include "inputlab/trainer/Unit1.h"
 
 #include <algorithm>
 #include <optional>

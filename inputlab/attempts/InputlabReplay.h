@@ -2,7 +2,7 @@
 // actions, and says whether the replay ends as the record says and, if not, where it parted.
 #pragma once
 
-#include "attempts/InputlabRecord.h"
+#include "inputlab/attempts/InputlabRecord.h"
 #include "records/RecordCheck.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "attempts/RecordedAttempt.h"
+#include "inputlab/attempts/RecordedAttempt.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 // attempt ends at the grade box, the application's box that CONTINUE brings up.
 #pragma once
 
-#include "attempts/InputlabRecord.h"
-#include "toolkit/recording/Recorder.h"
-#include "toolkit/recording/RecordingControls.h"
-#include "trainer/ExerciseData.h"
+#include "inputlab/attempts/InputlabRecord.h"
+#include "inputlab/toolkit/recording/Recorder.h"
+#include "inputlab/toolkit/recording/RecordingControls.h"
+#include "inputlab/trainer/ExerciseData.h"
 
 #include <ctime>
 #include <string>

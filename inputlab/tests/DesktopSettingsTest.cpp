@@ -1,6 +1,6 @@
 // The About box's settings come from inputlab.conf, the user's file before the machine's, key
 // by key, as the instructor writes them.
-#include "toolkit/qt/DesktopSettings.h"
+#include "inputlab/toolkit/qt/DesktopSettings.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "tests/support/TextsThatDoNotFit.h"
-#include "tests/support/TrainerTest.h"
-#include "toolkit/qt/QtTextFit.h"
+#include "inputlab/tests/support/TextsThatDoNotFit.h"
+#include "inputlab/tests/support/TrainerTest.h"
+#include "inputlab/toolkit/qt/QtTextFit.h"
 
 #include <QLabel>
 #include <QTableWidget>

@@ -2,7 +2,7 @@
 // as designed; where it does not (run with QT_SCALE_FACTOR on a small screen), it takes the
 // available area and scrolls, and every control the student works comes into view when it has
 // the focus, by program or by Tab.
-#include "tests/support/TrainerTest.h"
+#include "inputlab/tests/support/TrainerTest.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "tests/support/TrainerTest.h"
+#include "inputlab/tests/support/TrainerTest.h"
 
 #include <QWidget>
 

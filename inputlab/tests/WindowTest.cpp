@@ -1,7 +1,7 @@
-#include "tests/support/TrainerTest.h"
-#include "toolkit/qt/QtControls.h"
-#include "toolkit/qt/QtMessageBoxes.h"
-#include "toolkit/qt/QtWindowPlacement.h"
+#include "inputlab/tests/support/TrainerTest.h"
+#include "inputlab/toolkit/qt/QtControls.h"
+#include "inputlab/toolkit/qt/QtMessageBoxes.h"
+#include "inputlab/toolkit/qt/QtWindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

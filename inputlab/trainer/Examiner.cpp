@@ -1,7 +1,7 @@
-#include "trainer/Examiner.h"
+#include "inputlab/trainer/Examiner.h"
 
-#include "toolkit/ui/IntegerText.h"
-#include "trainer/ExerciseData.h"
+#include "inputlab/toolkit/ui/IntegerText.h"
+#include "inputlab/trainer/ExerciseData.h"
 
 Examiner::Examiner(TaskBox& taskBox, ExerciseData& data) : taskBox_(taskBox), data_(data) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/TaskBox.h"
+#include "inputlab/trainer/TaskBox.h"
 
 #include <string>
 

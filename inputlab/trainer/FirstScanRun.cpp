@@ -1,11 +1,11 @@
-#include "trainer/FirstScanRun.h"
+#include "inputlab/trainer/FirstScanRun.h"
 
-#include "toolkit/ui/StringGrid.h"
-#include "trainer/Examiner.h"
-#include "trainer/ExerciseData.h"
-#include "trainer/ScanQuestions.h"
-#include "trainer/ScanWords.h"
-#include "trainer/TaskBox.h"
+#include "inputlab/toolkit/ui/StringGrid.h"
+#include "inputlab/trainer/Examiner.h"
+#include "inputlab/trainer/ExerciseData.h"
+#include "inputlab/trainer/ScanQuestions.h"
+#include "inputlab/trainer/ScanWords.h"
+#include "inputlab/trainer/TaskBox.h"
 
 FirstScanRun::FirstScanRun(const ScanRun& with)
     : taskBox_(with.taskBox), grids_(with.grids), data_(with.data), examiner_(with.examiner),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/ScanRun.h"
+#include "inputlab/trainer/ScanRun.h"
 
 // Every line is polled once and a line with a change is filed into БПЗ.
 class FirstScanRun {

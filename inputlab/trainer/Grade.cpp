@@ -1,4 +1,4 @@
-#include "trainer/Grade.h"
+#include "inputlab/trainer/Grade.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "trainer/ScanWords.h"
+#include "inputlab/trainer/ScanWords.h"
 
-#include "toolkit/ui/IntegerText.h"
-#include "toolkit/ui/RandomSource.h"
-#include "toolkit/ui/StringGrid.h"
+#include "inputlab/toolkit/ui/IntegerText.h"
+#include "inputlab/toolkit/ui/RandomSource.h"
+#include "inputlab/toolkit/ui/StringGrid.h"
 
 #include <algorithm>
 

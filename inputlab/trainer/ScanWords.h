@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/ExerciseData.h"
+#include "inputlab/trainer/ExerciseData.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "trainer/SecondScanRun.h"
+#include "inputlab/trainer/SecondScanRun.h"
 
-#include "toolkit/ui/IntegerText.h"
-#include "toolkit/ui/StringGrid.h"
-#include "trainer/Examiner.h"
-#include "trainer/ExerciseData.h"
-#include "trainer/Grade.h"
-#include "trainer/ScanQuestions.h"
-#include "trainer/ScanWords.h"
-#include "trainer/TaskBox.h"
+#include "inputlab/toolkit/ui/IntegerText.h"
+#include "inputlab/toolkit/ui/StringGrid.h"
+#include "inputlab/trainer/Examiner.h"
+#include "inputlab/trainer/ExerciseData.h"
+#include "inputlab/trainer/Grade.h"
+#include "inputlab/trainer/ScanQuestions.h"
+#include "inputlab/trainer/ScanWords.h"
+#include "inputlab/trainer/TaskBox.h"
 
 SecondScanRun::SecondScanRun(const ScanRun& with)
     : taskBox_(with.taskBox), grids_(with.grids), data_(with.data), examiner_(with.examiner),

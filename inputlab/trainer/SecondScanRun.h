@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/ScanRun.h"
+#include "inputlab/trainer/ScanRun.h"
 
 // Every filed request is served in buffer order, then the exercise is graded.
 class SecondScanRun {

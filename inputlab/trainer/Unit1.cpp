@@ -1,9 +1,9 @@
-#include "trainer/Unit1.h"
+#include "inputlab/trainer/Unit1.h"
 
-#include "toolkit/ui/IntegerText.h"
-#include "toolkit/ui/RandomSource.h"
-#include "trainer/ApplicationTitle.h"
-#include "trainer/ScanWords.h"
+#include "inputlab/toolkit/ui/IntegerText.h"
+#include "inputlab/toolkit/ui/RandomSource.h"
+#include "inputlab/trainer/ApplicationTitle.h"
+#include "inputlab/trainer/ScanWords.h"
 
 #include <string>
 #include <utility>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "toolkit/ui/Button.h"
-#include "toolkit/ui/Edit.h"
-#include "toolkit/ui/Form.h"
-#include "toolkit/ui/GroupBox.h"
-#include "toolkit/ui/Label.h"
-#include "toolkit/ui/Settings.h"
-#include "toolkit/ui/StringGrid.h"
-#include "trainer/Examiner.h"
-#include "trainer/ExerciseData.h"
-#include "trainer/FirstScanRun.h"
-#include "trainer/SecondScanRun.h"
-#include "trainer/TaskBox.h"
+#include "inputlab/toolkit/ui/Button.h"
+#include "inputlab/toolkit/ui/Edit.h"
+#include "inputlab/toolkit/ui/Form.h"
+#include "inputlab/toolkit/ui/GroupBox.h"
+#include "inputlab/toolkit/ui/Label.h"
+#include "inputlab/toolkit/ui/Settings.h"
+#include "inputlab/toolkit/ui/StringGrid.h"
+#include "inputlab/trainer/Examiner.h"
+#include "inputlab/trainer/ExerciseData.h"
+#include "inputlab/trainer/FirstScanRun.h"
+#include "inputlab/trainer/SecondScanRun.h"
+#include "inputlab/trainer/TaskBox.h"
 
 namespace ui {
 class ControlFactory;

@@ -3,12 +3,12 @@
 // it (inputlab's on controls that only keep their state). It runs in the page's worker, which
 // hands over a file's bytes a piece at a time (check_feed) and gets back, as JSON, the records
 // that piece completed; check_end gives the count of everything and the class table.
-#include "attempts/AttemptReplay.h"
-#include "attempts/InputlabReplay.h"
+#include "commandlab/attempts/AttemptReplay.h"
+#include "inputlab/attempts/InputlabReplay.h"
+#include "inputlab/toolkit/memory/MemoryControlFactory.h"
 #include "records/ClassTable.h"
 #include "records/Json.h"
 #include "records/VisibleText.h"
-#include "toolkit/memory/MemoryControlFactory.h"
 
 #include <emscripten/emscripten.h>
 #include <optional>

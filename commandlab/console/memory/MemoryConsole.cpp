@@ -1,4 +1,4 @@
-#include "console/memory/MemoryConsole.h"
+#include "commandlab/console/memory/MemoryConsole.h"
 
 namespace commandlab {
 

@@ -2,7 +2,7 @@
 // recorded, randomness is seeded by the test.
 #pragma once
 
-#include "console/services/Console.h"
+#include "commandlab/console/services/Console.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "console/services/Console.h"
+#include "commandlab/console/services/Console.h"
 
 namespace commandlab {
 

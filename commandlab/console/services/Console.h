@@ -4,7 +4,7 @@
 // here; backends supply keys, sound, time and randomness.
 #pragma once
 
-#include "cells/TextScreen.h"
+#include "commandlab/cells/TextScreen.h"
 
 #include <cstdint>
 #include <string_view>

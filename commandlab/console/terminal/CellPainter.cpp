@@ -1,4 +1,4 @@
-#include "console/terminal/CellPainter.h"
+#include "commandlab/console/terminal/CellPainter.h"
 
 #include <curses.h>
 #include <cwchar>

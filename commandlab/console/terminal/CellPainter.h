@@ -4,9 +4,9 @@
 // instead, and the whole model is drawn again once it fits.
 #pragma once
 
-#include "cells/TextScreen.h"
-#include "console/terminal/Charset.h"
-#include "console/terminal/TerminalColours.h"
+#include "commandlab/cells/TextScreen.h"
+#include "commandlab/console/terminal/Charset.h"
+#include "commandlab/console/terminal/TerminalColours.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "console/terminal/Charset.h"
+#include "commandlab/console/terminal/Charset.h"
 
-#include "cells/Cp866.h"
+#include "commandlab/cells/Cp866.h"
 
 #include <climits>
 #include <cstdlib>

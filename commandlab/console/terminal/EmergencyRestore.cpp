@@ -1,4 +1,4 @@
-#include "console/terminal/EmergencyRestore.h"
+#include "commandlab/console/terminal/EmergencyRestore.h"
 
 #include <algorithm>
 #include <array>

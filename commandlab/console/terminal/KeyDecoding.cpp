@@ -1,7 +1,7 @@
-#include "console/terminal/KeyDecoding.h"
+#include "commandlab/console/terminal/KeyDecoding.h"
 
-#include "cells/Cp866.h"
-#include "console/services/Keys.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Keys.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "console/terminal/StudentMessages.h"
+#include "commandlab/console/terminal/StudentMessages.h"
 
 #include <clocale>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "console/terminal/TerminalConsole.h"
+#include "commandlab/console/terminal/TerminalConsole.h"
 
-#include "console/terminal/StudentMessages.h"
-#include "console/terminal/Utf8Probe.h"
+#include "commandlab/console/terminal/StudentMessages.h"
+#include "commandlab/console/terminal/Utf8Probe.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,12 +5,12 @@
 // a charset without Cyrillic) are refused with one line on standard error.
 #pragma once
 
-#include "console/services/Console.h"
-#include "console/terminal/CellPainter.h"
-#include "console/terminal/EmergencyRestore.h"
-#include "console/terminal/KeyDecoding.h"
-#include "console/terminal/TerminalSize.h"
-#include "console/terminal/TypedKeys.h"
+#include "commandlab/console/services/Console.h"
+#include "commandlab/console/terminal/CellPainter.h"
+#include "commandlab/console/terminal/EmergencyRestore.h"
+#include "commandlab/console/terminal/KeyDecoding.h"
+#include "commandlab/console/terminal/TerminalSize.h"
+#include "commandlab/console/terminal/TypedKeys.h"
 
 #include <cstdio>
 #include <memory>

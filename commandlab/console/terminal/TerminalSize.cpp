@@ -1,4 +1,4 @@
-#include "console/terminal/TerminalSize.h"
+#include "commandlab/console/terminal/TerminalSize.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
-#include "console/terminal/TypedKeys.h"
+#include "commandlab/console/terminal/TypedKeys.h"
 
-#include "console/services/Keys.h"
+#include "commandlab/console/services/Keys.h"
 
 #include <algorithm>
 

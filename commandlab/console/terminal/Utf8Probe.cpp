@@ -1,4 +1,4 @@
-#include "console/terminal/Utf8Probe.h"
+#include "commandlab/console/terminal/Utf8Probe.h"
 
 #include <cerrno>
 #include <chrono>

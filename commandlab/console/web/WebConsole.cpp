@@ -1,7 +1,7 @@
-#include "console/web/WebConsole.h"
+#include "commandlab/console/web/WebConsole.h"
 
-#include "cells/Cp866.h"
-#include "console/web/WebKeys.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/web/WebKeys.h"
 
 namespace commandlab {
 

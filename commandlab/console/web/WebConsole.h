@@ -4,7 +4,7 @@
 // Web Audio. Waits yield to the browser (Asyncify) and resume on the next key or timer.
 #pragma once
 
-#include "console/services/Console.h"
+#include "commandlab/console/services/Console.h"
 
 #include <random>
 #include <string>

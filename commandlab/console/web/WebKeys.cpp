@@ -1,7 +1,7 @@
-#include "console/web/WebKeys.h"
+#include "commandlab/console/web/WebKeys.h"
 
-#include "cells/Cp866.h"
-#include "console/services/Keys.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Keys.h"
 
 namespace commandlab {
 

@@ -1,10 +1,10 @@
-#include "cells/Cp866.h"
-#include "console/memory/MemoryConsole.h"
-#include "console/services/Keys.h"
-#include "screenkit/Widgets.h"
-#include "tests/support/CellText.h"
-#include "trainer/ErrorAccounting.h"
-#include "trainer/LabTables.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/console/services/Keys.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/tests/support/CellText.h"
+#include "commandlab/trainer/ErrorAccounting.h"
+#include "commandlab/trainer/LabTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Whole exercises from the title screen, played by the scripted student on a recording
 // memory console: the record replays to the same end, and an edited outcome or an
 // edited key is caught, the key at its own position.
-#include "attempts/AttemptReplay.h"
-#include "attempts/RecordingConsole.h"
-#include "tests/support/SixRequestExercise.h"
-#include "trainer/MainSequence.h"
+#include "commandlab/attempts/AttemptReplay.h"
+#include "commandlab/attempts/RecordingConsole.h"
+#include "commandlab/tests/support/SixRequestExercise.h"
+#include "commandlab/trainer/MainSequence.h"
 
 #include <fstream>
 #include <map>

@@ -1,12 +1,12 @@
 // The notices about the record on the cell screen: what they say, that any key (an extended one
 // whole) takes them away leaving the screen as it was, and that neither is part of the attempt.
-#include "attempts/RecordNotice.h"
+#include "commandlab/attempts/RecordNotice.h"
 
-#include "tests/support/CellText.h"
-#include "cells/Cp866.h"
-#include "trainer/LabDisplay.h"
-#include "console/memory/MemoryConsole.h"
-#include "attempts/RecordingConsole.h"
+#include "commandlab/attempts/RecordingConsole.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/tests/support/CellText.h"
+#include "commandlab/trainer/LabDisplay.h"
 
 #include <gtest/gtest.h>
 

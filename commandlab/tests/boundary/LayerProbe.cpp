@@ -3,9 +3,9 @@
 #include LAYER_HEADER
 
 #if defined(REACH_TERMINAL_HEADER)
-#include "console/terminal/TerminalConsole.h"
+#include "commandlab/console/terminal/TerminalConsole.h"
 #elif defined(REACH_MEMORY_HEADER)
-#include "console/memory/MemoryConsole.h"
+#include "commandlab/console/memory/MemoryConsole.h"
 #elif defined(REACH_CURSES)
 #include <curses.h>
 #endif

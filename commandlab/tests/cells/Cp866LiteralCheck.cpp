@@ -1,5 +1,5 @@
 // Compiled, not run: the literal below must fail to build with UNMAPPABLE defined.
-#include "cells/Cp866.h"
+#include "commandlab/cells/Cp866.h"
 
 using namespace commandlab;
 

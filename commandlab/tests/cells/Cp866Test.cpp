@@ -1,4 +1,4 @@
-#include "cells/Cp866.h"
+#include "commandlab/cells/Cp866.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,4 +1,4 @@
-#include "cells/TextScreen.h"
+#include "commandlab/cells/TextScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "console/memory/MemoryConsole.h"
+#include "commandlab/console/memory/MemoryConsole.h"
 
-#include "console/services/Keys.h"
+#include "commandlab/console/services/Keys.h"
 
 #include <gtest/gtest.h>
 

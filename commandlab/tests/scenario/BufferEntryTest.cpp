@@ -1,12 +1,12 @@
 // Placing a composed packet: the first free buffer, the state edit, the length, the
 // typed commands and the request field edit.
-#include "trainer/BufferEntry.h"
+#include "commandlab/trainer/BufferEntry.h"
 
-#include "cells/Cp866.h"
-#include "console/services/Keys.h"
-#include "tests/support/ScenarioSupport.h"
-#include "tests/support/ScriptedStudent.h"
-#include "trainer/PacketForming.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Keys.h"
+#include "commandlab/tests/support/ScenarioSupport.h"
+#include "commandlab/tests/support/ScriptedStudent.h"
+#include "commandlab/trainer/PacketForming.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The request questions and the composition of a request's commands.
-#include "cells/Cp866.h"
-#include "console/services/Keys.h"
-#include "tests/support/ScenarioSupport.h"
-#include "trainer/PacketForming.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Keys.h"
+#include "commandlab/tests/support/ScenarioSupport.h"
+#include "commandlab/trainer/PacketForming.h"
 
 #include <array>
 #include <vector>

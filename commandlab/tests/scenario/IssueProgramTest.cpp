@@ -1,10 +1,10 @@
 // The command-issuing program on packets set up directly.
-#include "trainer/IssueProgram.h"
+#include "commandlab/trainer/IssueProgram.h"
 
-#include "cells/Cp866.h"
-#include "console/services/Keys.h"
-#include "tests/support/ScenarioSupport.h"
-#include "tests/support/ScriptedStudent.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Keys.h"
+#include "commandlab/tests/support/ScenarioSupport.h"
+#include "commandlab/tests/support/ScriptedStudent.h"
 
 #include <string>
 #include <vector>

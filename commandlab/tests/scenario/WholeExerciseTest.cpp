@@ -1,8 +1,8 @@
 // Whole exercises from the packet-forming program to one of the two ends, played by
 // the scripted student.
-#include "cells/Cp866.h"
-#include "tests/support/SixRequestExercise.h"
-#include "trainer/MainSequence.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/tests/support/SixRequestExercise.h"
+#include "commandlab/trainer/MainSequence.h"
 
 namespace commandlab {
 

@@ -1,8 +1,8 @@
-#include "cells/Cp866.h"
-#include "console/memory/MemoryConsole.h"
-#include "console/services/Keys.h"
-#include "screenkit/Widgets.h"
-#include "tests/support/CellText.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/console/services/Keys.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/tests/support/CellText.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "screenkit/ScreenKit.h"
+#include "commandlab/screenkit/ScreenKit.h"
 
-#include "cells/Cp866.h"
-#include "console/memory/MemoryConsole.h"
-#include "tests/support/CellText.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/tests/support/CellText.h"
 
 #include <gtest/gtest.h>
 

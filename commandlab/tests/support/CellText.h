@@ -3,7 +3,7 @@
 // from (row, column), in both.
 #pragma once
 
-#include "cells/TextScreen.h"
+#include "commandlab/cells/TextScreen.h"
 
 #include <cstdint>
 #include <string>

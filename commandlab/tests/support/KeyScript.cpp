@@ -1,6 +1,6 @@
-#include "tests/support/KeyScript.h"
+#include "commandlab/tests/support/KeyScript.h"
 
-#include "console/services/Keys.h"
+#include "commandlab/console/services/Keys.h"
 
 namespace commandlab {
 

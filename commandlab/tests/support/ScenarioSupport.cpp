@@ -1,6 +1,6 @@
-#include "tests/support/ScenarioSupport.h"
+#include "commandlab/tests/support/ScenarioSupport.h"
 
-#include "tests/support/ScreenText.h"
+#include "commandlab/tests/support/ScreenText.h"
 
 namespace commandlab {
 

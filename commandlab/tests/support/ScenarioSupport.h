@@ -2,11 +2,11 @@
 // up directly, so that one program can be run on its own.
 #pragma once
 
-#include "console/memory/MemoryConsole.h"
-#include "tests/support/CellText.h"
-#include "tests/support/ScriptedStudent.h"
-#include "tests/support/StudentWorld.h"
-#include "trainer/LabData.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/tests/support/CellText.h"
+#include "commandlab/tests/support/ScriptedStudent.h"
+#include "commandlab/tests/support/StudentWorld.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <array>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "tests/support/ScreenText.h"
+#include "commandlab/tests/support/ScreenText.h"
 
-#include "cells/Cp866.h"
-#include "screenkit/Widgets.h"
-#include "tests/support/CellText.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/tests/support/CellText.h"
 
 #include <cstdio>
 

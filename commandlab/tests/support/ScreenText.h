@@ -2,7 +2,7 @@
 // where it matters, one attribute for the whole run. Failures show both texts in UTF-8.
 #pragma once
 
-#include "cells/TextScreen.h"
+#include "commandlab/cells/TextScreen.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // runs out, so a test can look at the screen the program is waiting on.
 #pragma once
 
-#include "console/memory/MemoryConsole.h"
-#include "tests/support/KeyScript.h"
-#include "trainer/LabData.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/tests/support/KeyScript.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <cstdint>
 

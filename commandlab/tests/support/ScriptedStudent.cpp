@@ -1,9 +1,9 @@
-#include "tests/support/ScriptedStudent.h"
+#include "commandlab/tests/support/ScriptedStudent.h"
 
-#include "cells/Cp866.h"
-#include "console/services/Keys.h"
-#include "screenkit/Widgets.h"
-#include "tests/support/CellText.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Keys.h"
+#include "commandlab/screenkit/Widgets.h"
+#include "commandlab/tests/support/CellText.h"
 
 #include <algorithm>
 #include <optional>

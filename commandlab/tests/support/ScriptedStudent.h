@@ -3,8 +3,8 @@
 // or a wrong one where the test asks for one, or strays from it where a fuzzer says.
 #pragma once
 
-#include "console/memory/MemoryConsole.h"
-#include "tests/support/StudentWorld.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/tests/support/StudentWorld.h"
 
 #include <functional>
 #include <map>

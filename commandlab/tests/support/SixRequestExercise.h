@@ -3,9 +3,9 @@
 // the scripted student, in the scenario suite and in the run-time measurement.
 #pragma once
 
-#include "tests/support/ScenarioSupport.h"
-#include "tests/support/ScriptedStudent.h"
-#include "trainer/PacketForming.h"
+#include "commandlab/tests/support/ScenarioSupport.h"
+#include "commandlab/tests/support/ScriptedStudent.h"
+#include "commandlab/trainer/PacketForming.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "tests/support/StudentWorld.h"
+#include "commandlab/tests/support/StudentWorld.h"
 
-#include "tests/support/KeyScript.h"
+#include "commandlab/tests/support/KeyScript.h"
 
 namespace commandlab {
 

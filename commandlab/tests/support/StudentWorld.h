@@ -3,7 +3,7 @@
 // them (links, commands). Shared by the tests and the fuzzer.
 #pragma once
 
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <array>
 #include <string>

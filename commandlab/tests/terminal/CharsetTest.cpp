@@ -2,12 +2,12 @@
 // its own bytes with the frames from the terminal's line-drawing set where it has none,
 // and a refusal where Cyrillic cannot be shown. The 8-bit locales are made for the test
 // with localedef; where that is impossible those cases are skipped.
-#include "console/terminal/Charset.h"
+#include "commandlab/console/terminal/Charset.h"
 
-#include "cells/Cp866.h"
-#include "console/terminal/TerminalConsole.h"
-#include "screenkit/ScreenKit.h"
-#include "tests/terminal/PtyCapture.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/terminal/TerminalConsole.h"
+#include "commandlab/screenkit/ScreenKit.h"
+#include "commandlab/tests/terminal/PtyCapture.h"
 
 #include <clocale>
 #include <cstdlib>

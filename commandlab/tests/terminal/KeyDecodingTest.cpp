@@ -1,9 +1,9 @@
 // Key bytes as terminals send them, fed to the decoder: every alias of a key gives the
 // same PC key, and sequences that are no key here type nothing.
-#include "console/terminal/KeyDecoding.h"
+#include "commandlab/console/terminal/KeyDecoding.h"
 
-#include "cells/Cp866.h"
-#include "console/services/Keys.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Keys.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/terminal/PtyCapture.h"
+#include "commandlab/tests/terminal/PtyCapture.h"
 
 #include <chrono>
 #include <poll.h>

@@ -1,7 +1,7 @@
 // The lines on standard error: each in Russian for a UTF-8 locale and in plain ASCII
 // English otherwise, naming the program, telling what to do, and never passing on
 // control characters from the environment.
-#include "console/terminal/StudentMessages.h"
+#include "commandlab/console/terminal/StudentMessages.h"
 
 #include <gtest/gtest.h>
 

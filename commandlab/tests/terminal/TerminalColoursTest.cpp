@@ -1,4 +1,4 @@
-#include "console/terminal/TerminalColours.h"
+#include "commandlab/console/terminal/TerminalColours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The backend on a pseudo-terminal: what curses holds as the terminal's contents must
 // match the cell screen after every paint, few bytes go out for small changes, and
 // keys typed as a terminal sends them arrive as a PC delivered them.
-#include "console/terminal/TerminalConsole.h"
+#include "commandlab/console/terminal/TerminalConsole.h"
 
-#include "cells/Cp866.h"
-#include "console/services/Keys.h"
-#include "console/terminal/TerminalColours.h"
-#include "screenkit/ScreenKit.h"
-#include "tests/terminal/PtyCapture.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/services/Keys.h"
+#include "commandlab/console/terminal/TerminalColours.h"
+#include "commandlab/screenkit/ScreenKit.h"
+#include "commandlab/tests/terminal/PtyCapture.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,8 +1,8 @@
 // Keys with the moments they came, as a held key, a paste and a student send them: which
 // reach the trainer.
-#include "console/terminal/TypedKeys.h"
+#include "commandlab/console/terminal/TypedKeys.h"
 
-#include "console/services/Keys.h"
+#include "commandlab/console/services/Keys.h"
 
 #include <gtest/gtest.h>
 #include <vector>

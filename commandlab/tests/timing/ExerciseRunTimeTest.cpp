@@ -1,6 +1,6 @@
 // How long the whole exercise takes the program itself, printed for the record. A
 // wall-clock figure, so it runs apart from the default suite.
-#include "tests/support/SixRequestExercise.h"
+#include "commandlab/tests/support/SixRequestExercise.h"
 
 #include <chrono>
 #include <cstdio>

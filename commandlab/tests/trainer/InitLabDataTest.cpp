@@ -1,4 +1,4 @@
-#include "trainer/LabData.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "trainer/LabDisplay.h"
+#include "commandlab/trainer/LabDisplay.h"
 
-#include "cells/Cp866.h"
-#include "console/memory/MemoryConsole.h"
-#include "tests/support/ScreenText.h"
-#include "trainer/LabTables.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/tests/support/ScreenText.h"
+#include "commandlab/trainer/LabTables.h"
 
 #include <gtest/gtest.h>
 

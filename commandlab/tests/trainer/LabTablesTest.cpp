@@ -1,7 +1,7 @@
-#include "trainer/LabTables.h"
+#include "commandlab/trainer/LabTables.h"
 
-#include "cells/Cp866.h"
-#include "trainer/LabData.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/trainer/LabData.h"
 
 #include <gtest/gtest.h>
 

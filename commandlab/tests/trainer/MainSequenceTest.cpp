@@ -1,8 +1,8 @@
-#include "trainer/MainSequence.h"
+#include "commandlab/trainer/MainSequence.h"
 
-#include "console/memory/MemoryConsole.h"
-#include "tests/support/KeyScript.h"
-#include "tests/support/ScreenText.h"
+#include "commandlab/console/memory/MemoryConsole.h"
+#include "commandlab/tests/support/KeyScript.h"
+#include "commandlab/tests/support/ScreenText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "cells/Cp866.h"
-#include "tests/support/KeyScript.h"
-#include "tests/support/ScreenText.h"
-#include "tests/support/ScriptedLab.h"
-#include "trainer/Opening.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/tests/support/KeyScript.h"
+#include "commandlab/tests/support/ScreenText.h"
+#include "commandlab/tests/support/ScriptedLab.h"
+#include "commandlab/trainer/Opening.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "trainer/Opening.h"
+#include "commandlab/trainer/Opening.h"
 
-#include "cells/Cp866.h"
-#include "tests/support/KeyScript.h"
-#include "tests/support/ScreenText.h"
-#include "tests/support/ScriptedLab.h"
+#include "commandlab/cells/Cp866.h"
+#include "commandlab/tests/support/KeyScript.h"
+#include "commandlab/tests/support/ScreenText.h"
+#include "commandlab/tests/support/ScriptedLab.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -3,7 +3,7 @@
 #if defined(QT_HEADER)
 #include <QWidget>
 #elif defined(BACKEND_HEADER)
-#include "toolkit/qt/QtControlFactory.h"
+#include "inputlab/toolkit/qt/QtControlFactory.h"
 #else
-#include "toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
 #endif

@@ -1,13 +1,13 @@
 // The Qt application object of the program itself, on a real X server (Xvfb) with a window
 // manager where one is installed: the titles the server holds, the actions the window manager
 // offers, and a failure that escapes the message loop.
-#include "tests/support/ScriptedMessageBoxes.h"
-#include "tests/support/SequenceRandomSource.h"
-#include "toolkit/qt/QtApplication.h"
-#include "toolkit/qt/QtControl.h"
-#include "toolkit/qt/QtControlFactory.h"
-#include "toolkit/qt/QtMessageBoxes.h"
-#include "trainer/Unit1.h"
+#include "inputlab/tests/support/ScriptedMessageBoxes.h"
+#include "inputlab/tests/support/SequenceRandomSource.h"
+#include "inputlab/toolkit/qt/QtApplication.h"
+#include "inputlab/toolkit/qt/QtControl.h"
+#include "inputlab/toolkit/qt/QtControlFactory.h"
+#include "inputlab/toolkit/qt/QtMessageBoxes.h"
+#include "inputlab/trainer/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

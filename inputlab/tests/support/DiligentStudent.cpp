@@ -1,8 +1,8 @@
-#include "tests/support/DiligentStudent.h"
+#include "inputlab/tests/support/DiligentStudent.h"
 
-#include "tests/support/SequenceRandomSource.h"
-#include "tests/support/Student.h"
-#include "trainer/ExerciseData.h"
+#include "inputlab/tests/support/SequenceRandomSource.h"
+#include "inputlab/tests/support/Student.h"
+#include "inputlab/trainer/ExerciseData.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

@@ -1,4 +1,4 @@
-#include "tests/support/ScriptedMessageBoxes.h"
+#include "inputlab/tests/support/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ui/MessageBoxes.h"
+#include "inputlab/toolkit/ui/MessageBoxes.h"
 
 #include <functional>
 #include <ostream>

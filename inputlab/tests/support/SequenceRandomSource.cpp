@@ -1,4 +1,4 @@
-#include "tests/support/SequenceRandomSource.h"
+#include "inputlab/tests/support/SequenceRandomSource.h"
 
 #include <gtest/gtest.h>
 

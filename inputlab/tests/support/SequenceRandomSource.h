@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ui/RandomSource.h"
+#include "inputlab/toolkit/ui/RandomSource.h"
 
 #include <cstddef>
 #include <string>

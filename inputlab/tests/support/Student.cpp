@@ -1,4 +1,4 @@
-#include "tests/support/Student.h"
+#include "inputlab/tests/support/Student.h"
 
 #include <QGroupBox>
 #include <QLabel>

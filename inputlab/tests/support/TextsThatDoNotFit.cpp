@@ -1,6 +1,6 @@
-#include "tests/support/TextsThatDoNotFit.h"
+#include "inputlab/tests/support/TextsThatDoNotFit.h"
 
-#include "toolkit/qt/QtTextFit.h"
+#include "inputlab/toolkit/qt/QtTextFit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "tests/support/TrainerTest.h"
+#include "inputlab/tests/support/TrainerTest.h"
 
-#include "toolkit/qt/QtControl.h"
+#include "inputlab/toolkit/qt/QtControl.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tests/support/DiligentStudent.h"
-#include "tests/support/ScriptedMessageBoxes.h"
-#include "tests/support/SequenceRandomSource.h"
-#include "tests/support/Student.h"
-#include "toolkit/qt/QtControlFactory.h"
-#include "trainer/Unit1.h"
+#include "inputlab/tests/support/DiligentStudent.h"
+#include "inputlab/tests/support/ScriptedMessageBoxes.h"
+#include "inputlab/tests/support/SequenceRandomSource.h"
+#include "inputlab/tests/support/Student.h"
+#include "inputlab/toolkit/qt/QtControlFactory.h"
+#include "inputlab/trainer/Unit1.h"
 
 #include <gtest/gtest.h>
 #include <memory>

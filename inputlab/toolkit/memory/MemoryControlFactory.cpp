@@ -1,4 +1,4 @@
-#include "toolkit/memory/MemoryControlFactory.h"
+#include "inputlab/toolkit/memory/MemoryControlFactory.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "toolkit/page/PageApplication.h"
+#include "inputlab/toolkit/page/PageApplication.h"
 
-#include "toolkit/page/PageBridge.h"
-#include "toolkit/page/PageControls.h"
-#include "toolkit/ui/Form.h"
+#include "inputlab/toolkit/page/PageBridge.h"
+#include "inputlab/toolkit/page/PageControls.h"
+#include "inputlab/toolkit/ui/Form.h"
 
 #include <exception>
 

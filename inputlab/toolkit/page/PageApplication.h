@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/page/PageControlFactory.h"
-#include "toolkit/page/PageMessageBoxes.h"
+#include "inputlab/toolkit/page/PageControlFactory.h"
+#include "inputlab/toolkit/page/PageMessageBoxes.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "toolkit/page/PageControl.h"
+#include "inputlab/toolkit/page/PageControl.h"
 
-#include "toolkit/page/PageBridge.h"
+#include "inputlab/toolkit/page/PageBridge.h"
 
 namespace ui::page {
 

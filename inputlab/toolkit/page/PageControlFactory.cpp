@@ -1,7 +1,7 @@
-#include "toolkit/page/PageControlFactory.h"
+#include "inputlab/toolkit/page/PageControlFactory.h"
 
-#include "toolkit/page/PageControls.h"
-#include "toolkit/page/PageStringGrid.h"
+#include "inputlab/toolkit/page/PageControls.h"
+#include "inputlab/toolkit/page/PageStringGrid.h"
 
 namespace ui::page {
 

@@ -1,6 +1,6 @@
-#include "toolkit/page/PageControls.h"
+#include "inputlab/toolkit/page/PageControls.h"
 
-#include "toolkit/page/PageBridge.h"
+#include "inputlab/toolkit/page/PageBridge.h"
 
 #include <cstdlib>
 #include <memory>

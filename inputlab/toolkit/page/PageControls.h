@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/page/PageControl.h"
+#include "inputlab/toolkit/page/PageControl.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "toolkit/page/PageMessageBoxes.h"
+#include "inputlab/toolkit/page/PageMessageBoxes.h"
 
-#include "toolkit/page/PageBridge.h"
+#include "inputlab/toolkit/page/PageBridge.h"
 
 namespace ui::page {
 

@@ -1,6 +1,6 @@
-#include "toolkit/page/PageStringGrid.h"
+#include "inputlab/toolkit/page/PageStringGrid.h"
 
-#include "toolkit/page/PageBridge.h"
+#include "inputlab/toolkit/page/PageBridge.h"
 
 namespace ui::page {
 

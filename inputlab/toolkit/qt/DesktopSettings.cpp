@@ -1,4 +1,4 @@
-#include "toolkit/qt/DesktopSettings.h"
+#include "inputlab/toolkit/qt/DesktopSettings.h"
 
 namespace ui::qt {
 

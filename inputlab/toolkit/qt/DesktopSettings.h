@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/ui/Settings.h"
 #include "desktop/SettingsFiles.h"
+#include "inputlab/toolkit/ui/Settings.h"
 
 namespace ui::qt {
 

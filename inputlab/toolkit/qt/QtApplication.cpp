@@ -1,7 +1,7 @@
-#include "toolkit/qt/QtApplication.h"
+#include "inputlab/toolkit/qt/QtApplication.h"
 
-#include "toolkit/qt/QtDisplay.h"
-#include "toolkit/ui/Form.h"
+#include "inputlab/toolkit/qt/QtDisplay.h"
+#include "inputlab/toolkit/ui/Form.h"
 
 #include <QApplication>
 #include <cstdio>

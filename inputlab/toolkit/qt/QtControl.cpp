@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtControl.h"
+#include "inputlab/toolkit/qt/QtControl.h"
 
 #include <QFont>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/ui/Control.h"
-#include "toolkit/ui/ControlBackends.h"
+#include "inputlab/toolkit/ui/Control.h"
+#include "inputlab/toolkit/ui/ControlBackends.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "toolkit/qt/QtControlFactory.h"
+#include "inputlab/toolkit/qt/QtControlFactory.h"
 
-#include "toolkit/qt/QtControls.h"
-#include "toolkit/qt/QtStringGrid.h"
+#include "inputlab/toolkit/qt/QtControls.h"
+#include "inputlab/toolkit/qt/QtStringGrid.h"
 
 namespace ui::qt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
 
 namespace ui::qt {
 

@@ -1,7 +1,7 @@
-#include "toolkit/qt/QtControls.h"
+#include "inputlab/toolkit/qt/QtControls.h"
 
-#include "toolkit/qt/QtTextFit.h"
-#include "toolkit/qt/QtWindowPlacement.h"
+#include "inputlab/toolkit/qt/QtTextFit.h"
+#include "inputlab/toolkit/qt/QtWindowPlacement.h"
 
 #include <QApplication>
 #include <QFontMetrics>

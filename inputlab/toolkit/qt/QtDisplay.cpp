@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtDisplay.h"
+#include "inputlab/toolkit/qt/QtDisplay.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "toolkit/qt/QtMessageBoxes.h"
+#include "inputlab/toolkit/qt/QtMessageBoxes.h"
 
-#include "toolkit/ui/ControlBackends.h"
+#include "inputlab/toolkit/ui/ControlBackends.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

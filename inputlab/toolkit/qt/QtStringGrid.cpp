@@ -1,6 +1,6 @@
-#include "toolkit/qt/QtStringGrid.h"
+#include "inputlab/toolkit/qt/QtStringGrid.h"
 
-#include "toolkit/qt/QtTextFit.h"
+#include "inputlab/toolkit/qt/QtTextFit.h"
 
 #include <QHeaderView>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/qt/QtControl.h"
+#include "inputlab/toolkit/qt/QtControl.h"
 
 class QTableWidget;
 class QTableWidgetItem;

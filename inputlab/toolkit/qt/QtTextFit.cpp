@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtTextFit.h"
+#include "inputlab/toolkit/qt/QtTextFit.h"
 
 #include <QFontMetrics>
 #include <QStringList>

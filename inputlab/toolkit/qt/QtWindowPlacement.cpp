@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtWindowPlacement.h"
+#include "inputlab/toolkit/qt/QtWindowPlacement.h"
 
 #include <algorithm>
 

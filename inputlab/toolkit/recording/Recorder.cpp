@@ -1,4 +1,4 @@
-#include "toolkit/recording/Recorder.h"
+#include "inputlab/toolkit/recording/Recorder.h"
 
 #include "records/Digest.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "toolkit/recording/ActionLog.h"
-#include "toolkit/recording/RecordingControls.h"
-#include "toolkit/ui/MessageBoxes.h"
-#include "toolkit/ui/RandomSource.h"
+#include "inputlab/toolkit/recording/ActionLog.h"
+#include "inputlab/toolkit/recording/RecordingControls.h"
+#include "inputlab/toolkit/ui/MessageBoxes.h"
+#include "inputlab/toolkit/ui/RandomSource.h"
 
 #include <functional>
 #include <string>

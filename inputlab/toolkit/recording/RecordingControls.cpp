@@ -1,4 +1,4 @@
-#include "toolkit/recording/RecordingControls.h"
+#include "inputlab/toolkit/recording/RecordingControls.h"
 
 #include "records/Digest.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/recording/ActionLog.h"
-#include "toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/recording/ActionLog.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "toolkit/ui/Button.h"
+#include "inputlab/toolkit/ui/Button.h"
 
-#include "toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "toolkit/ui/ClockRandomSource.h"
+#include "inputlab/toolkit/ui/ClockRandomSource.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "toolkit/ui/Control.h"
+#include "inputlab/toolkit/ui/Control.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ui/Rect.h"
+#include "inputlab/toolkit/ui/Rect.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ui/ControlBackends.h"
+#include "inputlab/toolkit/ui/ControlBackends.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "toolkit/ui/ConversionError.h"
+#include "inputlab/toolkit/ui/ConversionError.h"
 
 namespace ui {
 

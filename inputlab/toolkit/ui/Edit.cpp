@@ -1,6 +1,6 @@
-#include "toolkit/ui/Edit.h"
+#include "inputlab/toolkit/ui/Edit.h"
 
-#include "toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
 
 namespace ui {
 

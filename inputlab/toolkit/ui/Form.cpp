@@ -1,7 +1,7 @@
-#include "toolkit/ui/Form.h"
+#include "inputlab/toolkit/ui/Form.h"
 
-#include "toolkit/ui/Button.h"
-#include "toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/ui/Button.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
 
 #include <algorithm>
 #include <exception>

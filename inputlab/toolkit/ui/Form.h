@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/ui/Control.h"
-#include "toolkit/ui/MessageBoxes.h"
+#include "inputlab/toolkit/ui/Control.h"
+#include "inputlab/toolkit/ui/MessageBoxes.h"
 
 #include <functional>
 #include <initializer_list>

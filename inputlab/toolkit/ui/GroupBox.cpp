@@ -1,6 +1,6 @@
-#include "toolkit/ui/GroupBox.h"
+#include "inputlab/toolkit/ui/GroupBox.h"
 
-#include "toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ui/Control.h"
+#include "inputlab/toolkit/ui/Control.h"
 
 namespace ui {
 

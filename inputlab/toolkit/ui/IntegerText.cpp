@@ -1,6 +1,6 @@
-#include "toolkit/ui/IntegerText.h"
+#include "inputlab/toolkit/ui/IntegerText.h"
 
-#include "toolkit/ui/ConversionError.h"
+#include "inputlab/toolkit/ui/ConversionError.h"
 
 #include <cctype>
 #include <charconv>

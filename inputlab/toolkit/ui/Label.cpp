@@ -1,8 +1,8 @@
-#include "toolkit/ui/Label.h"
+#include "inputlab/toolkit/ui/Label.h"
 
-#include "toolkit/ui/ControlFactory.h"
-#include "toolkit/ui/Edit.h"
-#include "toolkit/ui/StringGrid.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/ui/Edit.h"
+#include "inputlab/toolkit/ui/StringGrid.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
-#include "toolkit/ui/StringGrid.h"
+#include "inputlab/toolkit/ui/StringGrid.h"
 
-#include "toolkit/ui/ControlFactory.h"
+#include "inputlab/toolkit/ui/ControlFactory.h"
 
 namespace ui {
 

@@ -2,11 +2,11 @@
 // shell to return to, so both ends leave their last screen shown and the page offers to
 // start again, and the record of the attempt to save. In a lesson of a learning-management
 // system the record names the learner and the page hears it after every key.
-#include "attempts/RecordingConsole.h"
-#include "console/web/WebConsole.h"
+#include "commandlab/attempts/RecordingConsole.h"
+#include "commandlab/console/web/WebConsole.h"
+#include "commandlab/trainer/MainSequence.h"
 #include "records/LessonPage.h"
 #include "records/RecordOffer.h"
-#include "trainer/MainSequence.h"
 
 #include <cstdio>
 #include <emscripten/emscripten.h>

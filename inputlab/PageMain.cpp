@@ -4,13 +4,13 @@
 // the grade offers its record as abandoned, before the page hears of the end. In a lesson of a
 // learning-management system the record names the learner and the page hears it after every
 // action.
-#include "attempts/RecordedAttempt.h"
+#include "inputlab/attempts/RecordedAttempt.h"
+#include "inputlab/toolkit/page/PageApplication.h"
+#include "inputlab/toolkit/ui/ClockRandomSource.h"
+#include "inputlab/trainer/ApplicationTitle.h"
+#include "inputlab/trainer/Unit1.h"
 #include "records/LessonPage.h"
 #include "records/RecordOffer.h"
-#include "toolkit/page/PageApplication.h"
-#include "toolkit/ui/ClockRandomSource.h"
-#include "trainer/ApplicationTitle.h"
-#include "trainer/Unit1.h"
 
 #include <optional>
 

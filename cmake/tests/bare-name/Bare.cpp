@@ -1,0 +1,4 @@
+// A bare name says nothing of the folder it comes from.
+#include "Side.h"
+
+int Answer() { return Side(); }

@@ -1,4 +1,0 @@
-// Which Side.h this means depends on the include path.
-#include "Side.h"
-
-int Answer() { return Side(); }

@@ -1,0 +1,2 @@
+#pragma once
+inline int Side() { return 1; }
