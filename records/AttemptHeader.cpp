@@ -27,6 +27,7 @@ constexpr OptionalField kOptionalFields[] = {
     {{"login", &AttemptHeader::login}, &AttemptHeader::student},
     {{"learnerId", &AttemptHeader::learnerId}, &AttemptHeader::end},
     {{"learnerName", &AttemptHeader::learnerName}, &AttemptHeader::end},
+    {{"mode", &AttemptHeader::mode}, &AttemptHeader::end},
 };
 
 } // namespace
@@ -75,6 +76,13 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
             return std::nullopt;
         }
         header.*o.text.field = value->text;
+    }
+    // The mode decides how a replay runs: nothing but the two is taken.
+    if (header.mode == kExamMode) {
+        header.mode.clear();
+    } else if (record.Find("mode") != nullptr && !header.Practice()) {
+        error = "no mode \"exam\" or \"practice\"";
+        return std::nullopt;
     }
     return header;
 }

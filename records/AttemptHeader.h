@@ -20,6 +20,11 @@ namespace records {
 // The end of an attempt that stopped before either of the trainer's own ends.
 inline constexpr const char* kAbandoned = "abandoned";
 
+// The mode of an attempt made for practice, with explanations after wrong answers; an attempt
+// of the exam, the default, writes no mode.
+inline constexpr const char* kPracticeMode = "practice";
+inline constexpr const char* kExamMode = "exam";
+
 // The format the records are written in. A record without "format" is of format 1, written
 // before the field came; a later format is not read.
 inline constexpr int kRecordFormat = 1;
@@ -37,6 +42,10 @@ struct AttemptHeader {
     // Empty, and not written, outside a learning-management system.
     std::string learnerId = {};
     std::string learnerName = {};
+    // kPracticeMode for a practice attempt; "" (not written) for the exam.
+    std::string mode = {};
+
+    bool Practice() const { return mode == kPracticeMode; }
 };
 
 // Writes the header's members into the object the writer has open.

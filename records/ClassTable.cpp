@@ -44,10 +44,12 @@ void ClassTable::Add(const RecordCheck& check) {
     const std::string student =
         VisibleText(header.learnerId.empty() ? header.student : header.learnerId);
     const std::string trainer = VisibleText(facts.header.trainer);
-    Gathered& gathered = rows_[{student, trainer}];
+    const std::string mode = header.Practice() ? kPracticeMode : kExamMode;
+    Gathered& gathered = rows_[{student, trainer, mode}];
     ClassRow& row = gathered.row;
     row.student = student;
     row.trainer = trainer;
+    row.mode = mode;
     ++row.attempts;
     row.errors += facts.errors;
     row.allHold = row.allHold && check.holds;
@@ -103,12 +105,12 @@ std::string Duration(long long seconds) {
 
 std::string ClassCsv(const std::vector<ClassRow>& rows) {
     std::string csv = "\xEF\xBB\xBF";
-    csv += "student,trainer,attempts,best outcome,last outcome,errors,time spent,all hold\r\n";
+    csv += "student,trainer,attempts,best outcome,last outcome,errors,time spent,all hold,mode\r\n";
     for (const ClassRow& row : rows) {
         csv += CsvField(row.student) + "," + CsvField(row.trainer) + "," +
                std::to_string(row.attempts) + "," + CsvField(row.best) + "," + CsvField(row.last) +
                "," + std::to_string(row.errors) + "," + CsvField(Duration(row.seconds)) + "," +
-               (row.allHold ? "yes" : "no") + "\r\n";
+               (row.allHold ? "yes" : "no") + "," + CsvField(row.mode) + "\r\n";
     }
     return csv;
 }

@@ -1,6 +1,7 @@
-// The class table: every record a check read, gathered into one row per student and trainer
-// (attempts, the best and the last outcome, errors, time spent, whether every record holds),
-// shown in the check page and saved as CSV for a spreadsheet.
+// The class table: every record a check read, gathered into one row per student, trainer and
+// mode, so that practice never stands for the exam (attempts, the best and the last outcome,
+// errors, time spent, whether every record holds), shown in the check page and saved as CSV for a
+// spreadsheet.
 //
 // Failures: a time stamp that is none gives an empty optional (see Json.h for the layer's way).
 #pragma once
@@ -11,7 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace records {
@@ -21,6 +22,7 @@ struct ClassRow {
     // control characters made visible.
     std::string student;
     std::string trainer;
+    std::string mode; // kExamMode or kPracticeMode
     int attempts = 0;
     std::string best;      // the best outcome among the records that hold; "" when none holds
     std::string last;      // the outcome of the attempt started last
@@ -33,7 +35,7 @@ class ClassTable {
 public:
     // A line that was no record of a student is left out: its report says what it was.
     void Add(const RecordCheck& check);
-    // By student, then trainer.
+    // By student, then trainer, then mode.
     std::vector<ClassRow> Rows() const;
 
 private:
@@ -42,7 +44,7 @@ private:
         std::optional<int> bestRank;
         std::optional<long long> lastStarted;
     };
-    std::map<std::pair<std::string, std::string>, Gathered> rows_;
+    std::map<std::tuple<std::string, std::string, std::string>, Gathered> rows_;
 };
 
 // Seconds since 1970 of a record's time stamp ("2025-03-14T09:26:53+03:00"); nothing for

@@ -21,7 +21,8 @@ RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
                               .outcome = comparison.recorded,
                               .errors = comparison.recordedErrors,
                               .rank = comparison.recordedRank};
-    const std::string who = place + ", " + header.student + ", started " + header.started;
+    const std::string who = place + ", " + header.student + ", started " + header.started +
+                            (header.Practice() ? ", practice" : "");
     if (comparison.sameOutcome && comparison.parted.empty()) {
         check.holds = true;
         check.report = who + ": holds: " + comparison.replayed;

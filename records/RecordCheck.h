@@ -55,11 +55,11 @@ struct ReplayComparison {
 };
 
 // The report on a record at `place` that was read and replayed: "PLACE, STUDENT, started
-// WHEN: holds: OUTCOME", or "...: DOES NOT HOLD: recorded A, replayed B; the replay parts
-// from the record WHERE", with the version that made the record when it is not `version`.
-// A record of another version whose replay took its input to the recorded outcome holds
-// with "saved by version X: the screens differ from this version's, the outcome follows
-// from the input".
+// WHEN: holds: OUTCOME" (", practice" after WHEN for a practice attempt), or "...: DOES NOT HOLD:
+// recorded A, replayed B; the replay parts from the record WHERE", with the version that made the
+// record when it is not `version`. A record of another version whose replay took its input to the
+// recorded outcome holds with "saved by version X: the screens differ from this version's, the
+// outcome follows from the input".
 RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
                          const ReplayComparison& comparison, std::string_view version);
 

@@ -57,6 +57,23 @@ TEST(RecordCheckTest, AReplayThatEndsAsRecordedHolds) {
         "record 1 (line 2), Иванов И., started 2025-03-14T09:26:53+03:00: holds: grade ОТЛИЧНО");
 }
 
+TEST(RecordCheckTest, APracticeAttemptIsSaidSoInItsLine) {
+    records::AttemptHeader header = Header("1.0");
+    header.mode = records::kPracticeMode;
+    const RecordCheck check = records::ReplayReport("record 1 (line 2)", header,
+                                                    {.recorded = "grade ХОРОШО",
+                                                     .replayed = "grade ХОРОШО",
+                                                     .sameOutcome = true,
+                                                     .parted = "",
+                                                     .inputFollowed = true,
+                                                     .recordedErrors = 1,
+                                                     .recordedRank = 4},
+                                                    "1.0");
+    EXPECT_TRUE(check.holds);
+    EXPECT_EQ(check.report, "record 1 (line 2), Иванов И., started 2025-03-14T09:26:53+03:00, "
+                            "practice: holds: grade ХОРОШО");
+}
+
 TEST(RecordCheckTest, ARecordOfAnotherVersionHoldsWhenOnlyTheScreensDiffer) {
     const RecordCheck check = records::ReplayReport(
         "record 1 (line 1)", Header("1.0"),
@@ -247,7 +264,8 @@ RecordCheck CheckOfTestLine(const RecordLine& line, int index) {
 
 std::string TestRecord(const std::string& student, const std::string& login,
                        const std::string& started, const std::string& ended, const std::string& end,
-                       int errors, int rank, const std::string& learnerId = "") {
+                       int errors, int rank, const std::string& learnerId = "",
+                       const std::string& mode = "") {
     records::JsonWriter out;
     out.BeginObject();
     records::WriteHeader(out, {.trainer = "t",
@@ -257,7 +275,8 @@ std::string TestRecord(const std::string& student, const std::string& login,
                                .ended = ended,
                                .end = end,
                                .login = login,
-                               .learnerId = learnerId});
+                               .learnerId = learnerId,
+                               .mode = mode});
     out.Key("errors").Integer(errors).Key("rank").Integer(rank).EndObject();
     return out.Take() + "\n";
 }
@@ -397,18 +416,22 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerStudentAndTrainerAndReadsBackFromI
                                      "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
                               TestRecord("Петров", "", "2025-03-14T10:00:00+03:00",
                                          "2025-03-14T10:30:05+03:00", "abandoned", 1, 0));
-    const std::string two = file(
-        "two.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:20:00Z",
-                                "2025-03-14T06:21:00+00:00", "edited", 0, 1000) +
-                         TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:30:00+00:00",
-                                    "2025-03-14T06:45:30+00:00", "error-limit", 10, 100) +
-                         TestRecord("=HYPERLINK(\"x\")", "", "s", "e", "verdict", 0, 1000) +
-                         // One learner of a learning-management system, who typed the
-                         // name two ways.
-                         TestRecord("Сидоров", "", "2025-03-14T11:00:00+03:00",
-                                    "2025-03-14T11:01:00+03:00", "verdict", 1, 999, "s-1042") +
-                         TestRecord("Sidorov", "", "2025-03-14T12:00:00+03:00",
-                                    "2025-03-14T12:02:00+03:00", "error-limit", 10, 100, "s-1042"));
+    const std::string two =
+        file("two.jsonl",
+             TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:20:00Z", "2025-03-14T06:21:00+00:00",
+                        "edited", 0, 1000) +
+                 TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:30:00+00:00",
+                            "2025-03-14T06:45:30+00:00", "error-limit", 10, 100) +
+                 TestRecord("=HYPERLINK(\"x\")", "", "s", "e", "verdict", 0, 1000) +
+                 // One learner of a learning-management system, who typed the
+                 // name two ways.
+                 TestRecord("Сидоров", "", "2025-03-14T11:00:00+03:00", "2025-03-14T11:01:00+03:00",
+                            "verdict", 1, 999, "s-1042") +
+                 TestRecord("Sidorov", "", "2025-03-14T12:00:00+03:00", "2025-03-14T12:02:00+03:00",
+                            "error-limit", 10, 100, "s-1042") +
+                 // Practice stands beside the exam, never for it.
+                 TestRecord("Sidorov", "", "2025-03-14T13:00:00+03:00", "2025-03-14T13:10:00+03:00",
+                            "verdict", 0, 1000, "s-1042", records::kPracticeMode));
     const std::string csv = (folder / "class.csv").string();
     const auto [status, out, err] = check({one, two}, csv);
     EXPECT_EQ(status, 1) << out;
@@ -418,14 +441,15 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerStudentAndTrainerAndReadsBackFromI
     const auto rows = ReadCsv(text.substr(3));
     const std::vector<std::vector<std::string>> expected = {
         {"student", "trainer", "attempts", "best outcome", "last outcome", "errors", "time spent",
-         "all hold"},
-        {"'=HYPERLINK(\"x\")", "t", "1", "verdict", "verdict", "0", "0:00:00", "yes"},
-        {"s-1042", "t", "2", "verdict", "error-limit", "11", "0:03:00", "yes"},
+         "all hold", "mode"},
+        {"'=HYPERLINK(\"x\")", "t", "1", "verdict", "verdict", "0", "0:00:00", "yes", "exam"},
+        {"s-1042", "t", "2", "verdict", "error-limit", "11", "0:03:00", "yes", "exam"},
+        {"s-1042", "t", "1", "verdict", "verdict", "0", "0:10:00", "yes", "practice"},
         // The edited record (the best by what it says) does not count as the best, and the
         // attempt started last is the last whatever the order of the files; the time stamp
         // that is no time stamp of ours adds no time.
-        {"Иванов, \"И.\"", "t", "3", "verdict", "error-limit", "12", "0:25:30", "no"},
-        {"Петров", "t", "1", "abandoned", "abandoned", "1", "0:30:05", "yes"},
+        {"Иванов, \"И.\"", "t", "3", "verdict", "error-limit", "12", "0:25:30", "no", "exam"},
+        {"Петров", "t", "1", "abandoned", "abandoned", "1", "0:30:05", "yes", "exam"},
     };
     EXPECT_EQ(rows, expected);
 }

@@ -20,7 +20,8 @@ function outcomeInRussian(text) {
 // In order: each phrase and its Russian.
 const kReportPhrases = [
     [/^record (\d+) \(line (\d+)\)/, (_, record, line) => `запись ${record} (строка ${line})`],
-    [/, started (\S+): /, (_, when) => `, начата ${when}: `],
+    [/, started (\S+?)(, practice)?: /, (_, when, practice) =>
+        `, начата ${when}${practice ? ', тренировка' : ''}: `],
     [/: holds: (.*)$/, (_, outcome) => `: сходится: ${outcomeInRussian(outcome)}`],
     [/: DOES NOT HOLD: recorded (.*?), replayed (.*?)(?=; the replay|$| \(recorded by)/,
      (_, recorded, replayed) => `: НЕ СХОДИТСЯ: записано: ${outcomeInRussian(recorded)}; при повторе: `

@@ -93,7 +93,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_feed(const char* bytes, unsign
     return Answer(page.found.Take());
 }
 
-// The end of the check: {holds, summary, table: [{student, trainer, attempts, best, last,
+// The end of the check: {holds, summary, table: [{student, trainer, mode, attempts, best, last,
 // errors, seconds, time, allHold}], csv}.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
     PageCheck& page = Check();
@@ -103,7 +103,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
     out.Key("summary").String(page.tally.Summary()).Key("table").BeginArray();
     for (const records::ClassRow& row : rows) {
         out.BeginObject().Key("student").String(row.student).Key("trainer").String(row.trainer);
-        out.Key("attempts").Integer(row.attempts).Key("best").String(row.best);
+        out.Key("mode")
+            .String(row.mode)
+            .Key("attempts")
+            .Integer(row.attempts)
+            .Key("best")
+            .String(row.best);
         out.Key("last").String(row.last).Key("errors").Integer(row.errors);
         out.Key("seconds").Integer(row.seconds).Key("time").String(records::Duration(row.seconds));
         out.Key("allHold").Boolean(row.allHold).EndObject();
