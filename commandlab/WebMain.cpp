@@ -19,6 +19,10 @@ using namespace commandlab;
 
 namespace {
 
+// Practice from the page's address (?practice=1).
+EM_JS(int, page_practice, (),
+      { return new URLSearchParams(location.search).get("practice") == = "1"; });
+
 // The student's name from the page's address (?student=NAME), "" without one.
 EM_JS(int, page_student_name, (char* buffer, int size), {
     const name = new URLSearchParams(location.search).get("student") || "";
@@ -41,6 +45,11 @@ int main() {
     // The address names the student; a lesson's learner is the student otherwise.
     const std::string student = address[0] == '\0' && learner ? learner->name : address;
     AttemptRecorder recorder(student);
+    // A lesson of a learning-management system is graded: it is always the exam.
+    const bool practice = !learner && page_practice() != 0;
+    if (practice) {
+        recorder.SetPractice();
+    }
     ProgressOnThePage progress;
     if (learner) {
         recorder.SetLearner(learner->id, learner->name);
@@ -48,6 +57,7 @@ int main() {
     }
     RecordingConsole<WebConsole> console(recorder);
     Lab lab(console);
+    lab.practice = practice;
     recorder.WatchErrors(lab.data.ErrorCount);
     try {
         RunCommandLab(lab);

@@ -57,8 +57,9 @@ struct RecordTarget {
 // signal that cuts it off. The notices about the record are shown on the screen; what could not be
 // saved is left in `saveProblem`. The exit status.
 int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarget& target,
-                 std::string& saveProblem) {
+                 bool practice, std::string& saveProblem) {
     Lab lab(console);
+    lab.practice = practice;
     recorder.WatchErrors(lab.data.ErrorCount);
     const auto readKey = [&console] { return console.ReadKeyUnrecorded(); };
     std::optional<SavedOnSignal> abandoned;
@@ -119,12 +120,15 @@ int RunExercise(const records::RecordOptions& options) {
         target.folderProblem = records::FolderWritable(*results.folder, problem) ? "" : problem;
     }
     AttemptRecorder recorder(student, records::LoginName());
+    if (options.practice) {
+        recorder.SetPractice();
+    }
     std::string saveProblem;
     int code = 1;
     // Caught here so that the console is destroyed and the terminal restored first.
     try {
         Terminal console(recorder);
-        code = PlayRecorded(console, recorder, target, saveProblem);
+        code = PlayRecorded(console, recorder, target, options.practice, saveProblem);
     } catch (const ProgramExit& refused) {
         // The terminal was refused, and said why.
         code = refused.code;

@@ -4,6 +4,8 @@
 #include "commandlab/tests/support/SixRequestExercise.h"
 #include "commandlab/trainer/MainSequence.h"
 
+#include <map>
+
 namespace commandlab {
 
 namespace {
@@ -33,6 +35,9 @@ TEST_F(WholeExerciseTest, NineWrongAnswersOverSeveralStepsEndWithTheirCount) {
     const TextScreen& verdict = student.seen[Question::Verdict][0];
     EXPECT_EQ(CellText(verdict, 10, 23, 16), " ЧИСЛО ОШИБОК- 9"_cp866);
     EXPECT_EQ(verdict.Attribute(10, 38), 0x9F);
+    // The exam explains nothing and says no mode.
+    EXPECT_TRUE(student.seen[Question::Explanation].empty());
+    EXPECT_EQ(CellText(verdict, 12, 19, 28), std::string(28, ' '));
 }
 
 TEST_F(WholeExerciseTest, TenthWrongAnswerEndsInTheFailureScreen) {
@@ -62,6 +67,28 @@ TEST_F(WholeExerciseTest, FromTheTitleScreenThroughTheOpeningToTheVerdict) {
     EXPECT_EQ(lab.data.ErrorCount, 2);
     ASSERT_EQ(student.seen[Question::Verdict].size(), 1u);
     EXPECT_EQ(CellText(student.seen[Question::Verdict][0], 10, 23, 16), " ЧИСЛО ОШИБОК- 2"_cp866);
+    EXPECT_EQ(CellText(student.seen[Question::Title][0], 15, 23, 35), std::string(35, ' '));
+}
+
+TEST_F(WholeExerciseTest, PracticeSaysSoOnTheTitleAndTheEndScreens) {
+    lab.practice = true;
+    for (const std::map<int, int>& wrong :
+         {std::map<int, int>{{1, 1}, {9, 1}}, std::map<int, int>{{1, 10}}}) {
+        ScriptedStudent student(WorldOf(lab.data), plans_);
+        student.wrongAnswers = wrong;
+        Attach(student);
+        EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
+        ASSERT_EQ(student.seen[Question::Title].size(), 1u);
+        EXPECT_EQ(CellText(student.seen[Question::Title][0], 15, 32, 16), "Режим тренировки"_cp866);
+        const auto& end =
+            student.seen[lab.data.ErrorCount == 10 ? Question::Failure : Question::Verdict];
+        ASSERT_EQ(end.size(), 1u);
+        EXPECT_EQ(CellText(end[0], 12, 27, 12), " тренировка "_cp866);
+        EXPECT_EQ(student.seen[Question::Explanation].size(),
+                  static_cast<std::size_t>(lab.data.ErrorCount));
+        lab.data = {};
+        SetUp();
+    }
 }
 
 } // namespace
