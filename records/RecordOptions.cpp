@@ -62,7 +62,8 @@ std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_vi
 
 std::string UsageLine(std::string_view program, bool studentOption) {
     return "usage: " + std::string(program) + " [--results DIR]" +
-           (studentOption ? " [--student NAME]" : "") + " [--practice] | --check [--csv FILE] FILE|DIR...";
+           (studentOption ? " [--student NAME]" : "") +
+           " [--practice] | --check [--csv FILE] FILE|DIR...";
 }
 
 int RunWithOptions(std::string_view program, bool studentOption, int argc, char** argv,
