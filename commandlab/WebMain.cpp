@@ -19,10 +19,6 @@ using namespace commandlab;
 
 namespace {
 
-// Practice from the page's address (?practice=1).
-EM_JS(int, page_practice, (),
-      { return new URLSearchParams(location.search).get("practice") == = "1"; });
-
 // The student's name from the page's address (?student=NAME), "" without one.
 EM_JS(int, page_student_name, (char* buffer, int size), {
     const name = new URLSearchParams(location.search).get("student") || "";
@@ -45,8 +41,7 @@ int main() {
     // The address names the student; a lesson's learner is the student otherwise.
     const std::string student = address[0] == '\0' && learner ? learner->name : address;
     AttemptRecorder recorder(student);
-    // A lesson of a learning-management system is graded: it is always the exam.
-    const bool practice = !learner && page_practice() != 0;
+    const bool practice = records::PracticeAsked(learner);
     if (practice) {
         recorder.SetPractice();
     }

@@ -59,8 +59,12 @@ int main() {
     if (learner) {
         attempt.setLearner(learner->id, learner->name);
     }
+    const bool practice = records::PracticeAsked(learner);
+    if (practice) {
+        attempt.setPractice();
+    }
     RecordOnThePage record(attempt, learner.has_value());
-    TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random());
+    TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), ui::noSettings, practice);
     attempt.watch(Form1.data);
     const int status = application.run(Form1);
     record.windowClosed();

@@ -56,9 +56,13 @@ int runExercise(const records::RecordOptions& options) {
     const ui::qt::DesktopSettings settings(programName, environment);
     inputlab::AttemptSession session(results, controls, boxes, random, warn);
     inputlab::RecordedAttempt& attempt = session.attempt();
+    if (options.practice) {
+        attempt.setPractice();
+    }
     int status = 1;
     {
-        TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), settings);
+        TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), settings,
+                     options.practice);
         if (options.student) {
             Form1.fillInStudentName(*options.student);
         }

@@ -165,10 +165,15 @@ ReplayResult replayAttempt(const InputlabRecord& record, ui::ControlFactory& pla
     ReplayBoxes boxes(log);
     ReplayRandom random(log);
     RecordedAttempt attempt(platform, boxes, random);
+    const bool practice = record.header.Practice();
+    if (practice) {
+        attempt.setPractice();
+    }
     auto& controls = attempt.recordingControls();
     std::optional<TForm1> form;
     try {
-        form.emplace(attempt.controls(), attempt.boxes(), attempt.random());
+        form.emplace(attempt.controls(), attempt.boxes(), attempt.random(), ui::noSettings,
+                     practice);
         attempt.watch(form->data);
         while (boxes.next() < log.actions.size() && !attempt.recorder().ended()) {
             const Action& action = log.actions[boxes.next()];

@@ -78,7 +78,8 @@ InputlabRecord RecordedAttempt::record() const {
                      .ended = records::LocalTimeStamp(std::time(nullptr)),
                      .end = record.outcome.end,
                      .learnerId = learnerId_,
-                     .learnerName = learnerName_};
+                     .learnerName = learnerName_,
+                     .mode = mode_};
     record.log = recorder_.log();
     return record;
 }

@@ -26,6 +26,8 @@ public:
 
     // Who a learning-management system names as the learner.
     void setLearner(std::string id, std::string name);
+    // The attempt is one of practice.
+    void setPractice() { mode_ = records::kPracticeMode; }
     // Where the window keeps its counters; until it is given, they count as 0.
     void watch(const ExerciseData& data) { data_ = &data; }
 
@@ -45,6 +47,7 @@ private:
     std::time_t started_;
     std::string learnerId_;
     std::string learnerName_;
+    std::string mode_;
 };
 
 } // namespace inputlab

@@ -37,11 +37,16 @@ fs::path freshFolder() {
 class RecordedWindow {
 public:
     // `settingsWarning`: why the settings named no usable folder.
-    explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {})
+    explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {},
+                            bool practice = false)
         : session({std::move(folder), std::move(settingsWarning), {}}, controls, boxes, random,
                   [this](const std::string& line) { warnings.push_back(line); }),
-          form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random()),
+          form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random(),
+               ui::noSettings, practice),
           student(window()), diligent(student, random, form.data) {
+        if (practice) {
+            session.attempt().setPractice();
+        }
         session.attempt().watch(form.data);
         window()->show();
         boxes.setResponder(
@@ -193,6 +198,29 @@ TEST_F(AttemptRecordTest, RunWithErrorsHolds) {
                                         run.boxes.shown().back().request.text.rfind('\t') + 1));
     const records::RecordCheck result = check(record);
     EXPECT_TRUE(result.holds) << result.report;
+}
+
+// The boxes «Подсказка» are answered like any other box, and replayed with the record's mode;
+// without it the replay parts from the record at the first of them.
+TEST_F(AttemptRecordTest, APracticeRunHoldsAndSaysItsMode) {
+    RecordedWindow run(folder.string(), {}, true);
+    runWithErrors(run);
+    InputlabRecord record = savedRecord();
+    EXPECT_TRUE(record.header.Practice());
+    EXPECT_EQ(record.outcome.errors, 2);
+    int hints = 0;
+    for (const ShownBox& box : run.boxes.shown()) {
+        hints += box.request.caption == "Подсказка" ? 1 : 0;
+    }
+    EXPECT_EQ(hints, 2);
+    const records::RecordCheck result = check(record);
+    EXPECT_TRUE(result.holds) << result.report;
+    EXPECT_NE(result.report.find(", practice: holds: grade"), std::string::npos) << result.report;
+
+    record.header.mode.clear();
+    const records::RecordCheck asExam = check(record);
+    EXPECT_FALSE(asExam.holds) << asExam.report;
+    EXPECT_NE(asExam.report.find("parts from the record"), std::string::npos) << asExam.report;
 }
 
 TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {

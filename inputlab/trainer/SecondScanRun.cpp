@@ -5,6 +5,7 @@
 #include "inputlab/trainer/Examiner.h"
 #include "inputlab/trainer/ExerciseData.h"
 #include "inputlab/trainer/Grade.h"
+#include "inputlab/trainer/Hints.h"
 #include "inputlab/trainer/ScanQuestions.h"
 #include "inputlab/trainer/ScanWords.h"
 #include "inputlab/trainer/TaskBox.h"
@@ -52,7 +53,8 @@ bool SecondScanRun::startSecondRun() {
 
 bool SecondScanRun::askForRequests() {
     data_.expectedYes = data_.filledCells != 0 ? 1 : 0;
-    if (!examiner_.yesNoAnswer("Есть ли заявки в БПЗ?")) {
+    const Hint hint = [&] { return requestsLeftHint(data_.filledCells); };
+    if (!examiner_.yesNoAnswer("Есть ли заявки в БПЗ?", hint)) {
         return false;
     }
     data_.step = Step::ServeOrGrade;
@@ -76,14 +78,16 @@ bool SecondScanRun::serveOrGrade() {
 void SecondScanRun::showGrade() {
     taskBox_.message("Цикл сканирования закончен.\nСформирован буфер запросов на подключение\n");
     taskBox_.finish(data_.studentName +
-                    "\nВы завершили выполнение лабораторной работы\nВаша оценка:\n\t" +
+                    "\nВы завершили выполнение лабораторной работы\nВаша оценка" +
+                    (data_.practice ? " (тренировка)" : "") + ":\n\t" +
                     gradeWord(data_.answerCount, data_.errorCount));
     data_.step = Step::Finished;
 }
 
 bool SecondScanRun::judgeOldState() {
     const std::string expected = rowText(grids_.oldStates, servedLineRow(), data_.columnCount);
-    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied)) {
+    const Hint hint = [&] { return oldStateHint(data_.requestLine, expected); };
+    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied, hint)) {
         data_.step = Step::JudgeRepeatedChangeWord;
         taskBox_.ask(Question::ChangeWord, changeWordQuestion);
     }
@@ -95,7 +99,12 @@ bool SecondScanRun::judgeChangeWord() {
         changeWordOf(grids_.oldStates, grids_.secondPoll, servedLineRow(), data_.columnCount);
     data_.currentWord = data_.changeWord2;
     const std::string expected = wordText(data_.changeWord2, data_.columnCount);
-    if (examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied)) {
+    const Hint hint = [&] {
+        return changeWordHint(rowText(grids_.oldStates, servedLineRow(), data_.columnCount), "COC2",
+                              rowText(grids_.secondPoll, servedLineRow(), data_.columnCount),
+                              expected);
+    };
+    if (examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied, hint)) {
         data_.step = Step::JudgeStabilityWord;
         taskBox_.ask(Question::StabilityWord, "Слово стабильности изменений:");
     }
@@ -110,7 +119,11 @@ bool SecondScanRun::judgeStabilityWord() {
     }
     data_.stabilityWord = productOf(data_.changeWord, data_.currentWord, data_.columnCount);
     const std::string expected = wordText(data_.stabilityWord, data_.columnCount);
-    if (!examiner_.typedAnswer(Question::StabilityWord, expected, WrongTyped::Kept)) {
+    const Hint hint = [&] {
+        return stabilityWordHint(wordText(data_.changeWord, data_.columnCount),
+                                 wordText(data_.currentWord, data_.columnCount), expected);
+    };
+    if (!examiner_.typedAnswer(Question::StabilityWord, expected, WrongTyped::Kept, hint)) {
         return false;
     }
     data_.expectedYes = holdsOne(data_.stabilityWord, data_.columnCount) ? 1 : 0;
@@ -120,7 +133,10 @@ bool SecondScanRun::judgeStabilityWord() {
 }
 
 bool SecondScanRun::askForChanges() {
-    if (!examiner_.yesNoAnswer("Есть заявки в БЗО?")) {
+    const Hint hint = [&] {
+        return changesHint(wordText(data_.currentWord, data_.columnCount), data_.expectedYes == 1);
+    };
+    if (!examiner_.yesNoAnswer("Есть заявки в БЗО?", hint)) {
         return false;
     }
     if (data_.expectedYes == 1) {
@@ -145,7 +161,11 @@ bool SecondScanRun::judgeSubscribers() {
         }
     }
     taskBox_.setAnswer(Question::Subscribers, taskBox_.answer(Question::Subscribers) + " ");
-    if (examiner_.typedAnswer(Question::Subscribers, expected, WrongTyped::Emptied)) {
+    const Hint hint = [&] {
+        return subscribersHint(data_.requestLine, data_.columnCount, data_.currentWord,
+                               expected.substr(0, expected.size() - 1));
+    };
+    if (examiner_.typedAnswer(Question::Subscribers, expected, WrongTyped::Emptied, hint)) {
         taskBox_.appendChangedSubscribers(expected);
         taskBox_.setAnswer(Question::NewState, "");
         taskBox_.ask(Question::NewState,
@@ -162,7 +182,11 @@ bool SecondScanRun::judgeNewState() {
                                      data_.currentWord[column];
     }
     const std::string expected = wordText(data_.newLineState, data_.columnCount);
-    if (!examiner_.typedAnswer(Question::NewState, expected, WrongTyped::Emptied)) {
+    const Hint hint = [&] {
+        return newStateHint(rowText(grids_.oldStates, servedLineRow(), data_.columnCount),
+                            wordText(data_.currentWord, data_.columnCount), expected);
+    };
+    if (!examiner_.typedAnswer(Question::NewState, expected, WrongTyped::Emptied, hint)) {
         return false;
     }
     for (int column = 0; column < data_.columnCount; ++column) {
