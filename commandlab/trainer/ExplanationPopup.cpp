@@ -6,10 +6,11 @@
 #include "commandlab/trainer/Questions.h"
 
 #include <algorithm>
-#include <string>
+#include <array>
+#include <span>
 #include <string_view>
-#include <vector>
 
+// The text is laid out in place, allocating nothing (see records/TextFill.h).
 namespace commandlab {
 
 namespace {
@@ -21,6 +22,7 @@ constexpr std::string_view kKeyText = " <PRESS ANY KEY> ";
 constexpr int kShadowColumns = 2, kShadowRows = 1;
 // Border and one blank on each side of the text.
 constexpr int kFrameColumns = 4;
+constexpr int kNarrowest = 24;
 
 // Rows the pop-up may take, shadow included, and whether it keeps clear of the box of the
 // request or buffer in work.
@@ -29,134 +31,173 @@ struct Band {
     bool clearOfBox;
 };
 
+constexpr int kLast = kScreenRows - 1;
+constexpr int kBelowFrames = 7;    // packet forming: under the prompt and status frames
+constexpr int kBelowQuestion = 14; // under the pop-up of the first-free question
+constexpr int kBelowWork = 10;     // issuing: under the work and unit frames
+constexpr int kBelowMessage = 15;  // issuing: under the message frame
+constexpr Band kWholeScreen = {2, kLast, false};
+
+constexpr Band kFirstFreeBands[] = {
+    {kBelowQuestion, kLast, true}, {kBelowFrames, kLast, true}, kWholeScreen};
+constexpr Band kFormingBands[] = {{kBelowFrames, kLast, true}, kWholeScreen};
+constexpr Band kListBands[] = {{kBelowWork, kLast, false}, kWholeScreen};
+constexpr Band kRestartBands[] = {
+    {kBelowMessage, kLast, false}, {kBelowWork, kLast, false}, kWholeScreen};
+constexpr Band kIssuingBands[] = {
+    {kBelowMessage, kLast, true}, {kBelowWork, kLast, true}, kWholeScreen};
+
 // In order of preference; the last band is the whole screen under the top line.
-std::vector<Band> BandsOf(std::int16_t step) {
-    constexpr int kBelowFrames = 7;    // packet forming: under the prompt and status frames
-    constexpr int kBelowQuestion = 14; // under the pop-up of the first-free question
-    constexpr int kBelowWork = 10;     // issuing: under the work and unit frames
-    constexpr int kBelowMessage = 15;  // issuing: under the message frame
-    constexpr int kLast = kScreenRows - 1;
+std::span<const Band> BandsOf(std::int16_t step) {
     switch (step) {
     case 2:
-        return {{kBelowQuestion, kLast, true}, {kBelowFrames, kLast, true}, {2, kLast, false}};
+        return kFirstFreeBands;
     case 1:
     case 3:
     case 4:
     case 5:
     case 6:
-        return {{kBelowFrames, kLast, true}, {2, kLast, false}};
+        return kFormingBands;
     case 7:
-        return {{kBelowWork, kLast, false}, {2, kLast, false}};
+        return kListBands;
     case 14:
-        return {{kBelowMessage, kLast, false}, {kBelowWork, kLast, false}, {2, kLast, false}};
+        return kRestartBands;
     default:
-        return {{kBelowMessage, kLast, true}, {kBelowWork, kLast, true}, {2, kLast, false}};
+        return kIssuingBands;
     }
 }
 
-int Cells(std::string_view utf8) {
-    return static_cast<int>(cp866::FromUtf8(utf8).size());
+// The text's rows in CP866, broken between words to a width.
+struct Rows {
+    std::array<std::array<char, kScreenColumns>, kScreenRows> cells;
+    std::array<int, kScreenRows> lengths{};
+    int count = 0;
+    int answerFrom = 0; // the first row of the last line, the answer
+
+    std::string_view Row(int i) const {
+        return {cells[static_cast<std::size_t>(i)].data(),
+                static_cast<std::size_t>(lengths[static_cast<std::size_t>(i)])};
+    }
+};
+
+// The cells of one word (CP866; what it lacks shows as '?'), at most `width` of them.
+int WordCells(std::string_view utf8, std::span<char> out) {
+    int n = 0;
+    for (std::size_t i = 0; i < utf8.size() && n < static_cast<int>(out.size());) {
+        const int code = cp866::FromUnicode(cp866::DecodeUtf8(utf8, i));
+        out[static_cast<std::size_t>(n++)] = code == cp866::kNoCode ? '?' : static_cast<char>(code);
+    }
+    return n;
 }
 
-// The lines broken between words to at most `width` cells; a word longer than that is cut.
-std::vector<std::string> Wrapped(const std::vector<std::string>& lines, int width) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines) {
-        const std::string cells = cp866::FromUtf8(line);
-        std::string current;
-        std::size_t at = 0;
-        while (at < cells.size()) {
-            std::size_t end = cells.find(' ', at);
-            if (end == std::string::npos) {
-                end = cells.size();
-            }
-            std::string word = cells.substr(at, end - at);
+// False when the text takes more than `maxRows` rows of `width`.
+bool Wrap(std::string_view text, int width, int maxRows, Rows& rows) {
+    rows.count = 0;
+    for (std::size_t lineStart = 0; lineStart <= text.size();) {
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) {
+            lineEnd = text.size();
+        }
+        if (rows.count == maxRows) {
+            return false;
+        }
+        rows.answerFrom = rows.count;
+        rows.lengths[static_cast<std::size_t>(rows.count++)] = 0;
+        for (std::size_t at = lineStart; at < lineEnd;) {
+            std::size_t end = text.find(' ', at);
+            end = end == std::string_view::npos || end > lineEnd ? lineEnd : end;
+            std::array<char, kScreenColumns> word;
+            const int cells = WordCells(text.substr(at, end - at), std::span(word).first(width));
             at = end + 1;
-            while (static_cast<int>(word.size()) > width) {
-                if (!current.empty()) {
-                    out.push_back(current);
-                    current.clear();
+            int* length = &rows.lengths[static_cast<std::size_t>(rows.count - 1)];
+            if (*length > 0 && *length + 1 + cells > width) {
+                if (rows.count == maxRows) {
+                    return false;
                 }
-                out.push_back(word.substr(0, static_cast<std::size_t>(width)));
-                word.erase(0, static_cast<std::size_t>(width));
+                length = &rows.lengths[static_cast<std::size_t>(rows.count++)];
+                *length = 0;
             }
-            if (current.empty()) {
-                current = word;
-            } else if (static_cast<int>(current.size() + 1 + word.size()) <= width) {
-                current += ' ' + word;
-            } else {
-                out.push_back(current);
-                current = word;
+            auto& row = rows.cells[static_cast<std::size_t>(rows.count - 1)];
+            if (*length > 0) {
+                row[static_cast<std::size_t>((*length)++)] = ' ';
+            }
+            for (int c = 0; c < cells; ++c) {
+                row[static_cast<std::size_t>((*length)++)] = word[static_cast<std::size_t>(c)];
             }
         }
-        out.push_back(current);
+        lineStart = lineEnd + 1;
     }
-    return out;
+    return true;
+}
+
+int LongestLine(std::string_view text) {
+    int longest = 0, cells = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            ++i;
+            cells = 0;
+            continue;
+        }
+        cp866::DecodeUtf8(text, i);
+        longest = std::max(longest, ++cells);
+    }
+    return longest;
 }
 
 struct Placement {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::vector<std::string> rows; // CP866
 };
 
 // The first band, and in it the wider side of the box in work, that holds the whole text.
-Placement Place(const LabData& data, std::int16_t step, const std::vector<std::string>& lines) {
-    int longest = Cells(kExplanationCaption) + 4;
-    for (const std::string& line : lines) {
-        longest = std::max(longest, Cells(line));
-    }
+Placement Place(const LabData& data, std::int16_t step, std::string_view text, Rows& rows) {
+    const int longest =
+        std::max(LongestLine(text), static_cast<int>(kExplanationCaption.size()) + 4);
     const int boxLeft = data.PacketColumn - 1, boxRight = boxLeft + box::kPitch - 1;
-    Placement placement;
     for (const Band& band : BandsOf(step)) {
-        std::vector<std::pair<int, int>> spans = {{1, kScreenColumns}};
+        std::array<std::array<int, 2>, 2> spans = {{{1, kScreenColumns}, {0, -1}}};
         if (band.clearOfBox) {
-            spans = {{1, boxLeft - 1}, {boxRight + 1, kScreenColumns}};
-            std::sort(spans.begin(), spans.end(),
-                      [](auto a, auto b) { return a.second - a.first > b.second - b.first; });
+            spans = {{{1, boxLeft - 1}, {boxRight + 1, kScreenColumns}}};
+            if (spans[0][1] - spans[0][0] < spans[1][1] - spans[1][0]) {
+                std::swap(spans[0], spans[1]);
+            }
         }
         for (const auto& [left, right] : spans) {
             const int room = right - left + 1 - kShadowColumns;
             const int width = std::min(room, longest + kFrameColumns);
-            if (width < kFrameColumns + 20) {
+            // Border, the rows, the key line and the shadow.
+            const int maxRows = band.bottom - band.top + 1 - 3 - kShadowRows;
+            if (width < kNarrowest || !Wrap(text, width - kFrameColumns, maxRows, rows)) {
                 continue;
             }
-            std::vector<std::string> rows = Wrapped(lines, width - kFrameColumns);
-            const int height = static_cast<int>(rows.size()) + 3; // border and the key line
-            if (height + kShadowRows > band.bottom - band.top + 1) {
-                continue;
-            }
-            placement.x1 = left + (room - width) / 2;
-            placement.x2 = placement.x1 + width - 1;
-            placement.y1 = band.top;
-            placement.y2 = band.top + height - 1;
-            placement.rows = std::move(rows);
-            return placement;
+            const int x1 = left + (room - width) / 2;
+            return {x1, band.top, x1 + width - 1, band.top + rows.count + 2};
         }
     }
     // Nothing so long is ever explained; the text is cut to the screen.
-    placement = {1, 2, kScreenColumns - kShadowColumns, kScreenRows - kShadowRows, {}};
-    placement.rows = Wrapped(lines, placement.x2 - placement.x1 + 1 - kFrameColumns);
-    placement.rows.resize(static_cast<std::size_t>(placement.y2 - placement.y1 - 2));
-    return placement;
+    constexpr int kRows = kScreenRows - 1 - 3 - kShadowRows;
+    Wrap(text, kScreenColumns - kShadowColumns - kFrameColumns, kScreenRows, rows);
+    rows.count = std::min(rows.count, kRows);
+    return {1, 2, kScreenColumns - kShadowColumns, 2 + rows.count + 2};
 }
 
 } // namespace
 
 void ShowExplanation(Lab& lab, std::int16_t step) {
-    const std::vector<std::string> lines = ExplainAnswer(lab.data, step);
-    if (lines.empty()) {
+    records::FixedText text;
+    ExplainAnswer(lab.data, step, text);
+    if (text.Empty()) {
         return;
     }
-    const Placement p = Place(lab.data, step, lines);
+    Rows rows;
+    const Placement p = Place(lab.data, step, text.View(), rows);
     lab.kit.OpenNote(p.x1, p.y1, p.x2, p.y2, kFrame);
-    const std::string caption = cp866::FromUtf8(kExplanationCaption);
     const int width = p.x2 - p.x1 + 1;
-    lab.kit.PutText(p.y1, p.x1 + (width - static_cast<int>(caption.size())) / 2, caption, kCaption);
+    lab.kit.PutText(p.y1, p.x1 + (width - static_cast<int>(kExplanationCaption.size())) / 2,
+                    kExplanationCaption, kCaption);
     // The answer is the last line, and may have been broken: its rows stand out.
-    const std::size_t answerRows = Wrapped({lines.back()}, width - kFrameColumns).size();
-    for (std::size_t i = 0; i < p.rows.size(); ++i) {
-        lab.kit.PutText(p.y1 + 1 + static_cast<int>(i), p.x1 + 2, p.rows[i],
-                        i + answerRows >= p.rows.size() ? kAnswer : kFrame);
+    for (int i = 0; i < rows.count; ++i) {
+        lab.kit.PutText(p.y1 + 1 + i, p.x1 + 2, rows.Row(i),
+                        i >= rows.answerFrom ? kAnswer : kFrame);
     }
     lab.kit.PutText(p.y2 - 1, p.x1 + (width - static_cast<int>(kKeyText.size())) / 2, kKeyText,
                     kKeyPrompt);

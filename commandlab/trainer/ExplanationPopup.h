@@ -3,14 +3,16 @@
 // or buffer in work), taken away with any key.
 #pragma once
 
+#include "commandlab/cells/Cp866.h"
 #include "commandlab/trainer/LabData.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace commandlab {
 
-// The text of the pop-up's caption, by which it is known on the screen.
-inline constexpr const char* kExplanationCaption = " ПОДСКАЗКА ";
+// The pop-up's caption, by which it is known on the screen.
+inline constexpr std::string_view kExplanationCaption = " ПОДСКАЗКА "_cp866;
 
 void ShowExplanation(Lab& lab, std::int16_t step);
 

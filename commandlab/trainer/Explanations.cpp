@@ -3,352 +3,338 @@
 #include "commandlab/cells/Cp866.h"
 #include "commandlab/trainer/LabDisplay.h"
 #include "commandlab/trainer/LabTables.h"
+#include "records/TextFill.h"
 
+#include <charconv>
 #include <span>
 #include <string_view>
 
+// Made in place, allocating nothing (see TextFill.h).
 namespace commandlab {
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = records::FixedText;
+using records::FillValue;
 
-std::string N(int value) {
-    return std::to_string(value);
+void Line(Lines& out, std::string_view pattern, std::initializer_list<FillValue> values) {
+    if (!out.Empty()) {
+        out.Append("\n");
+    }
+    out.Fill(pattern, values);
 }
 
-std::string Answer(const std::string& answer) {
-    return "Правильный ответ: " + answer;
+void AnswerLine(Lines& out, FillValue answer) {
+    Line(out, "Правильный ответ: {}", {answer});
 }
 
-std::string YesNo(bool yes) {
+std::string_view YesNo(bool yes) {
     return yes ? "Да" : "Нет";
 }
 
-// A kind's name without the blank that pads a three-letter one.
-std::string KindName(int kind) {
-    std::string name = cp866::ToUtf8(KindNames(kind));
-    return name.starts_with(' ') ? name.substr(1) : name;
-}
-
-// The digits of a 0/1 array as the screen shows them, a blank between two.
-std::string Bits(std::span<const std::int16_t> values, int length) {
-    std::string text;
-    for (int i = 0; i < length; ++i) {
-        text += (i == 0 ? "" : " ") + N(values[i]);
+// A short text made on the stack: numbers with what stands between them.
+class ShortText {
+public:
+    void Number(int value, std::string_view before = {}) {
+        Put(before);
+        size_ = static_cast<int>(std::to_chars(text_ + size_, text_ + kRoom, value).ptr - text_);
     }
-    return text;
-}
-
-std::string Joined(const std::vector<int>& values, std::string_view between) {
-    std::string text;
-    for (const int value : values) {
-        text += (text.empty() ? "" : std::string(between)) + N(value);
-    }
-    return text;
-}
-
-// The places 1..length of the array that hold a 1.
-std::vector<int> Ones(std::span<const std::int16_t> values, int length) {
-    std::vector<int> places;
-    for (int i = 0; i < length; ++i) {
-        if (values[i] == 1) {
-            places.push_back(i + 1);
+    void Put(std::string_view text) {
+        for (const char c : text) {
+            if (size_ < kRoom) {
+                text_[size_++] = c;
+            }
         }
     }
-    return places;
+    bool Empty() const { return size_ == 0; }
+    std::string_view View() const { return {text_, static_cast<std::size_t>(size_)}; }
+
+private:
+    static constexpr int kRoom = 64;
+    char text_[kRoom];
+    int size_ = 0;
+};
+
+// The digits of a 0/1 array as the screen shows them, a blank between two.
+ShortText Bits(std::span<const std::int16_t> values, int length) {
+    ShortText text;
+    for (int i = 0; i < length; ++i) {
+        text.Number(values[i], i == 0 ? "" : " ");
+    }
+    return text;
 }
 
-std::string PlacesWord(const std::vector<int>& places) {
-    return places.size() == 1 ? "на месте " : "на местах ";
+// The places 1..length of the array that hold a 1, as "2, 5"; how many in `count`.
+ShortText Ones(std::span<const std::int16_t> values, int length, int& count) {
+    ShortText text;
+    count = 0;
+    for (int i = 0; i < length; ++i) {
+        if (values[i] == 1) {
+            text.Number(i + 1, count++ == 0 ? "" : ", ");
+        }
+    }
+    return text;
 }
 
-Lines ExplainLink(const LabData& d) {
+std::string_view PlacesWord(int count) {
+    return count == 1 ? "на месте" : "на местах";
+}
+
+std::string_view KindName(int kind) {
+    return KindWords(kind);
+}
+
+ShortText FieldsText(const CommandTable& packet, int k) {
+    ShortText text;
+    for (int f = 1; f <= kCommandFields; ++f) {
+        text.Number(packet[f][k], f == 1 ? "" : ",");
+    }
+    return text;
+}
+
+void ExplainLink(const LabData& d, Lines& out) {
     const int k = d.CurrentKind, s = d.StepInput, o = d.StepOutput;
     const int a = d.SwitchA, b = d.SwitchB;
-    const std::string subscriber = k == 3 || k == set_kind::kShkB ? "АК-Б" : "АК-А";
-    return {
-        subscriber + " " + N(s) + " включён в коммутатор звена А:",
-        "A = (" + subscriber + "-1) div NA + 1 = (" + N(s) + "-1) div " + N(d.NA) +
-            " + 1 = " + N(a) + ".",
-        KindName(k) + " " + N(d.SetNumber) + " включён в выход " + N(o) +
-            ", он в коммутаторе звена В:",
-        "B = (выход-1) div MB + 1 = (" + N(o) + "-1) div " + N(d.MB) + " + 1 = " + N(b) + ".",
-        "ПЛ-АБ между ними: (A-1)·MA + B = (" + N(a) + "-1)·" + N(d.MA) + " + " + N(b) + " = " +
-            N(d.LinkAB) + ".",
-        Answer(N(d.LinkAB)),
-    };
+    const std::string_view subscriber = k == 3 || k == set_kind::kShkB ? "АК-Б" : "АК-А";
+    Line(out, "{} {} включён в коммутатор звена А:", {subscriber, s});
+    Line(out, "A = ({}-1) div NA + 1 = ({}-1) div {} + 1 = {}.", {subscriber, s, d.NA, a});
+    Line(out, "{} {} включён в выход {}, он в коммутаторе звена В:", {KindName(k), d.SetNumber, o});
+    Line(out, "B = (выход-1) div MB + 1 = ({}-1) div {} + 1 = {}.", {o, d.MB, b});
+    Line(out, "ПЛ-АБ между ними: (A-1)·MA + B = ({}-1)·{} + {} = {}.", {a, d.MA, b, d.LinkAB});
+    AnswerLine(out, d.LinkAB);
 }
 
-Lines ExplainFirstFree(const LabData& d) {
-    return {
-        "Массив состояний БПК: " + Bits(d.BufferState.Span(), kBufferCount) +
-            " (1 - свободен, 0 - занят).",
-        "Первая слева 1 стоит на месте " + N(d.FirstFree) + ": это первый свободный БПК.",
-        Answer(N(d.FirstFree)),
-    };
+void ExplainFirstFree(const LabData& d, Lines& out) {
+    Line(out, "Массив состояний БПК: {} (1 - свободен, 0 - занят).",
+         {Bits(d.BufferState.Span(), kBufferCount).View()});
+    Line(out, "Первая слева 1 стоит на месте {}: это первый свободный БПК.", {d.FirstFree});
+    AnswerLine(out, d.FirstFree);
 }
 
-// An array edited in place: why one element changes, the array before and after, and the
-// first place where the student's digits part from it.
-Lines ExplainBitEdit(const LabData& d, Lines why, std::span<const std::int16_t> copy,
-                     std::span<const std::int16_t> model, int length) {
-    Lines lines = std::move(why);
-    lines.push_back("Было:  " + Bits(copy, length));
-    lines.push_back("Стало: " + Bits(model, length));
+// An array edited in place, after the lines that say why one element changes: the array
+// before and after, and the first place where the student's digits part from it.
+void ExplainBitEdit(const LabData& d, std::span<const std::int16_t> copy,
+                    std::span<const std::int16_t> model, int length, Lines& out) {
+    const ShortText after = Bits(model, length);
+    Line(out, "Было:  {}", {Bits(copy, length).View()});
+    Line(out, "Стало: {}", {after.View()});
     for (int i = 1; i <= length; ++i) {
         if (d.Scratch[i] != model[i - 1]) {
-            lines.push_back("На месте " + N(i) + " введено " + N(d.Scratch[i]) + ", а нужно " +
-                            N(model[i - 1]) + ".");
+            Line(out, "На месте {} введено {}, а нужно {}.", {i, d.Scratch[i], model[i - 1]});
             break;
         }
     }
-    lines.push_back(Answer(Bits(model, length)));
-    return lines;
+    AnswerLine(out, after.View());
 }
 
-Lines ExplainStateEdit(const LabData& d) {
-    const std::string b = N(d.CurrentBuffer);
-    return ExplainBitEdit(d,
-                          {"ППК записывается в БПК-" + b + ", и он становится занят:",
-                           "на месте " + b + " 1 сменяется на 0, остальное не меняется."},
-                          d.BufferStateCopy.Span(), d.BufferState.Span(), kBufferCount);
+void ExplainStateEdit(const LabData& d, Lines& out) {
+    Line(out, "ППК записывается в БПК-{}, и он становится занят:", {d.CurrentBuffer});
+    Line(out, "на месте {} 1 сменяется на 0, остальное не меняется.", {d.CurrentBuffer});
+    ExplainBitEdit(d, d.BufferStateCopy.Span(), d.BufferState.Span(), kBufferCount, out);
 }
 
-Lines ExplainLength(const LabData& d) {
-    std::string forming;
+void ExplainLength(const LabData& d, Lines& out) {
+    ShortText forming;
     int formingSteps = 0;
     for (int step = 1; step <= d.StepCount; ++step) {
         if (StepHasCommands(step, d.CallStage) == 1) {
-            forming += std::string(formingSteps == 0 ? "" : ", ") + N(step) + " (" +
-                       KindName(StepKind(step, d.CallStage)) + ")";
-            ++formingSteps;
+            forming.Number(step, formingSteps++ == 0 ? "" : ", ");
+            forming.Put(" (");
+            forming.Put(KindName(StepKind(step, d.CallStage)));
+            forming.Put(")");
         }
     }
-    const bool one = formingSteps == 1;
-    return {
-        "ЭОВ " + N(d.CallStage) + ": " + N(d.StepCount) + " " +
-            std::string(ByCount(d.StepCount, "шаг", "шага", "шагов")) + "; ПК " +
-            (one ? "формирует шаг " : "формируют шаги ") + forming + ".",
-        "Каждый такой шаг даёт 2 ПК: коммутатору звена А и звена В.",
-        "Длина ППК = 2·" + N(formingSteps) + " = " + N(d.CommandCount) + ".",
-        Answer(N(d.CommandCount)),
-    };
+    Line(out, "ЭОВ {}: {} {}; ПК {} {}.",
+         {d.CallStage, d.StepCount, ByCount(d.StepCount, "шаг", "шага", "шагов"),
+          formingSteps == 1 ? "формирует шаг" : "формируют шаги", forming.View()});
+    Line(out, "Каждый такой шаг даёт 2 ПК: коммутатору звена А и звена В.", {});
+    Line(out, "Длина ППК = 2·{} = {}.", {formingSteps, d.CommandCount});
+    AnswerLine(out, d.CommandCount);
 }
 
-std::string FieldsText(const Command& command) {
-    std::string text;
-    for (int f = 1; f <= kCommandFields; ++f) {
-        text += (f == 1 ? "" : ",") + N(command[f]);
-    }
-    return text;
-}
-
-Command PacketCommand(const LabData& d, int k) {
-    Command command;
-    for (int f = 1; f <= kCommandFields; ++f) {
-        command[f] = d.Packet[f][k];
-    }
-    return command;
-}
-
-// A command the current request's steps compose, with how its fields follow.
-struct Derived {
-    Command command;
-    std::string how;
-    bool used = false;
-};
-
-std::vector<Derived> ComposedCommands(const LabData& d) {
-    std::vector<Derived> commands;
+// Command k of Packet, with how its fields follow from the step that composed it: the step
+// whose stage-A or stage-B command has the same fields.
+void DerivedCommand(const LabData& d, int k, Lines& out) {
+    const ShortText fields = FieldsText(d.Packet, k);
     for (int step = 1; step <= d.StepCount; ++step) {
         if (StepHasCommands(step, d.CallStage) != 1) {
             continue;
         }
         const StepTrace& t = d.StepTraces[step];
         const std::int16_t operation = StepOperation(step, d.CallStage);
-        const std::string head = "шаг " + N(step) + " (" + KindName(t.kind) + "), звено ";
         const int ya = t.input - (t.switchA - 1) * d.NA;
         const int yb = t.output - (t.switchB - 1) * d.MB;
-        Derived a{{},
-                  head + "А: NПУУ = A = " + N(t.switchA) + ", Y = " + N(t.input) + "-(" +
-                      N(t.switchA) + "-1)·" + N(d.NA) + " = " + N(ya) +
-                      ", X = B = " + N(t.switchB)};
-        a.command[field::kPending] = 1;
-        a.command[field::kOperation] = operation;
-        a.command[field::kDevice] = t.switchA;
-        a.command[field::kY] = static_cast<std::int16_t>(ya);
-        a.command[field::kX] = t.switchB;
-        Derived b{{},
-                  head + "В: NПУУ = KA+B = " + N(d.KA) + "+" + N(t.switchB) + " = " +
-                      N(d.KA + t.switchB) + ", Y = " + N(t.output) + "-(" + N(t.switchB) + "-1)·" +
-                      N(d.MB) + " = " + N(yb) + ", X = A = " + N(t.switchA)};
-        b.command[field::kPending] = 1;
-        b.command[field::kOperation] = operation;
-        b.command[field::kDevice] = static_cast<std::int16_t>(d.KA + t.switchB);
-        b.command[field::kY] = static_cast<std::int16_t>(yb);
-        b.command[field::kX] = t.switchA;
-        commands.push_back(a);
-        commands.push_back(b);
-    }
-    return commands;
-}
-
-Lines ExplainCommand(const LabData& d) {
-    std::string typed;
-    for (int f = 1; f <= kCommandFields; ++f) {
-        typed += (f == 1 ? "" : ",") + N(d.Scratch[f]);
-    }
-    Lines lines = {"Введено " + typed + ": такой ПК нет среди ещё не введённых.",
-                   "Не введены (ПВ 1, КО шага, затем NПУУ, Y, X коммутатора):"};
-    std::vector<Derived> composed = ComposedCommands(d);
-    for (int k = 1; k <= d.Unmatched; ++k) {
-        const Command command = PacketCommand(d, k);
-        std::string line = FieldsText(command);
-        for (Derived& candidate : composed) {
-            if (!candidate.used && candidate.command == command) {
-                candidate.used = true;
-                line += " - " + candidate.how;
-                break;
-            }
+        const auto is = [&](int device, int y, int x) {
+            return d.Packet[field::kPending][k] == 1 &&
+                   d.Packet[field::kOperation][k] == operation &&
+                   d.Packet[field::kDevice][k] == device && d.Packet[field::kY][k] == y &&
+                   d.Packet[field::kX][k] == x;
+        };
+        if (is(t.switchA, ya, t.switchB)) {
+            Line(out,
+                 "{} - шаг {} ({}), звено А: NПУУ = A = {}, Y = {}-({}-1)·{} = {}, X = B = {}.",
+                 {fields.View(), step, KindName(t.kind), t.switchA, t.input, t.switchA, d.NA, ya,
+                  t.switchB});
+            return;
         }
-        lines.push_back(line + ".");
+        if (is(d.KA + t.switchB, yb, t.switchA)) {
+            Line(out,
+                 "{} - шаг {} ({}), звено В: NПУУ = KA+B = {}+{} = {}, Y = {}-({}-1)·{} = {}, "
+                 "X = A = {}.",
+                 {fields.View(), step, KindName(t.kind), d.KA, t.switchB, d.KA + t.switchB,
+                  t.output, t.switchB, d.MB, yb, t.switchA});
+            return;
+        }
     }
-    lines.push_back("ПК можно вводить в любом порядке.");
-    lines.push_back(Answer(FieldsText(PacketCommand(d, 1))));
-    return lines;
+    Line(out, "{}.", {fields.View()});
 }
 
-Lines ExplainFieldEdit(const LabData& d) {
-    const std::string b = N(d.CurrentBuffer);
-    return ExplainBitEdit(d,
-                          {"ППК в БПК-" + b + " ждёт выдачи: в поле заявок на месте " + b,
-                           "0 сменяется на 1, остальное не меняется."},
-                          d.RequestFieldCopy.Span(), d.RequestField.Span(), kBufferCount);
+void ExplainCommand(const LabData& d, Lines& out) {
+    ShortText typed;
+    for (int f = 1; f <= kCommandFields; ++f) {
+        typed.Number(d.Scratch[f], f == 1 ? "" : ",");
+    }
+    Line(out, "Введено {}: такой ПК нет среди ещё не введённых.", {typed.View()});
+    Line(out, "Не введены (ПВ 1, КО шага, затем NПУУ, Y, X коммутатора):", {});
+    for (int k = 1; k <= d.Unmatched; ++k) {
+        DerivedCommand(d, k, out);
+    }
+    Line(out, "ПК можно вводить в любом порядке.", {});
+    AnswerLine(out, FieldsText(d.Packet, 1).View());
 }
 
-Lines ExplainPendingList(const LabData& d) {
-    const std::vector<int> places = Ones(d.RequestField.Span(), kBufferCount);
-    Lines lines = {
-        "Поле заявок: " + Bits(d.RequestField.Span(), kBufferCount) + "; 1 стоит " +
-            PlacesWord(places) + Joined(places, ", ") + ".",
-        "Номера этих БПК вводятся слева направо, каждый через Enter.",
-    };
+void ExplainFieldEdit(const LabData& d, Lines& out) {
+    Line(out, "ППК в БПК-{} ждёт выдачи: в поле заявок на месте {}",
+         {d.CurrentBuffer, d.CurrentBuffer});
+    Line(out, "0 сменяется на 1, остальное не меняется.", {});
+    ExplainBitEdit(d, d.RequestFieldCopy.Span(), d.RequestField.Span(), kBufferCount, out);
+}
+
+void ExplainPendingList(const LabData& d, Lines& out) {
+    int count = 0;
+    const ShortText places = Ones(d.RequestField.Span(), kBufferCount, count);
+    Line(out, "Поле заявок: {}; 1 стоит {} {}.",
+         {Bits(d.RequestField.Span(), kBufferCount).View(), PlacesWord(count), places.View()});
+    Line(out, "Номера этих БПК вводятся слева направо, каждый через Enter.", {});
     for (int i = 1; i <= d.PendingCount; ++i) {
         if (d.Scratch[i] != d.PendingList[i]) {
-            lines.push_back(N(i) + "-м введено " + N(d.Scratch[i]) + ", а нужно " +
-                            N(d.PendingList[i]) + ".");
+            Line(out, "{}-м введено {}, а нужно {}.", {i, d.Scratch[i], d.PendingList[i]});
             break;
         }
     }
-    lines.push_back(Answer(Joined(places, ", ")));
-    return lines;
+    AnswerLine(out, places.View());
 }
 
-std::string CommandOfBuffer(const LabData& d) {
-    return "ПК-" + N(d.CommandNo) + " БПК-" + N(d.CurrentBuffer);
-}
-
-Lines ExplainNeed(const LabData& d) {
+void ExplainNeed(const LabData& d, Lines& out) {
     const bool pending = d.PacketStore[d.CurrentBuffer][field::kPending][d.CommandNo] == 1;
-    return {
-        "В " + CommandOfBuffer(d) + " ПВ = " + (pending ? "1" : "0") + ": " +
-            (pending ? "команда ещё не выдана, выдать её нужно."
-                     : "команда уже выдана при прошлом запуске."),
-        Answer(YesNo(pending)),
-    };
+    Line(out, "В ПК-{} БПК-{} ПВ = {}: {}",
+         {d.CommandNo, d.CurrentBuffer, pending ? 1 : 0,
+          pending ? "команда ещё не выдана, выдать её нужно."
+                  : "команда уже выдана при прошлом запуске."});
+    AnswerLine(out, YesNo(pending));
 }
 
-Lines ExplainPossibility(const LabData& d) {
+void ExplainPossibility(const LabData& d, Lines& out) {
     const int unit = d.CommandDevice;
     const bool free = d.DeviceState[unit] == 1;
-    return {
-        CommandOfBuffer(d) + " адресована ПУУ " + N(unit) + " (NПУУ = " + N(unit) + ").",
-        "Массив состояний ПУУ: " + Bits(d.DeviceState.Span(), d.DeviceCount) + "; на месте " +
-            N(unit) + " стоит " + (free ? "1:" : "0:"),
-        free ? "ПУУ свободен, выдать ПК можно." : "ПУУ уже занят в этом запуске, выдать ПК нельзя.",
-        Answer(YesNo(free)),
-    };
+    Line(out, "ПК-{} БПК-{} адресована ПУУ {} (NПУУ = {}).",
+         {d.CommandNo, d.CurrentBuffer, unit, unit});
+    Line(out, "Массив состояний ПУУ: {}; на месте {} стоит {}:",
+         {Bits(d.DeviceState.Span(), d.DeviceCount).View(), unit, free ? 1 : 0});
+    Line(out,
+         free ? "ПУУ свободен, выдать ПК можно."
+              : "ПУУ уже занят в этом запуске, выдать ПК нельзя.",
+         {});
+    AnswerLine(out, YesNo(free));
 }
 
-Lines ExplainMark(const LabData& d) {
-    return {
-        CommandOfBuffer(d) + " выдана: в её поле ПВ 1 сменяется на 0,",
-        "чтобы при следующем запуске её не выдавать снова.",
-        Answer("0"),
-    };
+void ExplainMark(const LabData& d, Lines& out) {
+    Line(out, "ПК-{} БПК-{} выдана: в её поле ПВ 1 сменяется на 0,",
+         {d.CommandNo, d.CurrentBuffer});
+    Line(out, "чтобы при следующем запуске её не выдавать снова.", {});
+    AnswerLine(out, 0);
 }
 
-Lines ExplainUnitEdit(const LabData& d) {
-    const std::string unit = N(d.CommandDevice);
-    return ExplainBitEdit(
-        d,
-        {CommandOfBuffer(d) + " выдана в ПУУ " + unit + ", до следующего запуска он занят:",
-         "на месте " + unit + " 1 сменяется на 0, остальное не меняется."},
-        d.DeviceStateCopy.Span(), d.DeviceState.Span(), d.DeviceCount);
+void ExplainUnitEdit(const LabData& d, Lines& out) {
+    Line(out, "ПК-{} БПК-{} выдана в ПУУ {}, до следующего запуска он занят:",
+         {d.CommandNo, d.CurrentBuffer, d.CommandDevice});
+    Line(out, "на месте {} 1 сменяется на 0, остальное не меняется.", {d.CommandDevice});
+    ExplainBitEdit(d, d.DeviceStateCopy.Span(), d.DeviceState.Span(), d.DeviceCount, out);
 }
 
-Lines ExplainWithdrawal(const LabData& d) {
-    std::vector<int> waiting;
+void ExplainWithdrawal(const LabData& d, Lines& out) {
+    ShortText waiting;
+    int count = 0;
     for (int k = 1; k <= d.PacketLength[d.CurrentBuffer]; ++k) {
         if (d.PacketStore[d.CurrentBuffer][field::kPending][k] == 1) {
-            waiting.push_back(k);
+            waiting.Number(k, count++ == 0 ? "" : ", ");
         }
     }
-    const std::string b = N(d.CurrentBuffer);
-    if (waiting.empty()) {
-        return {
-            "У всех ПК БПК-" + b + " ПВ = 0: все выданы, заявку снять следует.",
-            Answer(YesNo(true)),
-        };
+    if (count == 0) {
+        Line(out, "У всех ПК БПК-{} ПВ = 0: все выданы, заявку снять следует.", {d.CurrentBuffer});
+    } else {
+        Line(out,
+             count == 1 ? "ПК-{} БПК-{} не выдана (ПВ = 1): её ПУУ был занят."
+                        : "ПК {} БПК-{} не выданы (ПВ = 1): их ПУУ были заняты.",
+             {waiting.View(), d.CurrentBuffer});
+        Line(out, "Заявка остаётся до следующего запуска.", {});
     }
-    const bool one = waiting.size() == 1;
-    return {
-        std::string(one ? "ПК-" : "ПК ") + Joined(waiting, ", ") + " БПК-" + b +
-            (one ? " не выдана (ПВ = 1): её ПУУ был занят."
-                 : " не выданы (ПВ = 1): их ПУУ были заняты."),
-        "Заявка остаётся до следующего запуска.",
-        Answer(YesNo(false)),
-    };
+    AnswerLine(out, YesNo(count == 0));
 }
 
-Lines ExplainIssueFieldEdit(const LabData& d) {
-    const std::string b = N(d.CurrentBuffer);
-    return ExplainBitEdit(d,
-                          {"Все ПК БПК-" + b + " выданы, его заявка снимается:",
-                           "на месте " + b + " 1 сменяется на 0, остальное не меняется."},
-                          d.RequestFieldCopy.Span(), d.RequestField.Span(), kBufferCount);
+void ExplainIssueFieldEdit(const LabData& d, Lines& out) {
+    Line(out, "Все ПК БПК-{} выданы, его заявка снимается:", {d.CurrentBuffer});
+    Line(out, "на месте {} 1 сменяется на 0, остальное не меняется.", {d.CurrentBuffer});
+    ExplainBitEdit(d, d.RequestFieldCopy.Span(), d.RequestField.Span(), kBufferCount, out);
 }
 
-Lines ExplainRestart(const LabData& d) {
-    const std::vector<int> places = Ones(d.RequestField.Span(), kBufferCount);
-    if (places.empty()) {
-        return {
-            "В поле заявок не осталось ни одной 1: все ПК выданы, запуск не нужен.",
-            Answer(YesNo(false)),
-        };
+void ExplainRestart(const LabData& d, Lines& out) {
+    int count = 0;
+    const ShortText places = Ones(d.RequestField.Span(), kBufferCount, count);
+    if (count == 0) {
+        Line(out, "В поле заявок не осталось ни одной 1: все ПК выданы, запуск не нужен.", {});
+    } else {
+        Line(out, "В поле заявок остались 1 {} {}: эти БПК ждут выдачи, нужен ещё запуск.",
+             {PlacesWord(count), places.View()});
     }
-    return {
-        "В поле заявок остались 1 " + PlacesWord(places) + Joined(places, ", ") +
-            ": эти БПК ждут выдачи, нужен ещё запуск.",
-        Answer(YesNo(true)),
-    };
+    AnswerLine(out, YesNo(count != 0));
 }
 
 } // namespace
 
-std::vector<std::string> ExplainAnswer(const LabData& data, std::int16_t step) {
-    using Explain = Lines (*)(const LabData&);
-    static constexpr Explain kByStep[] = {
-        ExplainLink,           ExplainFirstFree, ExplainStateEdit,   ExplainLength,
-        ExplainCommand,        ExplainFieldEdit, ExplainPendingList, ExplainNeed,
-        ExplainPossibility,    ExplainMark,      ExplainUnitEdit,    ExplainWithdrawal,
-        ExplainIssueFieldEdit, ExplainRestart,
-    };
-    if (step < 1 || step > static_cast<int>(std::size(kByStep))) {
-        return {};
+void ExplainAnswer(const LabData& data, std::int16_t step, records::FixedText& out) {
+    switch (step) {
+    case 1:
+        return ExplainLink(data, out);
+    case 2:
+        return ExplainFirstFree(data, out);
+    case 3:
+        return ExplainStateEdit(data, out);
+    case 4:
+        return ExplainLength(data, out);
+    case 5:
+        return ExplainCommand(data, out);
+    case 6:
+        return ExplainFieldEdit(data, out);
+    case 7:
+        return ExplainPendingList(data, out);
+    case 8:
+        return ExplainNeed(data, out);
+    case 9:
+        return ExplainPossibility(data, out);
+    case 10:
+        return ExplainMark(data, out);
+    case 11:
+        return ExplainUnitEdit(data, out);
+    case 12:
+        return ExplainWithdrawal(data, out);
+    case 13:
+        return ExplainIssueFieldEdit(data, out);
+    case 14:
+        return ExplainRestart(data, out);
+    default:
+        return;
     }
-    return kByStep[step - 1](data);
 }
 
 } // namespace commandlab

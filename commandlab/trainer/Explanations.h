@@ -4,15 +4,14 @@
 #pragma once
 
 #include "commandlab/trainer/LabData.h"
+#include "records/TextFill.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace commandlab {
 
-// The lines (UTF-8) that explain question `step` (1..14); the last one is
-// "Правильный ответ: X".
-std::vector<std::string> ExplainAnswer(const LabData& data, std::int16_t step);
+// Appends the lines (UTF-8, each after a line break but the first) that explain question
+// `step` (1..14); the last one is "Правильный ответ: X". Nothing for another step.
+void ExplainAnswer(const LabData& data, std::int16_t step, records::FixedText& out);
 
 } // namespace commandlab

@@ -16,6 +16,8 @@ inline constexpr int kMaxSteps = 5;
 // The four letters of kind k (1..7): КПН, КСГ, КПВ, ККПВ, КПЗ, ШК-А, ШК-Б. Three-letter
 // names begin with a blank; a name is printed letter by letter, NameLength letters.
 std::string_view KindNames(int kind);
+// The same names as UTF-8 words, without the padding blank, for texts made as the program runs.
+std::string_view KindWords(int kind);
 
 // Step i (1..5) of call stage s (1..6).
 std::int16_t StepKind(int step, int stage);

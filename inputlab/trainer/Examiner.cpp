@@ -6,7 +6,7 @@
 Examiner::Examiner(TaskBox& taskBox, ExerciseData& data) : taskBox_(taskBox), data_(data) {}
 
 bool Examiner::typedAnswer(Question question, const std::string& expected, WrongTyped onWrong,
-                           const Hint& hint) {
+                           Hint hint) {
     data_.answerCount += 1;
     if (taskBox_.answer(question) == expected) {
         return true;
@@ -15,7 +15,7 @@ bool Examiner::typedAnswer(Question question, const std::string& expected, Wrong
     return false;
 }
 
-bool Examiner::numberAnswer(Question question, int expected, const Hint& hint) {
+bool Examiner::numberAnswer(Question question, int expected, Hint hint) {
     // Converted before counting: letters typed again and again must not raise the share of
     // right answers.
     const int typed = ui::toInteger(taskBox_.answer(question));
@@ -27,7 +27,7 @@ bool Examiner::numberAnswer(Question question, int expected, const Hint& hint) {
     return false;
 }
 
-bool Examiner::yesNoAnswer(const std::string& question, const Hint& hint) {
+bool Examiner::yesNoAnswer(const std::string& question, Hint hint) {
     data_.answerCount += 1;
     data_.answeredYes = taskBox_.askYesNo(question) ? 1 : 0;
     if (data_.answeredYes == data_.expectedYes) {
@@ -37,13 +37,13 @@ bool Examiner::yesNoAnswer(const std::string& question, const Hint& hint) {
     return false;
 }
 
-void Examiner::countWrong(const Question* emptied, const Hint& hint) {
+void Examiner::countWrong(const Question* emptied, Hint hint) {
     data_.errorCount += 1;
     taskBox_.showErrorCount(data_.errorCount);
     if (emptied) {
         taskBox_.setAnswer(*emptied, "");
     }
     if (data_.practice) {
-        taskBox_.hint(hint());
+        taskBox_.hint(std::string(hint));
     }
 }

@@ -43,8 +43,11 @@ bool FirstScanRun::pollLine() {
 
 bool FirstScanRun::judgeOldState() {
     const std::string expected = rowText(grids_.oldStates, data_.lineIndex, data_.columnCount);
-    const Hint hint = [&] { return oldStateHint(data_.lineIndex + 1, expected); };
-    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied, hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        oldStateHint(hint, data_.lineIndex + 1, expected);
+    }
+    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied, hint.View())) {
         data_.step = Step::JudgeChangeWord;
         taskBox_.ask(Question::ChangeWord, changeWordQuestion);
     }
@@ -55,12 +58,12 @@ bool FirstScanRun::judgeChangeWord() {
     data_.changeWord =
         changeWordOf(grids_.oldStates, grids_.firstPoll, data_.lineIndex, data_.columnCount);
     const std::string expected = wordText(data_.changeWord, data_.columnCount);
-    const Hint hint = [&] {
-        return changeWordHint(rowText(grids_.oldStates, data_.lineIndex, data_.columnCount), "COC1",
-                              rowText(grids_.firstPoll, data_.lineIndex, data_.columnCount),
-                              expected);
-    };
-    if (!examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied, hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        changeWordHint(hint, rowText(grids_.oldStates, data_.lineIndex, data_.columnCount), "COC1",
+                       rowText(grids_.firstPoll, data_.lineIndex, data_.columnCount), expected);
+    }
+    if (!examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied, hint.View())) {
         return false;
     }
     data_.expectedYes = holdsOne(data_.changeWord, data_.columnCount) ? 1 : 0;
@@ -69,10 +72,11 @@ bool FirstScanRun::judgeChangeWord() {
 }
 
 bool FirstScanRun::askForRequest() {
-    const Hint hint = [&] {
-        return requestHint(wordText(data_.changeWord, data_.columnCount), data_.expectedYes == 1);
-    };
-    if (!examiner_.yesNoAnswer("Есть заявки в БПЗ?", hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        requestHint(hint, data_.changeWord, data_.columnCount, data_.expectedYes == 1);
+    }
+    if (!examiner_.yesNoAnswer("Есть заявки в БПЗ?", hint.View())) {
         return false;
     }
     if (data_.expectedYes == 1) {
@@ -86,8 +90,11 @@ bool FirstScanRun::askForRequest() {
 
 // Buffer cells are numbered from 1 and filled in order: the free one follows the last filled.
 bool FirstScanRun::fileRequest() {
-    const Hint hint = [&] { return freeCellHint(data_.filledCells); };
-    if (!examiner_.numberAnswer(Question::FreeCell, data_.filledCells + 1, hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        freeCellHint(hint, data_.filledCells);
+    }
+    if (!examiner_.numberAnswer(Question::FreeCell, data_.filledCells + 1, hint.View())) {
         return false;
     }
     grids_.requests.setCell(0, data_.filledCells, std::to_string(data_.lineIndex + 1));

@@ -4,83 +4,101 @@
 
 namespace {
 
-std::string answerLine(const std::string& answer) {
-    return "Правильный ответ: " + answer;
+using records::FixedText;
+
+void answerLine(FixedText& out, std::string_view answer) {
+    out.Fill("\nПравильный ответ: {}", {answer});
 }
 
-std::string yesNo(bool yes) {
+std::string_view yesNo(bool yes) {
     return yes ? "Да" : "Нет";
+}
+
+// The digits of a word, as the window shows them.
+void appendWord(FixedText& out, const Word& word, int columns) {
+    for (int column = 0; column < columns; ++column) {
+        out.Append(word[column]);
+    }
 }
 
 } // namespace
 
-std::string oldStateHint(int line, const std::string& oldRow) {
-    return "Старое состояние линейки " + std::to_string(line) + " записано в MSKTold, строка " +
-           std::to_string(line) + ": " + oldRow + ".\n" + answerLine(oldRow);
+void oldStateHint(FixedText& out, int line, std::string_view oldRow) {
+    out.Fill("Старое состояние линейки {} записано в MSKTold, строка {}: {}.",
+             {line, line, oldRow});
+    answerLine(out, oldRow);
 }
 
-std::string changeWordHint(const std::string& oldRow, const std::string& pollGrid,
-                           const std::string& pollRow, const std::string& word) {
-    return "Старое состояние (MSKTold): " + oldRow + "\nРезультат опроса (" + pollGrid +
-           "): " + pollRow +
-           "\nВ слове изменения 1 там, где в старом состоянии 0, а опрос дал 1; "
-           "во всех остальных позициях 0.\n" +
-           answerLine(word);
+void changeWordHint(FixedText& out, std::string_view oldRow, std::string_view pollGrid,
+                    std::string_view pollRow, std::string_view word) {
+    out.Fill("Старое состояние (MSKTold): {}\nРезультат опроса ({}): {}\n"
+             "В слове изменения 1 там, где в старом состоянии 0, а опрос дал 1; "
+             "во всех остальных позициях 0.",
+             {oldRow, pollGrid, pollRow});
+    answerLine(out, word);
 }
 
-std::string requestHint(const std::string& changeWord, bool yes) {
-    return "Слово изменения " + changeWord +
-           (yes ? " содержит 1: линейка подаёт заявку в БПЗ."
-                : " не содержит ни одной 1: заявки от линейки нет.") +
-           "\n" + answerLine(yesNo(yes));
+void requestHint(FixedText& out, const Word& changeWord, int columns, bool yes) {
+    out.Append("Слово изменения ");
+    appendWord(out, changeWord, columns);
+    out.Append(yes ? " содержит 1: линейка подаёт заявку в БПЗ."
+                   : " не содержит ни одной 1: заявки от линейки нет.");
+    answerLine(out, yesNo(yes));
 }
 
-std::string freeCellHint(int filled) {
-    return "Ячейки БПЗ заполняются по порядку с 1; заполнено " + std::to_string(filled) +
-           ", свободна следующая: " + std::to_string(filled) +
-           " + 1 = " + std::to_string(filled + 1) + ".\n" + answerLine(std::to_string(filled + 1));
+void freeCellHint(FixedText& out, int filled) {
+    out.Fill("Ячейки БПЗ заполняются по порядку с 1; заполнено {}, свободна следующая: "
+             "{} + 1 = {}.\nПравильный ответ: {}",
+             {filled, filled, filled + 1, filled + 1});
 }
 
-std::string requestsLeftHint(int waiting) {
-    return (waiting != 0 ? "В БПЗ ждут обслуживания заявок: " + std::to_string(waiting) + "."
-                         : std::string("Все заявки БПЗ обслужены, ни одной не осталось.")) +
-           "\n" + answerLine(yesNo(waiting != 0));
+void requestsLeftHint(FixedText& out, int waiting) {
+    if (waiting != 0) {
+        out.Fill("В БПЗ ждут обслуживания заявок: {}.", {waiting});
+    } else {
+        out.Append("Все заявки БПЗ обслужены, ни одной не осталось.");
+    }
+    answerLine(out, yesNo(waiting != 0));
 }
 
-std::string stabilityWordHint(const std::string& filed, const std::string& repeated,
-                              const std::string& stability) {
-    return "Слово изменения из БПЗ (первый опрос): " + filed +
-           "\nСлово изменения повторного опроса: " + repeated +
-           "\nВ слове стабильности 1 там, где 1 в обоих словах: изменение подтвердилось.\n" +
-           answerLine(stability);
+void stabilityWordHint(FixedText& out, const Word& filed, const Word& repeated, int columns,
+                       std::string_view stability) {
+    out.Append("Слово изменения из БПЗ (первый опрос): ");
+    appendWord(out, filed, columns);
+    out.Append("\nСлово изменения повторного опроса: ");
+    appendWord(out, repeated, columns);
+    out.Append("\nВ слове стабильности 1 там, где 1 в обоих словах: изменение подтвердилось.");
+    answerLine(out, stability);
 }
 
-std::string changesHint(const std::string& stability, bool yes) {
-    return "Слово стабильности " + stability +
-           (yes ? " содержит 1: есть абоненты, изменившие состояние, заявка идёт в БЗО."
-                : " не содержит ни одной 1: изменение не подтвердилось, заявка снимается.") +
-           "\n" + answerLine(yesNo(yes));
+void changesHint(FixedText& out, const Word& stability, int columns, bool yes) {
+    out.Append("Слово стабильности ");
+    appendWord(out, stability, columns);
+    out.Append(yes ? " содержит 1: есть абоненты, изменившие состояние, заявка идёт в БЗО."
+                   : " не содержит ни одной 1: изменение не подтвердилось, заявка снимается.");
+    answerLine(out, yesNo(yes));
 }
 
-std::string subscribersHint(int line, int columns, const Word& stability,
-                            const std::string& numbers) {
-    std::string text = "Слово стабильности " + wordText(stability, columns) +
-                       ". Номер абонента = (" + std::to_string(line) + "-1)·" +
-                       std::to_string(columns) + " + позиция 1 в слове (с 1):";
+void subscribersHint(FixedText& out, int line, int columns, const Word& stability,
+                     std::string_view numbers) {
+    out.Append("Слово стабильности ");
+    appendWord(out, stability, columns);
+    out.Fill(". Номер абонента = ({}-1)·{} + позиция 1 в слове (с 1):", {line, columns});
     for (int column = 0; column < columns; ++column) {
         if (stability[column] != 0) {
-            text += "\nпозиция " + std::to_string(column + 1) + ": " +
-                    std::to_string((line - 1) * columns) + " + " + std::to_string(column + 1) +
-                    " = " + std::to_string(subscriberNumber(line, column, columns));
+            out.Fill("\nпозиция {}: {} + {} = {}", {column + 1, (line - 1) * columns, column + 1,
+                                                    subscriberNumber(line, column, columns)});
         }
     }
-    return text + "\nНомера вводятся по возрастанию, через один пробел.\n" + answerLine(numbers);
+    out.Append("\nНомера вводятся по возрастанию, через один пробел.");
+    answerLine(out, numbers);
 }
 
-std::string newStateHint(const std::string& oldRow, const std::string& stability,
-                         const std::string& newState) {
-    return "Старое состояние (MSKTold): " + oldRow + "\nСлово стабильности: " + stability +
-           "\nНовое состояние - их сумма по позициям (1 в слове стабильности стоит только там, "
-           "где старое состояние 0).\n" +
-           answerLine(newState);
+void newStateHint(FixedText& out, std::string_view oldRow, const Word& stability, int columns,
+                  std::string_view newState) {
+    out.Fill("Старое состояние (MSKTold): {}\nСлово стабильности: ", {oldRow});
+    appendWord(out, stability, columns);
+    out.Append("\nНовое состояние - их сумма по позициям (1 в слове стабильности стоит только "
+               "там, где старое состояние 0).");
+    answerLine(out, newState);
 }

@@ -53,8 +53,11 @@ bool SecondScanRun::startSecondRun() {
 
 bool SecondScanRun::askForRequests() {
     data_.expectedYes = data_.filledCells != 0 ? 1 : 0;
-    const Hint hint = [&] { return requestsLeftHint(data_.filledCells); };
-    if (!examiner_.yesNoAnswer("Есть ли заявки в БПЗ?", hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        requestsLeftHint(hint, data_.filledCells);
+    }
+    if (!examiner_.yesNoAnswer("Есть ли заявки в БПЗ?", hint.View())) {
         return false;
     }
     data_.step = Step::ServeOrGrade;
@@ -86,8 +89,11 @@ void SecondScanRun::showGrade() {
 
 bool SecondScanRun::judgeOldState() {
     const std::string expected = rowText(grids_.oldStates, servedLineRow(), data_.columnCount);
-    const Hint hint = [&] { return oldStateHint(data_.requestLine, expected); };
-    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied, hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        oldStateHint(hint, data_.requestLine, expected);
+    }
+    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied, hint.View())) {
         data_.step = Step::JudgeRepeatedChangeWord;
         taskBox_.ask(Question::ChangeWord, changeWordQuestion);
     }
@@ -99,12 +105,12 @@ bool SecondScanRun::judgeChangeWord() {
         changeWordOf(grids_.oldStates, grids_.secondPoll, servedLineRow(), data_.columnCount);
     data_.currentWord = data_.changeWord2;
     const std::string expected = wordText(data_.changeWord2, data_.columnCount);
-    const Hint hint = [&] {
-        return changeWordHint(rowText(grids_.oldStates, servedLineRow(), data_.columnCount), "COC2",
-                              rowText(grids_.secondPoll, servedLineRow(), data_.columnCount),
-                              expected);
-    };
-    if (examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied, hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        changeWordHint(hint, rowText(grids_.oldStates, servedLineRow(), data_.columnCount), "COC2",
+                       rowText(grids_.secondPoll, servedLineRow(), data_.columnCount), expected);
+    }
+    if (examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied, hint.View())) {
         data_.step = Step::JudgeStabilityWord;
         taskBox_.ask(Question::StabilityWord, "Слово стабильности изменений:");
     }
@@ -119,11 +125,11 @@ bool SecondScanRun::judgeStabilityWord() {
     }
     data_.stabilityWord = productOf(data_.changeWord, data_.currentWord, data_.columnCount);
     const std::string expected = wordText(data_.stabilityWord, data_.columnCount);
-    const Hint hint = [&] {
-        return stabilityWordHint(wordText(data_.changeWord, data_.columnCount),
-                                 wordText(data_.currentWord, data_.columnCount), expected);
-    };
-    if (!examiner_.typedAnswer(Question::StabilityWord, expected, WrongTyped::Kept, hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        stabilityWordHint(hint, data_.changeWord, data_.currentWord, data_.columnCount, expected);
+    }
+    if (!examiner_.typedAnswer(Question::StabilityWord, expected, WrongTyped::Kept, hint.View())) {
         return false;
     }
     data_.expectedYes = holdsOne(data_.stabilityWord, data_.columnCount) ? 1 : 0;
@@ -133,10 +139,11 @@ bool SecondScanRun::judgeStabilityWord() {
 }
 
 bool SecondScanRun::askForChanges() {
-    const Hint hint = [&] {
-        return changesHint(wordText(data_.currentWord, data_.columnCount), data_.expectedYes == 1);
-    };
-    if (!examiner_.yesNoAnswer("Есть заявки в БЗО?", hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        changesHint(hint, data_.currentWord, data_.columnCount, data_.expectedYes == 1);
+    }
+    if (!examiner_.yesNoAnswer("Есть заявки в БЗО?", hint.View())) {
         return false;
     }
     if (data_.expectedYes == 1) {
@@ -161,11 +168,13 @@ bool SecondScanRun::judgeSubscribers() {
         }
     }
     taskBox_.setAnswer(Question::Subscribers, taskBox_.answer(Question::Subscribers) + " ");
-    const Hint hint = [&] {
-        return subscribersHint(data_.requestLine, data_.columnCount, data_.currentWord,
-                               expected.substr(0, expected.size() - 1));
-    };
-    if (examiner_.typedAnswer(Question::Subscribers, expected, WrongTyped::Emptied, hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        // As typed: without the blank after the last number.
+        subscribersHint(hint, data_.requestLine, data_.columnCount, data_.currentWord,
+                        std::string_view(expected).substr(0, expected.size() - 1));
+    }
+    if (examiner_.typedAnswer(Question::Subscribers, expected, WrongTyped::Emptied, hint.View())) {
         taskBox_.appendChangedSubscribers(expected);
         taskBox_.setAnswer(Question::NewState, "");
         taskBox_.ask(Question::NewState,
@@ -182,11 +191,12 @@ bool SecondScanRun::judgeNewState() {
                                      data_.currentWord[column];
     }
     const std::string expected = wordText(data_.newLineState, data_.columnCount);
-    const Hint hint = [&] {
-        return newStateHint(rowText(grids_.oldStates, servedLineRow(), data_.columnCount),
-                            wordText(data_.currentWord, data_.columnCount), expected);
-    };
-    if (!examiner_.typedAnswer(Question::NewState, expected, WrongTyped::Emptied, hint)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        newStateHint(hint, rowText(grids_.oldStates, servedLineRow(), data_.columnCount),
+                     data_.currentWord, data_.columnCount, expected);
+    }
+    if (!examiner_.typedAnswer(Question::NewState, expected, WrongTyped::Emptied, hint.View())) {
         return false;
     }
     for (int column = 0; column < data_.columnCount; ++column) {

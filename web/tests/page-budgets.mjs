@@ -8,16 +8,17 @@
 // (or a dependency is taken that is worth its bytes), set the budget anew from the figure
 // `node bench.mjs` or `node bench-inputlab.mjs` prints, plus 5 %. Last set when the pages took
 // the end offer, the leave warning, the screen reader's words, the phone layouts and the side
-// that talks to a learning-management system.
+// that talks to a learning-management system, and again when practice brought its
+// explanations (commandlab 188,009 / 66,759, inputlab 280,959 / 80,184).
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 177_300, gzip: 62_100},
+        budget: {raw: 197_400, gzip: 70_100},
         goal: {raw: 150_000, gzip: 50_000},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 280_300, gzip: 79_500},
+        budget: {raw: 295_000, gzip: 84_200},
         goal: {raw: 250_000, gzip: 70_000},
     },
 };

@@ -3,7 +3,8 @@
 // waits for a key after the screen changed, what changed announced politely in words: the
 // question being asked with the caption on its frame's border and what has been typed, the
 // answer a yes/no chooser has chosen, and any other text that came or went (banners, messages,
-// the verdict).
+// the verdict). Practice's explanation, the frame captioned «ПОДСКАЗКА», is said whole, in place
+// of everything else that changed.
 
 // Characters that only draw: lines, blocks, shades, squares, the caret's heart.
 const kDrawing = /[\u2500-\u25FF\u2665\u00A0]/g;
@@ -68,6 +69,11 @@ class ScreenText {
             return;
         }
         this.announcedCells.set(this.cells);
+        const note = this.note();
+        if (note) {
+            this.say(note);
+            return;
+        }
         const caret = this.caret();
         const chooser = this.chooser();
         const focus = caret ?? chooser;
@@ -119,6 +125,33 @@ class ScreenText {
             }
         }
         return null;
+    }
+
+    // The words of the explanation's frame, after "Подсказка:"; null when none is shown.
+    note() {
+        for (let row = 1; row < kRows - 1; ++row) {
+            const column = this.rowText(row, 0, kColumns - 1).indexOf(' ПОДСКАЗКА ');
+            if (column < 0 || !kTopCorners.includes(this.glyph(row, this.frameLeft(row + 1, column)))) {
+                continue;
+            }
+            const frame = this.frameAround(row + 1, column + 1);
+            const lines = [];
+            for (let inner = frame.top + 1; inner < frame.bottom; ++inner) {
+                lines.push(words(this.rowText(inner, frame.left + 1, frame.right - 1)));
+            }
+            // A line may go on from the one above: the rows are read as one text.
+            return `Подсказка: ${lines.filter((line) => line !== '').join(' ')}`;
+        }
+        return null;
+    }
+
+    // The column of the frame's left border on `row`, left of `column`.
+    frameLeft(row, column) {
+        let left = column;
+        while (left > 0 && !kVerticalLines.includes(this.glyph(row, left))) {
+            --left;
+        }
+        return left;
     }
 
     // A row of two or more choices "< ... >", the chosen one set off from the row by its

@@ -27,7 +27,7 @@ std::string ScreenLines(const TextScreen& s, int firstRow = 1, int lastRow = kSc
 
 // The inside of the explanation's frame, its rows joined by blanks as a reader hears them.
 std::string ExplanationText(const TextScreen& s) {
-    const std::string caption = cp866::FromUtf8(kExplanationCaption);
+    const std::string caption(kExplanationCaption);
     for (int row = 2; row <= kScreenRows; ++row) {
         const std::string cells = CellText(s, row, 1, kScreenColumns);
         const std::size_t at = cells.find(caption);
