@@ -3,6 +3,8 @@
 // texts refused.
 #include "records/AttemptHeader.h"
 
+#include "records/CheckWords.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +28,7 @@ std::string LineOf(const AttemptHeader& header) {
     return writer.Take();
 }
 
-std::optional<AttemptHeader> ReadBack(const std::string& line, std::string& error) {
+std::optional<AttemptHeader> ReadBack(const std::string& line, records::Message& error) {
     const auto json = records::ParseJson(line, error);
     return json ? records::ReadHeader(*json, error) : std::nullopt;
 }
@@ -45,10 +47,11 @@ void ExpectSame(const AttemptHeader& read, const AttemptHeader& written) {
 TEST(AttemptHeaderTest, OutsideALearningSystemTheRecordNamesNoLearner) {
     const std::string line = LineOf(Header());
     EXPECT_EQ(line,
-              "{\"format\":1,\"trainer\":\"commandlab\",\"version\":\"1.0.2.2\",\"student\":\"Иванов И.\","
+              "{\"format\":1,\"trainer\":\"commandlab\",\"version\":\"1.0.2.2\",\"student\":"
+              "\"Иванов И.\","
               "\"started\":\"2025-03-14T09:26:53+03:00\",\"ended\":\"2025-03-14T09:40:00+03:00\","
               "\"end\":\"verdict\"}");
-    std::string error;
+    records::Message error;
     const auto read = ReadBack(line, error);
     ASSERT_TRUE(read) << error;
     ExpectSame(*read, Header());
@@ -62,7 +65,7 @@ TEST(AttemptHeaderTest, TheLearnerOfALearningSystemIsReadBack) {
     EXPECT_NE(line.find("\"learnerId\":\"u-2731\",\"learnerName\":\"Петрова, Анна\""),
               std::string::npos)
         << line;
-    std::string error;
+    records::Message error;
     const auto read = ReadBack(line, error);
     ASSERT_TRUE(read) << error;
     ExpectSame(*read, header);
@@ -82,9 +85,9 @@ TEST(AttemptHeaderTest, ALearnerThatIsNoTextIsRefused) {
          "no text \"ended\""},
     };
     for (const Case& c : cases) {
-        std::string error;
+        records::Message error;
         EXPECT_FALSE(ReadBack(c.line, error)) << c.line;
-        EXPECT_EQ(error, c.error) << c.line;
+        EXPECT_EQ(records::Words(error, records::Language::English), c.error) << c.line;
     }
 }
 
