@@ -164,9 +164,10 @@ if (byId('end')) {
 // The program and what it needs arrive after the page's first screen, so that a slow phone shows
 // the bar and the page's texts at once instead of after the WebAssembly. The page holds them in
 // <template id="program">: the WebAssembly's preload, fetched beside the program's script rather
-// than after it, scorm.js (data-lesson-only) and the program itself, run in that order. scorm.js
-// is taken only where a learning-management system can be: in a frame, or in a window that
-// another one opened.
+// than after it, scorm.js (data-lesson-only) and the program itself, run in that order. A page
+// whose first screen is the program's own (data-start-at-once) fetches them from its head and
+// starts them at once. scorm.js is taken only where a learning-management system can be: in a
+// frame, or in a window that another one opened.
 function startProgram() {
     const inLesson = window.parent !== window || Boolean(window.opener);
     for (const part of byId('program').content.children) {
@@ -198,7 +199,7 @@ if (byId('program')) {
             startProgram();
         }
     };
-    if (document.visibilityState === 'hidden') {
+    if (document.visibilityState === 'hidden' || byId('program').hasAttribute('data-start-at-once')) {
         start();
     } else {
         requestAnimationFrame(() => setTimeout(start));
