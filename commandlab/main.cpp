@@ -99,8 +99,9 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
         destination = records::NewRecordDestination(*target.folder, kTrainerName, target.student,
                                                     std::time(nullptr), records::UniqueTag());
     }
-    std::string warning = MessageLine(StudentMessage::RecordNotSaved, "", EnvironmentIsUtf8());
-    warning.pop_back(); // the file and the reason follow
+    std::string warning = MessageLine(StudentMessage::RecordNotSaved,
+                                      destination ? destination->path : "", EnvironmentIsUtf8());
+    warning.pop_back(); // the reason follows
     records::AttemptSaving saving(destination, target.keptPath, std::move(warning));
     KeptProgress progress(saving);
     Lab lab(console);

@@ -14,8 +14,8 @@ namespace records {
 class AttemptSaving {
 public:
     // `destination`: where the record is saved, nothing without a results folder; `keptPath`:
-    // where the attempt is kept, nothing when resuming is off. `warning` starts the line that
-    // says on standard error that a signal could not save the record.
+    // where the attempt is kept, nothing when resuming is off. `warning` is the line that says
+    // on standard error that a signal could not save the record; the reason follows it.
     AttemptSaving(std::optional<RecordDestination> destination, std::optional<std::string> keptPath,
                   std::string warning);
 

@@ -2,6 +2,7 @@
 
 #include "records/RecordFile.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -19,30 +20,37 @@ struct Ready {
 };
 Ready ready;
 
-void WriteText(const char* text) {
-    (void)!write(STDERR_FILENO, text, std::strlen(text));
+// The reason of each failure, ": No space left on device" with the line's end, written out
+// before any handler runs: the handler may not ask for it.
+constexpr int kReasons = 134;
+const std::array<std::string, kReasons>& Reasons() {
+    static const std::array<std::string, kReasons> reasons = [] {
+        std::array<std::string, kReasons> made;
+        for (int error = 0; error < kReasons; ++error) {
+            made[error] =
+                (error == 0 ? std::string() : std::string(": ") + std::strerror(error)) + "\n";
+        }
+        return made;
+    }();
+    return reasons;
 }
 
-// Returns 0 or the errno of the failure, said on standard error when `say`. glibc's
-// strerrordesc_np reads a table of constant texts, so the handler gives the reason too.
+// Returns 0 or the errno of the failure, said on standard error when `say`.
 int SaveReadyLine(bool say) {
     if (ready.line.empty() || ready.saved) {
         return 0;
     }
-    const int failure = WriteNewFile(ready.place.temporary.c_str(), ready.place.path.c_str(),
-                                     ready.place.mode, ready.line.data(), ready.line.size(),
-                                     ready.place.replaces ? kReplace : kNewName);
-    if (failure != 0 && say) {
-        const char* reason = strerrordesc_np(failure);
-        WriteText(ready.warning.c_str());
-        WriteText(ready.place.path.c_str());
-        WriteText(": ");
-        WriteText(reason != nullptr ? reason : "error");
-        WriteText("\n");
+    const int error = WriteNewFile(ready.place.temporary.c_str(), ready.place.path.c_str(),
+                                   ready.place.mode, ready.line.data(), ready.line.size(),
+                                   ready.place.replaces ? kReplace : kNewName);
+    if (error != 0 && say) {
+        const std::string& reason = Reasons()[error > 0 && error < kReasons ? error : 0];
+        (void)!write(STDERR_FILENO, ready.warning.data(), ready.warning.size());
+        (void)!write(STDERR_FILENO, reason.data(), reason.size());
     }
     // Saved once, whichever way the program ends.
     ready.saved = true;
-    return failure;
+    return error;
 }
 
 extern "C" void SaveReadyLineOnSignal() {
@@ -60,10 +68,12 @@ SignalSavedLine::SignalSavedLine(std::string warning)
     : step_(desktop::SignalStep::SaveRecord, SaveReadyLineOnSignal) {
     // Once for the program, whichever line is ready then.
     [[maybe_unused]] static const int atExit = std::atexit(SaveReadyLineAtExit);
+    Reasons();
+    std::string line = std::move(warning);
     desktop::EndingSignalsBlocked blocked;
     ready.line.clear();
     ready.saved = false;
-    ready.warning.swap(warning);
+    ready.warning.swap(line);
 }
 
 SignalSavedLine::~SignalSavedLine() {
@@ -83,7 +93,7 @@ bool SignalSavedLine::Save(const RecordDestination& place, const std::string& li
     Update(place, line);
     desktop::EndingSignalsBlocked blocked;
     if (ready.saved) {
-        // A signal came first and saved the same attempt; the program ends with it.
+        // A signal came first and saved the same attempt.
         return true;
     }
     // A failure is said by the caller, in its own words.

@@ -19,8 +19,8 @@ namespace records {
 // One at a time: the handlers share one saved line.
 class SignalSavedLine {
 public:
-    // `warning` starts the line written to standard error when the record cannot be saved; the
-    // file and the reason follow it ("commandlab: результат не сохранён: PATH: REASON").
+    // `warning` is the line written to standard error when the record cannot be saved; the
+    // reason follows it on the line.
     explicit SignalSavedLine(std::string warning);
     ~SignalSavedLine();
     SignalSavedLine(const SignalSavedLine&) = delete;

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -96,6 +97,33 @@ TEST_F(SignalSavedLineTest, SavesNothingOnceDisarmed) {
     }
 }
 
+// A record that cannot be saved when the signal comes is said on standard error with why.
+TEST_F(SignalSavedLineTest, SaysWhyTheLineCouldNotBeSaved) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        static records::SignalSavedLine saved("commandlab: not saved: x.jsonl: cannot be written");
+        records::RecordDestination nowhere = destination();
+        nowhere.path = (folder / "missing" / "x.jsonl").string();
+        nowhere.temporary = (folder / "missing" / ".x.jsonl").string();
+        saved.Update(nowhere, R"({"n":1})");
+        raise(SIGTERM);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, std::string("commandlab: not saved: x.jsonl: cannot be written: ") +
+                        std::strerror(ENOENT) + "\n");
+}
+
 // A closed terminal: the program sees its input end and saves the record, and the hang-up
 // signal comes while the save is still writing. The record lies whole under its name all the
 // same, and nothing is left under the dot-name.
@@ -123,32 +151,6 @@ TEST_F(SignalSavedLineTest, AHangUpDuringTheProgramsOwnSaveWaitsUntilTheRecordIs
     EXPECT_FALSE(fs::exists(place.temporary));
     ASSERT_TRUE(fs::exists(place.path));
     EXPECT_EQ(fs::file_size(place.path), line.size() + 1);
-}
-
-// A record that a signal could not save says why on standard error, not only that it was not
-// saved.
-TEST_F(SignalSavedLineTest, ARecordTheSignalCannotSaveIsSaidWithTheReason) {
-    static const records::RecordDestination missing =
-        records::NewRecordDestination("/nonexistent-folder", "t", "a", 0, "tag");
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], STDERR_FILENO);
-        static records::SignalSavedLine saved("commandlab: not saved: ");
-        saved.Update(missing, R"({"n":1})");
-        raise(SIGTERM);
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        said.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(pipeEnds[0]);
-    waitpid(child, nullptr, 0);
-    EXPECT_EQ(said, "commandlab: not saved: " + missing.path + ": No such file or directory\n");
 }
 
 } // namespace
