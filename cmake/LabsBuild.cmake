@@ -31,6 +31,20 @@ function(labs_expose_folder target)
     endif()
 endfunction()
 
+# Curses is the terminal backend's alone. The fence is a header forced into every file of a
+# folder: it poisons curses' entry points, so including curses there stops the build, whatever
+# the program links. `labs_fence_curses()` puts it on the current folder and those below;
+# `labs_allow_curses()` takes it off again in the one folder that owns curses.
+set(labs_curses_fence "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/CursesFence.h")
+function(labs_fence_curses)
+    add_compile_options(${labs_curses_fence})
+endfunction()
+macro(labs_allow_curses)
+    get_directory_property(options COMPILE_OPTIONS)
+    list(REMOVE_ITEM options "${labs_curses_fence}")
+    set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
+endmacro()
+
 # One GoogleTest suite: an executable of the given sources linked to the libraries under
 # test, its cases registered with CTest under PREFIX. OWN_MAIN when a source brings main().
 function(labs_add_test_suite target)

@@ -61,8 +61,17 @@ void ClassTable::Add(const RecordCheck& check, const std::string& account) {
     const auto started = TimeStampSeconds(facts.header.started);
     const auto ended = TimeStampSeconds(facts.header.ended);
     if (started && ended && *ended >= *started) {
-        row.seconds += *ended - *started;
+        long long spent = *ended - *started;
+        for (const Interruption& i : header.interruptions) {
+            const auto stopped = TimeStampSeconds(i.stopped);
+            const auto resumed = TimeStampSeconds(i.resumed);
+            if (stopped && resumed && *resumed >= *stopped) {
+                spent -= *resumed - *stopped;
+            }
+        }
+        row.seconds += std::max(spent, 0LL);
     }
+    row.resumed += static_cast<int>(header.interruptions.size());
     // Of two attempts without a readable start, the one read later counts as the last.
     if (!started || !gathered.lastStarted || *started >= *gathered.lastStarted) {
         gathered.lastStarted = started;
@@ -125,15 +134,16 @@ std::string ClassCsv(const std::vector<ClassRow>& rows) {
     constexpr Language kCourse = Language::Russian;
     std::string csv = "\xEF\xBB\xBF";
     csv += "Учётная запись,Студент,Тренажёр,Попыток,Лучший исход,Последний исход,Ошибок,Время,"
-           "Все записи сходятся,Имя под несколькими учётными записями\r\n";
+           "Продолжена после перерыва,Все записи сходятся,Имя под несколькими учётными "
+           "записями\r\n";
     const auto yes = [](bool flag) { return flag ? "да" : "нет"; };
     for (const ClassRow& row : rows) {
         csv += CsvField(row.account) + "," + CsvField(row.student) + "," + CsvField(row.trainer) +
                "," + std::to_string(row.attempts) + "," +
                CsvField(row.best ? Words(*row.best, kCourse) : "") + "," +
                CsvField(Words(row.last, kCourse)) + "," + std::to_string(row.errors) + "," +
-               CsvField(Duration(row.seconds)) + "," + yes(row.allHold) + "," +
-               yes(row.sharedName) + "\r\n";
+               CsvField(Duration(row.seconds)) + "," + std::to_string(row.resumed) + "," +
+               yes(row.allHold) + "," + yes(row.sharedName) + "\r\n";
     }
     return csv;
 }

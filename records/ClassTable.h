@@ -1,8 +1,8 @@
 // The class table: every record a check read, gathered into one row per account, student and
-// trainer (attempts, the best and the last outcome, errors, time spent, whether every record
-// holds), shown in the check page and saved as CSV for a spreadsheet. A row belongs to an
-// account, so that records dropped by one student under another's name make a row of their
-// own, and a name seen under several accounts is flagged.
+// trainer (attempts, the best and the last outcome, errors, time spent, how often an attempt
+// went on after a break, whether every record holds), shown in the check page and saved as CSV
+// for a spreadsheet. A row belongs to an account, so that records dropped by one student under
+// another's name make a row of their own, and a name seen under several accounts is flagged.
 //
 // Failures: a time stamp that is none gives an empty optional (see Json.h for the layer's way).
 #pragma once
@@ -29,7 +29,8 @@ struct ClassRow {
     // The outcome of the attempt started last, when its record holds; else "does not hold".
     Message last;
     int errors = 0;        // in all attempts together
-    long long seconds = 0; // from start to end, all attempts together
+    long long seconds = 0; // from start to end less the breaks, all attempts together
+    int resumed = 0;       // interruptions after which an attempt went on, all attempts together
     bool allHold = true;
     bool sharedName = false; // the same name stands under another account too
 };

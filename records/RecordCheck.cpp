@@ -50,6 +50,11 @@ RecordCheck ReplayReport(const Message& place, const AttemptHeader& header,
             check.said.parts.push_back({"recorded-by-version", {}, {header.version}});
         }
     }
+    // Said of every resumed record, whether it holds or not.
+    if (!header.interruptions.empty()) {
+        check.said.parts.push_back(
+            {"resumed", {static_cast<long long>(header.interruptions.size())}});
+    }
     return check;
 }
 

@@ -74,6 +74,24 @@ TEST(RecordCheckTest, AReplayThatEndsAsRecordedHolds) {
     EXPECT_EQ(check.Kind(), "kind-holds");
 }
 
+TEST(RecordCheckTest, AResumedRecordSaysHowOftenItWentOnAfterABreakWhetherItHoldsOrNot) {
+    records::AttemptHeader header = Header("1.0");
+    header.interruptions = {{"a", "b", 3}, {"c", "d", 9}};
+    const std::string who = "record 1 (line 1), Иванов И., started 2025-03-14T09:26:53+03:00: ";
+    const RecordCheck holds = records::ReplayReport(
+        Place(1, 1), header,
+        {Outcome("grade", 0), Outcome("grade", 0), true, std::nullopt, true, 0, 5}, "1.0");
+    EXPECT_EQ(holds.Report(), who + "holds: grade, 0 errors; resumed after a break: 2");
+    EXPECT_EQ(holds.Report(Language::Russian),
+              "запись 1 (строка 1), Иванов И., начата 2025-03-14T09:26:53+03:00: сходится: "
+              "оценка, 0 ошибок; продолжена после перерыва: 2");
+    const RecordCheck edited = records::ReplayReport(
+        Place(1, 1), header,
+        {Outcome("grade", 0), Outcome("grade", 1), false, std::nullopt, true, 0, 5}, "1.0");
+    EXPECT_EQ(edited.Report(), who + "DOES NOT HOLD: recorded grade, 0 errors, replayed grade, 1 "
+                                     "error; resumed after a break: 2");
+}
+
 TEST(RecordCheckTest, ARecordOfAnotherVersionHoldsWhenOnlyTheScreensDiffer) {
     const RecordCheck check = records::ReplayReport(Place(1, 1), Header("1.0"),
                                                     {Outcome("verdict", 1), Outcome("verdict", 1),
@@ -312,7 +330,8 @@ RecordCheck CheckOfTestLine(const RecordLine& line, int index) {
 
 std::string TestRecord(const std::string& student, const std::string& login,
                        const std::string& started, const std::string& ended, const std::string& end,
-                       int errors, int rank, const std::string& learnerId = "") {
+                       int errors, int rank, const std::string& learnerId = "",
+                       std::vector<records::Interruption> interruptions = {}) {
     records::JsonWriter out;
     out.BeginObject();
     records::WriteHeader(out, {.trainer = "t",
@@ -322,7 +341,8 @@ std::string TestRecord(const std::string& student, const std::string& login,
                                .ended = ended,
                                .end = end,
                                .login = login,
-                               .learnerId = learnerId});
+                               .learnerId = learnerId,
+                               .interruptions = std::move(interruptions)});
     out.Key("errors").Integer(errors).Key("rank").Integer(rank).EndObject();
     return out.Take() + "\n";
 }
@@ -486,13 +506,17 @@ std::string ReadAll(const std::string& path) {
 
 TEST_F(CheckFilesTest, TheClassTableHasARowPerAccountStudentAndTrainerAndReadsBackFromItsCsv) {
     const std::string one =
-        file("one.jsonl", TestRecord("Иванов, \"И.\"", me, "2025-03-14T09:00:00+03:00",
-                                     "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
-                              TestRecord("Петров", me, "2025-03-14T10:00:00+03:00",
-                                         "2025-03-14T10:30:05+03:00", "abandoned", 1, 0) +
-                              // Edited afterwards: the last attempt, which does not hold.
-                              TestRecord("Петров", me, "2025-03-14T10:40:00+03:00",
-                                         "2025-03-14T10:41:00+03:00", "edited", 0, 1000));
+        file("one.jsonl",
+             TestRecord("Иванов, \"И.\"", me, "2025-03-14T09:00:00+03:00",
+                        "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
+                 // Taken back twice: the breaks are no time spent.
+                 TestRecord("Петров", me, "2025-03-14T10:00:00+03:00", "2025-03-14T10:30:05+03:00",
+                            "abandoned", 1, 0, "",
+                            {{"2025-03-14T10:05:00+03:00", "2025-03-14T10:15:00+03:00", 12},
+                             {"2025-03-14T07:20:00+00:00", "2025-03-14T07:21:00+00:00", 30}}) +
+                 // Edited afterwards: the last attempt, which does not hold.
+                 TestRecord("Петров", me, "2025-03-14T10:40:00+03:00", "2025-03-14T10:41:00+03:00",
+                            "edited", 0, 1000));
     const std::string two = file(
         "two.jsonl", TestRecord("Иванов, \"И.\"", me, "2025-03-14T06:20:00Z",
                                 "2025-03-14T06:21:00+00:00", "edited", 0, 1000) +
@@ -520,29 +544,30 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerAccountStudentAndTrainerAndReadsBa
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << "the last row ends as every row does";
     const auto rows = ReadCsv(text.substr(3));
     std::vector<std::vector<std::string>> expected = {
-        {"'=HYPERLINK(\"x\")", "t", "1", "итог, 0 ошибок", "итог, 0 ошибок", "0", "0:00:00", "да",
-         "нет"},
+        {"'=HYPERLINK(\"x\")", "t", "1", "итог, 0 ошибок", "итог, 0 ошибок", "0", "0:00:00", "0",
+         "да", "нет"},
         // The edited record (the best by what it says) does not count as the best, and the
         // attempt started last is the last whatever the order of the files; the time stamp
         // that is no time stamp of ours adds no time.
         {"Иванов, \"И.\"", "t", "3", "итог, 2 ошибки", "предел ошибок, 10 ошибок", "12", "0:25:30",
-         "нет", "нет"},
+         "0", "нет", "нет"},
         // The last attempt does not hold: its outcome is not taken for one.
-        {"Петров", "t", "2", "прервана, 1 ошибка", "не сходится", "1", "0:31:05", "нет", "да"},
+        {"Петров", "t", "2", "прервана, 1 ошибка", "не сходится", "1", "0:20:05", "2", "нет", "да"},
     };
     for (auto& row : expected) {
         row.insert(row.begin(), me);
     }
     expected.push_back({"s-1042", "Sidorov", "t", "1", "предел ошибок, 10 ошибок",
-                        "предел ошибок, 10 ошибок", "10", "0:02:00", "да", "нет"});
+                        "предел ошибок, 10 ошибок", "10", "0:02:00", "0", "да", "нет"});
     expected.push_back({"s-1042", "Сидоров", "t", "1", "итог, 1 ошибка", "итог, 1 ошибка", "1",
-                        "0:01:00", "да", "нет"});
+                        "0:01:00", "0", "да", "нет"});
     expected.push_back({"s-2000", "Петров", "t", "1", "итог, 0 ошибок", "итог, 0 ошибок", "0",
-                        "0:02:00", "да", "да"});
+                        "0:02:00", "0", "да", "да"});
     std::sort(expected.begin(), expected.end());
     expected.insert(expected.begin(),
                     {"Учётная запись", "Студент", "Тренажёр", "Попыток", "Лучший исход",
-                     "Последний исход", "Ошибок", "Время", "Все записи сходятся",
+                     "Последний исход", "Ошибок", "Время", "Продолжена после перерыва",
+                     "Все записи сходятся",
                      "Имя под несколькими учётными записями"});
     EXPECT_EQ(rows, expected);
 }

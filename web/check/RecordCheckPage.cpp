@@ -117,7 +117,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_feed(const char* bytes, unsign
 }
 
 // The end of the check: {holds, summary, sharedNames: [text], table: [{account, student,
-// trainer, attempts, best, last, errors, seconds, time, allHold, sharedName}], csv}.
+// trainer, attempts, best, last, errors, seconds, time, resumed, allHold, sharedName}], csv}.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
     PageCheck& page = Check();
     records::JsonWriter out;
@@ -142,8 +142,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
         out.Key("best").String(row.best ? records::Words(*row.best, kPage) : "");
         out.Key("last").String(records::Words(row.last, kPage)).Key("errors").Integer(row.errors);
         out.Key("seconds").Integer(row.seconds).Key("time").String(records::Duration(row.seconds));
-        out.Key("allHold").Boolean(row.allHold).Key("sharedName").Boolean(row.sharedName);
-        out.EndObject();
+        out.Key("resumed").Integer(row.resumed).Key("allHold").Boolean(row.allHold);
+        out.Key("sharedName").Boolean(row.sharedName).EndObject();
     }
     out.EndArray().Key("csv").String(records::ClassCsv(rows)).EndObject();
     return Answer(out.Take());

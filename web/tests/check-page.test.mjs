@@ -112,7 +112,7 @@ describe('the check page', () => {
         const table = () => page.$$eval('#class-rows tr', (rows) => rows.map(
             (row) => [...row.cells].map((cell) => cell.textContent)));
         const rows = await table();
-        assert.deepEqual(rows.map((row) => [row[0], row[1], row[2], row[3], row[5], row[8]]), [
+        assert.deepEqual(rows.map((row) => [row[0], row[1], row[2], row[3], row[5], row[9]]), [
             ['', 'Иванов И.', 'commandlab', '1', 'итог, 2 ошибки', 'да'],
             // The edited record is the last: its outcome is not taken for one.
             ['', 'Сидоров Пётр, ЦСК-41', 'inputlab', '2', 'не сходится', 'нет'],
