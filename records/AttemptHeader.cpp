@@ -46,8 +46,7 @@ void WriteInterruptions(JsonWriter& writer, const std::vector<Interruption>& int
     writer.EndArray();
 }
 
-bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out,
-                       Message& error) {
+bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out, Message& error) {
     const JsonValue* list = record.Find("interruptions");
     if (list == nullptr) {
         return true;

@@ -48,8 +48,7 @@ const std::map<std::string_view, Wording>& Catalog() {
           "; сохранена версией {t0}: экраны не те, что у этой версии, исход следует из ввода"}},
         {"parted",
          {"; the replay parts from the record {p0}", "; повтор расходится с записью {p0}"}},
-        {"resumed",
-         {"; resumed after a break: {n0}", "; продолжена после перерыва: {n0}"}},
+        {"resumed", {"; resumed after a break: {n0}", "; продолжена после перерыва: {n0}"}},
         {"recorded-by-version", {" (recorded by version {t0})", " (записана версией {t0})"}},
         // Where a record lies.
         {"file-of", {" (file of {t0})", " (файл учётной записи {t0})"}},

@@ -567,8 +567,7 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerAccountStudentAndTrainerAndReadsBa
     expected.insert(expected.begin(),
                     {"Учётная запись", "Студент", "Тренажёр", "Попыток", "Лучший исход",
                      "Последний исход", "Ошибок", "Время", "Продолжена после перерыва",
-                     "Все записи сходятся",
-                     "Имя под несколькими учётными записями"});
+                     "Все записи сходятся", "Имя под несколькими учётными записями"});
     EXPECT_EQ(rows, expected);
 }
 
