@@ -163,5 +163,4 @@ RecordNotSavedIsSaidAtTheEnd() {
     grep -q "File too large" "$TMUX_WORK/err" || fail "standard error: $(cat "$TMUX_WORK/err")"
 }
 
-"$case_name"
-echo "PASS: $case_name"
+run_case "$case_name"
