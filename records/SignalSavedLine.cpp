@@ -2,7 +2,9 @@
 
 #include "records/RecordFile.h"
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace records {
@@ -17,13 +19,31 @@ struct Ready {
 };
 Ready ready;
 
+// The reason of each failure, ": No space left on device" with the line's end, written out
+// before any handler runs: the handler may not ask for it.
+constexpr int kReasons = 134;
+const std::array<std::string, kReasons>& Reasons() {
+    static const std::array<std::string, kReasons> reasons = [] {
+        std::array<std::string, kReasons> made;
+        for (int error = 0; error < kReasons; ++error) {
+            made[error] =
+                (error == 0 ? std::string() : std::string(": ") + std::strerror(error)) + "\n";
+        }
+        return made;
+    }();
+    return reasons;
+}
+
 extern "C" void SaveReadyLine() {
     if (ready.line.empty()) {
         return;
     }
-    if (WriteNewFile(ready.place.temporary.c_str(), ready.place.path.c_str(), ready.place.mode,
-                     ready.line.data(), ready.line.size()) != 0) {
+    const int error = WriteNewFile(ready.place.temporary.c_str(), ready.place.path.c_str(),
+                                   ready.place.mode, ready.line.data(), ready.line.size());
+    if (error != 0) {
+        const std::string& reason = Reasons()[error > 0 && error < kReasons ? error : 0];
         (void)!write(STDERR_FILENO, ready.warning.data(), ready.warning.size());
+        (void)!write(STDERR_FILENO, reason.data(), reason.size());
     }
     // Saved once, whichever way the program ends.
     ready.line.clear();
@@ -40,7 +60,8 @@ SignalSavedLine::SignalSavedLine(std::string warning)
     : step_(desktop::SignalStep::SaveRecord, SaveReadyLine) {
     // Once for the program, whichever line is ready then.
     [[maybe_unused]] static const int atExit = std::atexit(SaveReadyLineAtExit);
-    std::string line = std::move(warning) + "\n";
+    Reasons();
+    std::string line = std::move(warning);
     desktop::EndingSignalsBlocked blocked;
     ready.line.clear();
     ready.warning.swap(line);

@@ -14,7 +14,8 @@ namespace records {
 // One at a time: the handlers share one saved line.
 class SignalSavedLine {
 public:
-    // `warning` is the line written to standard error when the record cannot be saved.
+    // `warning` is the line written to standard error when the record cannot be saved; the
+    // reason follows it on the line.
     explicit SignalSavedLine(std::string warning);
     ~SignalSavedLine();
     SignalSavedLine(const SignalSavedLine&) = delete;

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -94,6 +95,33 @@ TEST_F(SignalSavedLineTest, SavesNothingOnceDisarmed) {
         });
         EXPECT_TRUE(fs::is_empty(folder)) << ending;
     }
+}
+
+// A record that cannot be saved when the signal comes is said on standard error with why.
+TEST_F(SignalSavedLineTest, SaysWhyTheLineCouldNotBeSaved) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        static records::SignalSavedLine saved("commandlab: not saved: x.jsonl: cannot be written");
+        records::RecordDestination nowhere = destination();
+        nowhere.path = (folder / "missing" / "x.jsonl").string();
+        nowhere.temporary = (folder / "missing" / ".x.jsonl").string();
+        saved.Update(nowhere, R"({"n":1})");
+        raise(SIGTERM);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, std::string("commandlab: not saved: x.jsonl: cannot be written: ") +
+                        std::strerror(ENOENT) + "\n");
 }
 
 } // namespace

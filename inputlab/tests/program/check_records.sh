@@ -39,7 +39,7 @@ sed 's/"Edit4":"11"/"Edit4":"00"/' "$work/other.jsonl" >"$work/other-answer.json
 run 1 "DOES NOT HOLD" --check "$work/other-answer.jsonl"
 sed 's/"seen":"a3c5229c"/"seen":"0badf00d"/' "$record" >"$work/seen.jsonl"
 run 1 "DOES NOT HOLD" --check "$work/seen.jsonl"
-run 2 "usage: inputlab \[--results DIR\] | --check \[--csv FILE\] FILE|DIR..." --bogus
+run 2 "usage: inputlab \[--results DIR\] \[--student NAME\] | --check \[--csv FILE\] FILE|DIR..." --bogus
 mkdir "$work/class"
 cp "$record" "$work/class/inputlab-a.jsonl"
 cat "$record" "$work/outcome.jsonl" >"$work/class/inputlab-b.jsonl"
