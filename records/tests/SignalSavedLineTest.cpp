@@ -124,4 +124,33 @@ TEST_F(SignalSavedLineTest, SaysWhyTheLineCouldNotBeSaved) {
                         std::strerror(ENOENT) + "\n");
 }
 
+// A closed terminal: the program sees its input end and saves the record, and the hang-up
+// signal comes while the save is still writing. The record lies whole under its name all the
+// same, and nothing is left under the dot-name.
+TEST_F(SignalSavedLineTest, AHangUpDuringTheProgramsOwnSaveWaitsUntilTheRecordIsWhole) {
+    const records::RecordDestination place = destination();
+    // Long enough that the save is still writing when the hang-up comes.
+    const std::string line = "{\"n\":\"" + std::string(32 << 20, 'x') + "\"}";
+    const pid_t child = fork();
+    if (child == 0) {
+        static records::SignalSavedLine saved("not saved: ");
+        saved.Update(place, R"({"n":1})");
+        std::string error;
+        saved.Save(place, line, error);
+        // A hang-up that waited for the save ends the program here.
+        pause();
+        _exit(0);
+    }
+    while (!fs::exists(place.temporary) && !fs::exists(place.path)) {
+        usleep(100);
+    }
+    kill(child, SIGHUP);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+    EXPECT_FALSE(fs::exists(place.temporary));
+    ASSERT_TRUE(fs::exists(place.path));
+    EXPECT_EQ(fs::file_size(place.path), line.size() + 1);
+}
+
 } // namespace

@@ -482,7 +482,8 @@ HeldDigitIsTypedOnce() {
 FunctionKeysElevenAndTwelveAreAnyKey() {
     local key
     for key in F11 F12; do
-        tmux_start "$program"
+        # A fresh start each time, with no attempt of the last one to take back.
+        tmux_start "XDG_STATE_HOME='$TMUX_WORK/state-$key' '$program'"
         title_screen_shown
         tmux_keys "$key"
         wait_for_screen "ВВОД СТРУКТУРНЫХ ПАРАМЕТРОВ КС"
