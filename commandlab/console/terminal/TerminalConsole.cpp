@@ -93,13 +93,20 @@ LocaleCharset TakeLocaleCharset() {
     return {charset, locale};
 }
 
-// A screen that goes out in UTF-8 needs a terminal that shows it; one that does not
-// answer is taken at the locale's word.
-void CheckTerminalShowsUtf8(int inputFd, int outputFd, const std::string& locale) {
-    if (ProbeUtf8(inputFd, outputFd) == Utf8Answer::NotUtf8) {
+// The screen goes out in the locale's charset: a terminal must show it. A screen in UTF-8
+// needs a terminal that shows UTF-8, a screen in an 8-bit charset one that does not (a UTF-8
+// terminal would draw its Cyrillic as "�"). A terminal that does not answer is taken at the
+// locale's word.
+void CheckTerminalShowsCharset(int inputFd, int outputFd, const LocaleCharset& charset) {
+    const Utf8Answer answer = ProbeUtf8(inputFd, outputFd);
+    if (charset.charset == ScreenCharset::LocaleEightBit) {
+        if (answer == Utf8Answer::Utf8) {
+            Refuse(StudentMessage::TerminalIsUtf8, charset.locale, false);
+        }
+    } else if (answer == Utf8Answer::NotUtf8) {
         Refuse(std::getenv("STY") != nullptr ? StudentMessage::ScreenNotUtf8
                                              : StudentMessage::TerminalNotUtf8,
-               locale, false);
+               charset.locale, false);
     }
 }
 
@@ -204,9 +211,7 @@ TerminalConsole::TerminalConsole(int inputFd, int outputFd, const char* terminal
     const LocaleCharset charset = TakeLocaleCharset();
     CheckTerminalType(terminalType, outputFd);
     const bool unicode = charset.charset != ScreenCharset::LocaleEightBit;
-    if (unicode) {
-        CheckTerminalShowsUtf8(inputFd, outputFd, charset.locale);
-    }
+    CheckTerminalShowsCharset(inputFd, outputFd, charset);
     input_ = OpenStream(inputFd, "r");
     output_ = OpenStream(outputFd, "w");
     screen_ = newterm(terminalType, output_, input_);

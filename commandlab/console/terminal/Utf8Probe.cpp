@@ -127,9 +127,15 @@ Utf8Answer ProbeUtf8(int inputFd, int outputFd) {
     if (!columns) {
         return Utf8Answer::NoAnswer;
     }
-    // Anything but two columns (a wrap at the right margin) gives the locale the benefit of
-    // the doubt.
-    return columns->second - columns->first == 2 ? Utf8Answer::NotUtf8 : Utf8Answer::Utf8;
+    // Anything but one or two columns (a wrap at the right margin) says nothing.
+    switch (columns->second - columns->first) {
+    case 1:
+        return Utf8Answer::Utf8;
+    case 2:
+        return Utf8Answer::NotUtf8;
+    default:
+        return Utf8Answer::NoAnswer;
+    }
 }
 
 } // namespace commandlab

@@ -597,6 +597,21 @@ UnknownTerminalTypeSaysWhatToSet() {
         fail "no advice: $(cat "$TMUX_WORK/err")"
 }
 
+# tmux shows UTF-8: a KOI8-R locale would have the screen go out in KOI8-R and its Cyrillic
+# and frames drawn as "�". The terminal is asked before anything is drawn, and the program
+# refuses in ASCII, which both charsets show alike.
+Koi8rLocaleInAUtf8Terminal() {
+    locale -a 2>/dev/null | grep -qx 'ru_RU\.koi8r' || {
+        echo "no ru_RU.KOI8-R locale (scripts/install-deps makes it); skipping" >&2
+        exit 77
+    }
+    refuses_with "" 'LC_ALL=ru_RU.KOI8-R; export LC_ALL;'
+    grep -q "the terminal shows UTF-8 but the locale (ru_RU.KOI8-R) has an 8-bit charset; set LANG=ru_RU.UTF-8" \
+        "$TMUX_WORK/err" || fail "not told what to change: $(cat "$TMUX_WORK/err")"
+    LC_ALL=C grep -q '[^ -~]' "$TMUX_WORK/err" && fail "not plain ASCII: $(cat "$TMUX_WORK/err")"
+    return 0
+}
+
 OutputNotATerminal() {
     refuses_with ">'$TMUX_WORK/out'"
     [ ! -s "$TMUX_WORK/out" ] || fail "something was written to standard output"
