@@ -161,17 +161,24 @@
     function store(report) {
         const values = standard.elements({...report, seconds: (performance.now() - started) / 1000},
                                          interaction);
-        if (report.record !== undefined) {
-            const fits = report.record.length <= standard.suspendLimit;
-            values.push(['cmi.suspend_data', fits ? report.record
-                : `Запись попытки (${report.record.length} знаков) не помещается в cmi.suspend_data `
-                  + `SCORM ${standard.version} (до ${standard.suspendLimit} знаков): ${standard.whenTooLong}.`]);
-        }
         for (const [element, value] of values) {
             api[standard.calls.set](element, value);
         }
-        return call('commit', '') && report.record !== undefined
-            && report.record.length <= standard.suspendLimit;
+        const kept = report.record !== undefined && keep(report.record);
+        return call('commit', '') && kept;
+    }
+
+    // The record whole in cmi.suspend_data, also past the standard's limit where the system
+    // takes more (Moodle takes 64,000 under 1.2); where it refuses, the line that says why the
+    // record is not there. Whether the record went in whole.
+    function keep(record) {
+        if (call('set', 'cmi.suspend_data', record)) {
+            return true;
+        }
+        api[standard.calls.set]('cmi.suspend_data',
+            `Запись попытки (${record.length} знаков) не помещается в cmi.suspend_data `
+            + `SCORM ${standard.version} (до ${standard.suspendLimit} знаков): ${standard.whenTooLong}.`);
+        return false;
     }
 
     function storeAbandoned() {

@@ -32,6 +32,8 @@ const kStoppedClock = 'Date.now = () => 1;';
 const kErrorsKept = "window.addEventListener('error', (e) => { (window.errorsSeen ??= []).push(e.message); });";
 // The last record as it stood that the trainer told its page.
 const kProgressSeen = "document.addEventListener('trainer-progress', (e) => { window.progressSeen = e.detail.text; });";
+// Whether the page heard that the system keeps the record whole.
+const kKeptSeen = "document.addEventListener('record-kept', () => { window.recordKept = true; });";
 
 const kLearner = {id: 'u-2731', name: 'Петрова, Анна'};
 const kTypedName = 'Петрова Анна, ИКТ-31';
@@ -172,7 +174,7 @@ function manifestProblems(page, xml, standard, files, trainer) {
 }
 
 // The lesson in the launch page's frame, shown and ready.
-async function launch(lms, version, trainer, {opener = false} = {}) {
+async function launch(lms, version, trainer, {opener = false, strict = false, relaunch = false} = {}) {
     const page = await chromium.browser.newPage();
     const problems = [];
     page.on('pageerror', (error) => problems.push(String(error)));
@@ -184,8 +186,14 @@ async function launch(lms, version, trainer, {opener = false} = {}) {
     });
     await page.evaluateOnNewDocument(kStoppedClock);
     await page.evaluateOnNewDocument(kProgressSeen);
+    await page.evaluateOnNewDocument(kKeptSeen);
     const lesson = `/package/${trainer}.html`;
     const query = new URLSearchParams({standard: version, ...kLearner, lesson: opener ? '' : lesson});
+    for (const [option, wanted] of Object.entries({strict, relaunch})) {
+        if (wanted) {
+            query.set(option, '1');
+        }
+    }
     await page.goto(`${lms.origin}/launch?${query}`);
     if (opener) {
         return {page, problems, questions};
@@ -198,9 +206,10 @@ async function launch(lms, version, trainer, {opener = false} = {}) {
     return {page, frame: lessonPage, problems, questions};
 }
 
-// What cmi.suspend_data holds for the record: the record, or the line that says it did not fit.
-function suspendData(record, s) {
-    return record.length <= s.suspendLimit ? record
+// What cmi.suspend_data holds for the record: the record, or, where a strict system refused
+// it, the line that says it did not fit.
+function suspendData(record, s, {strict = false} = {}) {
+    return !strict || record.length <= s.suspendLimit ? record
         : `Запись попытки (${record.length} знаков) не помещается в cmi.suspend_data SCORM ${s.version} `
           + `(до ${s.suspendLimit} знаков): ${s.whenTooLong}.`;
 }
@@ -379,6 +388,13 @@ for (const trainer of Object.keys(kTrainers)) {
                 assert.equal(record.student, t.student);
                 // Committed at the end, before the page is left.
                 const atEnd = await storedWhen(lms, (v) => s.outcome(v).status !== 'incomplete', 'the end');
+                assert.equal(await frame.evaluate(() => window.recordKept), true);
+                // Put behind another tab and brought back, then left: the end stays the end.
+                const other = await chromium.browser.newPage();
+                await other.bringToFront();
+                await frame.waitForFunction(() => document.visibilityState === 'hidden');
+                await page.bringToFront();
+                await other.close();
                 const stayed = await leave(page, lms);
                 // The system keeps the record: the page does not ask to save it (inputlab's page
                 // still asks while its window is open, as it does outside a system).
@@ -427,6 +443,20 @@ for (const trainer of Object.keys(kTrainers)) {
                 assert.deepEqual(problems, []);
                 await page.close();
             });
+
+            if (t.failedOutcome({}).longerThan >= s.suspendLimit) {
+                test('a record longer than a strict system takes is not taken for kept', async () => {
+                    const lms = await freshLms();
+                    const {page, frame, problems} = await launch(lms, version, trainer, {strict: true});
+                    const offered = (await t.failed(frame)).trimEnd();
+                    await storedWhen(lms, (v) => s.outcome(v).status === 'failed', 'the end');
+                    assert.equal(await frame.evaluate(() => window.recordKept), undefined);
+                    const outcome = s.outcome(await leave(page, lms));
+                    assert.equal(outcome.record, suspendData(offered, s, {strict: true}));
+                    assert.deepEqual(problems, []);
+                    await page.close();
+                });
+            }
 
             test('a lesson the system opens in a window of its own finds the API through its opener', async () => {
                 const lms = await freshLms();
