@@ -5,7 +5,7 @@
 #include "commandlab/attempts/RecordingConsole.h"
 #include "commandlab/console/web/WebConsole.h"
 #include "commandlab/trainer/MainSequence.h"
-#include "records/KeptAttempt.h"
+#include "records/PageKeptAttempt.h"
 #include "records/LessonPage.h"
 #include "records/RecordOffer.h"
 

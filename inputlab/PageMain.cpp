@@ -9,7 +9,7 @@
 #include "inputlab/toolkit/ui/ClockRandomSource.h"
 #include "inputlab/trainer/ApplicationTitle.h"
 #include "inputlab/trainer/Unit1.h"
-#include "records/KeptAttempt.h"
+#include "records/PageKeptAttempt.h"
 #include "records/LessonPage.h"
 #include "records/RecordOffer.h"
 

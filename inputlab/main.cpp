@@ -39,8 +39,8 @@ void warn(const std::string& line) {
     std::cerr << line << std::endl;
 }
 
-// The exercise in a window. With a results folder the attempt's record is saved there at the
-// grade, or when the attempt is abandoned.
+// The exercise in a window, the name box filled in from --student. With a results folder the
+// attempt's record is saved there at the grade, or when the attempt is abandoned.
 int runExercise(const records::RecordOptions& options) {
     const desktop::Environment environment = desktop::ProcessEnvironment();
     const records::ResultsChoice results =
@@ -59,6 +59,9 @@ int runExercise(const records::RecordOptions& options) {
     int status = 1;
     {
         TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), settings);
+        if (options.student) {
+            Form1.fillInStudentName(*options.student);
+        }
         attempt.watch(Form1.data);
         status = application.run(Form1);
         session.finish();
@@ -69,5 +72,5 @@ int runExercise(const records::RecordOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return records::RunWithOptions(programName, false, argc, argv, checkFiles, runExercise);
+    return records::RunWithOptions(programName, true, argc, argv, checkFiles, runExercise);
 }

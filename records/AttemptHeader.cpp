@@ -29,7 +29,56 @@ constexpr OptionalField kOptionalFields[] = {
     {{"learnerName", &AttemptHeader::learnerName}, &AttemptHeader::end},
 };
 
+// Far beyond any real attempt: a forged record cannot make the check print without end.
+constexpr std::size_t kMaxInterruptions = 1000;
+constexpr std::int64_t kMaxInputs = 1000000;
+
+void WriteInterruptions(JsonWriter& writer, const std::vector<Interruption>& interruptions) {
+    if (interruptions.empty()) {
+        return;
+    }
+    writer.Key("interruptions").BeginArray();
+    for (const Interruption& i : interruptions) {
+        writer.BeginObject();
+        writer.Key("stopped").String(i.stopped).Key("resumed").String(i.resumed);
+        writer.Key("inputs").Integer(i.inputs).EndObject();
+    }
+    writer.EndArray();
+}
+
+bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out,
+                       std::string& error) {
+    const JsonValue* list = record.Find("interruptions");
+    if (list == nullptr) {
+        return true;
+    }
+    error = "no list of interruptions";
+    if (list->kind != JsonValue::Kind::Array || list->items.size() > kMaxInterruptions) {
+        return false;
+    }
+    for (const JsonValue& item : list->items) {
+        const JsonValue* stopped = item.Find("stopped");
+        const JsonValue* resumed = item.Find("resumed");
+        const JsonValue* inputs = item.Find("inputs");
+        const std::int64_t count =
+            inputs != nullptr ? inputs->Integer(0, kMaxInputs).value_or(-1) : -1;
+        if (stopped == nullptr || stopped->kind != JsonValue::Kind::String || resumed == nullptr ||
+            resumed->kind != JsonValue::Kind::String || count < 0 ||
+            (!out.empty() && count < out.back().inputs)) {
+            return false;
+        }
+        out.push_back({stopped->text, resumed->text, count});
+    }
+    error.clear();
+    return true;
+}
+
 } // namespace
+
+void MarkResumed(AttemptHeader& header, std::int64_t inputs, std::time_t now) {
+    header.interruptions.push_back(
+        {header.ended.empty() ? header.started : header.ended, LocalTimeStamp(now), inputs});
+}
 
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
     writer.Key("format").Integer(kRecordFormat);
@@ -41,6 +90,7 @@ void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
             }
         }
     }
+    WriteInterruptions(writer, header.interruptions);
 }
 
 std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error) {
@@ -75,6 +125,9 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
             return std::nullopt;
         }
         header.*o.text.field = value->text;
+    }
+    if (!ReadInterruptions(record, header.interruptions, error)) {
+        return std::nullopt;
     }
     return header;
 }

@@ -10,10 +10,12 @@
 
 #include "records/Json.h"
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace records {
 
@@ -21,8 +23,16 @@ namespace records {
 inline constexpr const char* kAbandoned = "abandoned";
 
 // The format the records are written in. A record without "format" is of format 1, written
-// before the field came; a later format is not read.
-inline constexpr int kRecordFormat = 1;
+// before the field came; format 2 added the interruptions; a later format is not read.
+inline constexpr int kRecordFormat = 2;
+
+// A stop between two sittings of one attempt: the program ended (a closed terminal or window, a
+// signal), and a later start took the attempt back.
+struct Interruption {
+    std::string stopped;     // local time of the last input before it
+    std::string resumed;     // local time the attempt was taken back
+    std::int64_t inputs = 0; // the inputs before it: commandlab's keys, inputlab's actions
+};
 
 struct AttemptHeader {
     std::string trainer;
@@ -37,7 +47,13 @@ struct AttemptHeader {
     // Empty, and not written, outside a learning-management system.
     std::string learnerId = {};
     std::string learnerName = {};
+    // In the order they came; empty, and not written, for an attempt made at one sitting.
+    std::vector<Interruption> interruptions = {};
 };
+
+// The attempt is taken back now, after `inputs` inputs: one interruption more, from its last
+// recorded moment until now.
+void MarkResumed(AttemptHeader& header, std::int64_t inputs, std::time_t now);
 
 // Writes the header's members into the object the writer has open.
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header);

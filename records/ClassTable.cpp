@@ -2,6 +2,7 @@
 
 #include "records/VisibleText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace records {
@@ -59,8 +60,17 @@ void ClassTable::Add(const RecordCheck& check) {
     const auto started = TimeStampSeconds(facts.header.started);
     const auto ended = TimeStampSeconds(facts.header.ended);
     if (started && ended && *ended >= *started) {
-        row.seconds += *ended - *started;
+        long long spent = *ended - *started;
+        for (const Interruption& i : header.interruptions) {
+            const auto stopped = TimeStampSeconds(i.stopped);
+            const auto resumed = TimeStampSeconds(i.resumed);
+            if (stopped && resumed && *resumed >= *stopped) {
+                spent -= *resumed - *stopped;
+            }
+        }
+        row.seconds += std::max(spent, 0LL);
     }
+    row.resumed += static_cast<int>(header.interruptions.size());
     // Of two attempts without a readable start, the one read later counts as the last.
     if (!started || !gathered.lastStarted || *started >= *gathered.lastStarted) {
         gathered.lastStarted = started;
@@ -103,12 +113,13 @@ std::string Duration(long long seconds) {
 
 std::string ClassCsv(const std::vector<ClassRow>& rows) {
     std::string csv = "\xEF\xBB\xBF";
-    csv += "student,trainer,attempts,best outcome,last outcome,errors,time spent,all hold\r\n";
+    csv += "student,trainer,attempts,best outcome,last outcome,errors,time spent,"
+           "продолжена после перерыва,all hold\r\n";
     for (const ClassRow& row : rows) {
         csv += CsvField(row.student) + "," + CsvField(row.trainer) + "," +
                std::to_string(row.attempts) + "," + CsvField(row.best) + "," + CsvField(row.last) +
                "," + std::to_string(row.errors) + "," + CsvField(Duration(row.seconds)) + "," +
-               (row.allHold ? "yes" : "no") + "\r\n";
+               std::to_string(row.resumed) + "," + (row.allHold ? "yes" : "no") + "\r\n";
     }
     return csv;
 }

@@ -1,5 +1,6 @@
 // The class table: every record a check read, gathered into one row per student and trainer
-// (attempts, the best and the last outcome, errors, time spent, whether every record holds),
+// (attempts, the best and the last outcome, errors, time spent, how often an attempt went on
+// after a break, whether every record holds),
 // shown in the check page and saved as CSV for a spreadsheet.
 //
 // Failures: a time stamp that is none gives an empty optional (see Json.h for the layer's way).
@@ -25,7 +26,8 @@ struct ClassRow {
     std::string best;      // the best outcome among the records that hold; "" when none holds
     std::string last;      // the outcome of the attempt started last
     int errors = 0;        // in all attempts together
-    long long seconds = 0; // from start to end, all attempts together
+    long long seconds = 0; // from start to end less the breaks, all attempts together
+    int resumed = 0;       // interruptions after which an attempt went on, all attempts together
     bool allHold = true;
 };
 

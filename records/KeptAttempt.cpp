@@ -1,58 +1,82 @@
 #include "records/KeptAttempt.h"
 
-#include "records/RecordLines.h"
+#include "records/RecordFile.h"
+#include "records/ResultsPlace.h"
 
-#include <cstddef>
-#include <emscripten/emscripten.h>
-
-namespace {
-
-EM_JS(void, page_show_progress, (const char* trainer, const char* line, double started), {
-    document.dispatchEvent(new CustomEvent(
-        "trainer-progress",
-        {detail : {text : UTF8ToString(line) + "\n", trainer : UTF8ToString(trainer)}}));
-    // The last one only: a long attempt leaves no trail of them.
-    performance.clearMeasures("attempt-kept");
-    performance.measure("attempt-kept", {start : started});
-});
-
-// The length of the record in UTF-8 bytes, and then the record into `buffer`.
-EM_JS(int, page_interrupted_length, (const char* trainer), {
-    const find = globalThis.interruptedAttempt;
-    return find ? lengthBytesUTF8(String(find(UTF8ToString(trainer)))) : 0;
-});
-EM_JS(void, page_interrupted_attempt, (const char* trainer, char* buffer, int size), {
-    stringToUTF8(String(globalThis.interruptedAttempt(UTF8ToString(trainer))), buffer, size);
-});
-
-EM_JS(void, page_tell_resumed, (const char* trainer, int resumed), {
-    document.dispatchEvent(new CustomEvent(
-        "attempt-resumed", {detail : {trainer : UTF8ToString(trainer), resumed : resumed != 0}}));
-});
-
-} // namespace
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace records {
 
-void ShowProgress(const std::string& trainer, const std::function<std::string()>& line) {
-    const double started = emscripten_get_now();
-    page_show_progress(trainer.c_str(), line().c_str(), started);
+namespace {
+
+// Far beyond a whole attempt's record (about 25 KB); a planted huge file is not read.
+constexpr off_t kMaxKeptBytes = 4 << 20;
+
+bool PlainRecordFileName(const std::string& name) {
+    constexpr std::string_view kSuffix = ".jsonl";
+    return name.empty() || (name.find('/') == std::string::npos && name[0] != '.' &&
+                            name.size() > kSuffix.size() && name.ends_with(kSuffix));
 }
 
-std::string InterruptedAttempt(const std::string& trainer) {
-    const int length = page_interrupted_length(trainer.c_str());
-    // A line longer than any record can be is none.
-    if (length == 0 || static_cast<std::size_t>(length) > kMaxLineBytes) {
-        return {};
+} // namespace
+
+bool KeepAttempt(const std::string& path, const KeptAttempt& kept, bool sync, std::string& error) {
+    // The same temporary name each time: a version cut off half-written is replaced by the next.
+    const std::string temporary = path + ".new";
+    unlink(temporary.c_str());
+    std::string text = kept.recordFile + "\n" + kept.line + "\n";
+    const int failure = WriteNewFile(temporary.c_str(), path.c_str(), 0600, text.data(),
+                                     text.size(), kReplace | (sync ? 0u : kNoSync));
+    if (failure != 0) {
+        error = std::strerror(failure);
+        return false;
     }
-    std::string line(static_cast<std::size_t>(length) + 1, '\0');
-    page_interrupted_attempt(trainer.c_str(), line.data(), length + 1);
-    line.resize(static_cast<std::size_t>(length));
-    return line;
+    return true;
 }
 
-void TellResumed(const std::string& trainer, bool resumed) {
-    page_tell_resumed(trainer.c_str(), resumed ? 1 : 0);
+std::optional<KeptAttempt> ReadKeptAttempt(const std::string& path) {
+    // O_NONBLOCK: a FIFO planted there does not stall the start.
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    std::string text;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+        status.st_size <= kMaxKeptBytes) {
+        text.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+    }
+    close(fd);
+    const std::size_t first = text.find('\n');
+    if (first == std::string::npos || text.size() < first + 2 || text.back() != '\n' ||
+        text.find('\n', first + 1) != text.size() - 1) {
+        return std::nullopt;
+    }
+    KeptAttempt kept{text.substr(0, first), text.substr(first + 1, text.size() - first - 2)};
+    if (!PlainRecordFileName(kept.recordFile)) {
+        return std::nullopt;
+    }
+    return kept;
+}
+
+void DropKeptAttempt(const std::string& path) {
+    unlink(path.c_str());
 }
 
 } // namespace records

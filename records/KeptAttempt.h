@@ -1,26 +1,32 @@
-// In a browser page an attempt is kept by the page as it goes: the program tells it the record
-// as it stands after every input, as abandoned, and the page keeps that where the next start
-// in the same browser and page finds it (site.js: the browser's localStorage; in a lesson of a
-// learning-management system, scorm.js: the system's cmi.suspend_data). That start asks for
-// the record of an attempt cut off before its end, and tells the page whether the student went
-// on with it.
+// The attempt in progress, kept as it goes in a file of its own (records/ResultsPlace.h says
+// where), so that the next start can take it back after the program was cut off. It holds the
+// record line as it stands, which is all a replay needs, and the name of the record file the
+// attempt is saved in, if any. Only the account's own regular file is taken back.
+//
+// The file: the record file's name (or nothing) on the first line, the record's line on the
+// second (records/FORMAT.md).
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 
 namespace records {
 
-// Sends the page the event "trainer-progress" ({text, trainer}) with the record `line` makes
-// (its JSON line, without the newline). The time from the making of the line to the page
-// having kept it is the page's performance measure "attempt-kept".
-void ShowProgress(const std::string& trainer, const std::function<std::string()>& line);
+struct KeptAttempt {
+    std::string recordFile; // a name in the results folder; "" when no record is saved
+    std::string line;       // the record as it stood at the last input
+};
 
-// The record the page kept of an attempt of `trainer` cut off before its end, "" when there is
-// none; as the page hands it over, so hostile input.
-std::string InterruptedAttempt(const std::string& trainer);
+// Writes `kept` at `path` in place of what was there. The first time (`sync`) it is synced, which
+// proves that a record can be written there; later writes, at every input, are not. False, with
+// the reason in `error`, when it could not be written.
+bool KeepAttempt(const std::string& path, const KeptAttempt& kept, bool sync, std::string& error);
 
-// Sends the page the event "attempt-resumed" ({trainer, resumed}) once the student has chosen.
-void TellResumed(const std::string& trainer, bool resumed);
+// The attempt kept at `path`; nothing when there is none, or it is not a regular file of this
+// account, or not of the form above.
+std::optional<KeptAttempt> ReadKeptAttempt(const std::string& path);
+
+// The attempt reached its end, or the student chose to start afresh: nothing is kept any more.
+void DropKeptAttempt(const std::string& path);
 
 } // namespace records

@@ -22,9 +22,14 @@ RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
                               .errors = comparison.recordedErrors,
                               .rank = comparison.recordedRank};
     const std::string who = place + ", " + header.student + ", started " + header.started;
+    // Said of every resumed record, whether it holds or not.
+    const std::string resumed =
+        header.interruptions.empty()
+            ? ""
+            : "; продолжена после перерыва: " + std::to_string(header.interruptions.size());
     if (comparison.sameOutcome && comparison.parted.empty()) {
         check.holds = true;
-        check.report = who + ": holds: " + comparison.replayed;
+        check.report = who + ": holds: " + comparison.replayed + resumed;
         return check;
     }
     if (comparison.sameOutcome && comparison.inputFollowed && header.version != version) {
@@ -32,7 +37,7 @@ RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
         check.otherVersion = true;
         check.report = who + ": holds: " + comparison.replayed + "; saved by version " +
                        header.version + ": the screens differ from this version's, the outcome " +
-                       "follows from the input";
+                       "follows from the input" + resumed;
         return check;
     }
     check.report = who + ": DOES NOT HOLD: recorded " + comparison.recorded + ", replayed " +
@@ -43,6 +48,7 @@ RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
     if (header.version != version) {
         check.report += " (recorded by version " + header.version + ")";
     }
+    check.report += resumed;
     return check;
 }
 

@@ -59,7 +59,8 @@ struct ReplayComparison {
 // from the record WHERE", with the version that made the record when it is not `version`.
 // A record of another version whose replay took its input to the recorded outcome holds
 // with "saved by version X: the screens differ from this version's, the outcome follows
-// from the input".
+// from the input". A record of an attempt taken back after interruptions ends with
+// "; продолжена после перерыва: N".
 RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
                          const ReplayComparison& comparison, std::string_view version);
 

@@ -1,7 +1,6 @@
 #include "inputlab/attempts/AttemptSession.h"
 
 #include "inputlab/trainer/ApplicationTitle.h"
-#include "records/RecordFile.h"
 
 #include <clocale>
 #include <cstring>
@@ -10,20 +9,18 @@
 namespace inputlab {
 
 AttemptSession::AttemptSession(const records::ResultsChoice& results, ui::ControlFactory& platform,
-                               ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn)
+                               ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn,
+                               std::optional<std::string> keptPath)
     : folder_(results.folder), attempt_(platform, boxes, random), boxes_(boxes),
       warn_(std::move(warn)), started_(std::time(nullptr)), unique_(records::UniqueTag()),
-      login_(records::LoginName()) {
+      login_(records::LoginName()), saving_(folder_ ? std::optional(place(record())) : std::nullopt,
+                                            std::move(keptPath), recordNotSavedLine("")) {
     if (!results.notice.empty()) {
         warn_(std::string(kTrainerName) + ": " + results.notice);
     }
-    std::string problem = results.warning;
-    if (folder_) {
-        onSignal_.emplace(recordNotSavedLine(*folder_ + ": cannot be written"));
-        attempt_.recorder().setListener(this);
-        std::string unwritable;
-        problem = records::FolderWritable(*folder_, unwritable) ? "" : unwritable;
-    }
+    attempt_.recorder().setListener(this);
+    const std::string unwritable = saving_.Start(recordLine(record()));
+    const std::string& problem = folder_ ? unwritable : results.warning;
     if (!problem.empty()) {
         tell("Результат этой попытки не будет сохранён: папка для результатов недоступна.",
              problem);
@@ -35,27 +32,32 @@ AttemptSession::~AttemptSession() {
 }
 
 void AttemptSession::finish() {
-    if (folder_ && !saved_) {
-        save();
+    if (!saved_) {
+        save(false);
     }
 }
 
 void AttemptSession::logChanged() {
     if (!saved_) {
         const InputlabRecord now = record();
-        onSignal_->Update(place(now), recordLine(now));
+        if (folder_) {
+            saving_.MoveTo(place(now));
+        }
+        saving_.Progress(recordLine(now));
     }
 }
 
 void AttemptSession::endReached() {
-    save();
+    save(true);
 }
 
-void AttemptSession::save() {
+void AttemptSession::save(bool reachedEnd) {
     saved_ = true;
-    onSignal_->Disarm();
     const InputlabRecord now = record();
-    if (std::string problem; !records::SaveRecordLine(place(now), recordLine(now), problem)) {
+    if (folder_) {
+        saving_.MoveTo(place(now));
+    }
+    if (std::string problem; !saving_.Finish(recordLine(now), reachedEnd, problem)) {
         tell("Результат этой попытки не сохранён.", problem);
     }
 }

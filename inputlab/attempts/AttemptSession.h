@@ -1,14 +1,15 @@
 // The student's attempt on the desktop with an instructor's results folder: its record is saved
 // there, in a file of its own, at the grade box, or, for an attempt abandoned before it, when the
-// window closes, a signal ends the program or the display goes away. A folder that cannot be
+// window closes, a signal ends the program or the display goes away. The attempt is kept as it
+// goes, for a later start to take back. A folder that cannot be
 // written, or a record that could not be saved, costs the student nothing but a message box and
 // one line on standard error.
 #pragma once
 
 #include "inputlab/attempts/RecordedAttempt.h"
 #include "inputlab/toolkit/ui/MessageBoxes.h"
+#include "records/AttemptSaving.h"
 #include "records/ResultsPlace.h"
-#include "records/SignalSavedLine.h"
 
 #include <ctime>
 #include <functional>
@@ -21,11 +22,12 @@ class AttemptSession : private ui::recording::RecorderListener {
 public:
     using Warn = std::function<void(const std::string& line)>;
 
-    // Without a folder nothing is written. A folder that cannot be written now, or one the
+    // Without a folder no record is written. A folder that cannot be written now, or one the
     // settings name wrongly, is said at once, in a box shown through `boxes` (outside the
-    // attempt's record).
+    // attempt's record). With `keptPath` the attempt is kept there as it goes.
     AttemptSession(const records::ResultsChoice& results, ui::ControlFactory& platform,
-                   ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn);
+                   ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn,
+                   std::optional<std::string> keptPath = std::nullopt);
     ~AttemptSession();
 
     RecordedAttempt& attempt() { return attempt_; }
@@ -36,7 +38,7 @@ public:
 private:
     void logChanged() override;
     void endReached() override;
-    void save();
+    void save(bool reachedEnd);
     InputlabRecord record() const;
     records::RecordDestination place(const InputlabRecord& record) const;
     void tell(const std::string& line, const std::string& problem);
@@ -45,10 +47,10 @@ private:
     RecordedAttempt attempt_;
     ui::MessageBoxes& boxes_;
     Warn warn_;
-    std::optional<records::SignalSavedLine> onSignal_;
     std::time_t started_;
     std::string unique_;
     std::string login_;
+    records::AttemptSaving saving_;
     bool saved_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "inputlab/tests/support/TrainerTest.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -119,4 +120,55 @@ TEST_F(ScaledWindowTest, TabBringsEachControlIntoView) {
         ASSERT_NE(focused, nullptr);
         EXPECT_TRUE(inView(focused));
     }
+}
+
+// Tab goes round the window's controls only, in the input layout and in the exercise: the
+// scrolling window itself is no stop.
+TEST_F(ScaledWindowTest, TabGoesRoundTheWindowsControlsOnly) {
+    for (const bool started : {false, true}) {
+        if (started) {
+            start({"00", "00"});
+        } else {
+            student.control("Edit1")->setFocus();
+        }
+        for (int presses = 0; presses < 12; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(window()->isAncestorOf(focused))
+                << (started ? "in the exercise" : "before START") << ": "
+                << focused->metaObject()->className() << " after " << presses + 1 << " Tabs";
+        }
+    }
+}
+
+// Each question comes into view with its edit as ПРОДОЛЖИТЬ brings it up, and the focus stays
+// on ПРОДОЛЖИТЬ, where the student pressed it.
+TEST_F(ScaledWindowTest, EachQuestionComesIntoViewWithoutMovingTheFocus) {
+    diligent.queuePolls(std::vector<std::string>(6, "101"));
+    start({"011", "000", "110"});
+    QWidget* proceed = student.control("Button3");
+    proceed->setFocus();
+    QTest::qWait(20);
+    int questions = 0;
+    while (data().step != Step::Finished) {
+        diligent.pressRight();
+        QTest::qWait(20);
+        const QString box = diligent.answerBox();
+        if (box.isEmpty() || !proceed->isVisible()) {
+            continue;
+        }
+        ++questions;
+        SCOPED_TRACE("at step " + std::to_string(static_cast<int>(data().step)) + ", " +
+                     box.toStdString());
+        EXPECT_EQ(QApplication::focusWidget(), proceed);
+        QWidget* edit = student.control(box);
+        EXPECT_TRUE(inView(edit));
+        for (QLabel* label : window()->findChildren<QLabel*>()) {
+            if (label->buddy() == edit) {
+                EXPECT_TRUE(inView(label));
+            }
+        }
+    }
+    EXPECT_GE(questions, 10);
 }

@@ -168,3 +168,23 @@ TEST_P(StartCommandTest, ReadsSizeAndNameAndSwitchesLayout) {
 
 INSTANTIATE_TEST_SUITE_P(Table, StartCommandTest, ::testing::ValuesIn(startCases),
                          [](const auto& info) { return std::string(info.param.title); });
+
+// A name given to the program (--student) stands in the name box; START takes the name as the
+// box holds it then, also after the student changed it.
+TEST_F(TrainerTest, AGivenNameFillsTheNameBoxAndMayBeChanged) {
+    form->fillInStudentName("Петров П., ЦСК-42");
+    EXPECT_EQ(student.text("Edit10"), "Петров П., ЦСК-42");
+    student.type("Edit10", "Петрова П., ЦСК-42");
+    start({"00", "00"}, student.text("Edit10"));
+    EXPECT_EQ(data().studentName, "Петрова П., ЦСК-42");
+}
+
+TEST_F(TrainerTest, AGivenNameIsTakenAsItStands) {
+    form->fillInStudentName("Петров П., ЦСК-42");
+    random.queueBits("0000");
+    student.type("Edit1", "2");
+    student.type("Edit2", "2");
+    student.click("Button1");
+    EXPECT_EQ(data().studentName, "Петров П., ЦСК-42");
+    EXPECT_EQ(student.text("Label25"), "Петров П., ЦСК-42");
+}

@@ -433,6 +433,30 @@ TEST(WindowPlacementTest, KeepsTheDesignedPlaceWhereTheWholeWindowFits) {
     }
 }
 
+// One axis of the scrolling window: moved no more than it takes to show a control with room
+// around it; a control larger than the view is shown from its start.
+TEST(WindowPlacementTest, ScrollsJustEnoughToShowAControl) {
+    struct Case {
+        int start, view, from, length;
+        int scrolled;
+    };
+    const Case cases[] = {
+        {0, 500, 100, 50, 0},      // in view: stays
+        {0, 500, 480, 50, 38},     // below: its end and the room come in
+        {300, 500, 200, 50, 192},  // above: its start and the room come in
+        {300, 500, 304, 50, 296},  // its room above is cut
+        {0, 500, 400, 600, 392},   // larger than the view: its start shows
+        {200, 500, 400, 600, 392}, // the same from anywhere
+        {100, 500, 200, 484, 192}, // just fits with its room
+        {0, 500, 10, 485, 2},      // one pixel too large: its start
+    };
+    for (const Case& given : cases) {
+        EXPECT_EQ(ui::qt::scrolledToShow(given.start, given.view, given.from, given.length, 8),
+                  given.scrolled)
+            << given.from << "+" << given.length << " in " << given.start << "+" << given.view;
+    }
+}
+
 struct PasteCase {
     const char* typed;
     int cursor;

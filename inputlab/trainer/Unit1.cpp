@@ -230,6 +230,10 @@ void TForm1::Button1Click() {
     startExercise();
 }
 
+void TForm1::fillInStudentName(const std::string& name) {
+    Edit10.setText(name);
+}
+
 void TForm1::Button2Click() {
     close();
 }

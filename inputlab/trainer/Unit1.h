@@ -33,6 +33,9 @@ public:
     void Button3Click();
     void Button4Click();
 
+    // A name given to the program fills the name box; the student may still change it.
+    void fillInStudentName(const std::string& name);
+
     ExerciseData data;
 
 private:

@@ -40,12 +40,19 @@ void ExpectSame(const AttemptHeader& read, const AttemptHeader& written) {
     EXPECT_EQ(read.end, written.end);
     EXPECT_EQ(read.learnerId, written.learnerId);
     EXPECT_EQ(read.learnerName, written.learnerName);
+    ASSERT_EQ(read.interruptions.size(), written.interruptions.size());
+    for (std::size_t i = 0; i < read.interruptions.size(); ++i) {
+        EXPECT_EQ(read.interruptions[i].stopped, written.interruptions[i].stopped);
+        EXPECT_EQ(read.interruptions[i].resumed, written.interruptions[i].resumed);
+        EXPECT_EQ(read.interruptions[i].inputs, written.interruptions[i].inputs);
+    }
 }
 
 TEST(AttemptHeaderTest, OutsideALearningSystemTheRecordNamesNoLearner) {
     const std::string line = LineOf(Header());
     EXPECT_EQ(line,
-              "{\"format\":1,\"trainer\":\"commandlab\",\"version\":\"1.0.2.2\",\"student\":\"Иванов И.\","
+              "{\"format\":2,\"trainer\":\"commandlab\",\"version\":\"1.0.2.2\",\"student\":"
+              "\"Иванов И.\","
               "\"started\":\"2025-03-14T09:26:53+03:00\",\"ended\":\"2025-03-14T09:40:00+03:00\","
               "\"end\":\"verdict\"}");
     std::string error;
@@ -66,6 +73,49 @@ TEST(AttemptHeaderTest, TheLearnerOfALearningSystemIsReadBack) {
     const auto read = ReadBack(line, error);
     ASSERT_TRUE(read) << error;
     ExpectSame(*read, header);
+}
+
+TEST(AttemptHeaderTest, EachInterruptionIsReadBackInOrder) {
+    AttemptHeader header = Header();
+    header.interruptions = {{"2025-03-14T09:30:00+03:00", "2025-03-14T10:05:00+03:00", 57},
+                            {"2025-03-14T10:10:00+03:00", "2025-03-15T08:00:00+03:00", 57},
+                            {"2025-03-15T08:01:00+03:00", "2025-03-15T08:02:00+03:00", 112}};
+    const std::string line = LineOf(header);
+    EXPECT_NE(line.find(R"("interruptions":[{"stopped":"2025-03-14T09:30:00+03:00","resumed":)"
+                        R"("2025-03-14T10:05:00+03:00","inputs":57},)"),
+              std::string::npos)
+        << line;
+    std::string error;
+    const auto read = ReadBack(line, error);
+    ASSERT_TRUE(read) << error;
+    ExpectSame(*read, header);
+}
+
+TEST(AttemptHeaderTest, ResumingCountsTheStopFromTheLastRecordedMoment) {
+    AttemptHeader header = Header();
+    records::MarkResumed(header, 40, 0);
+    ASSERT_EQ(header.interruptions.size(), 1u);
+    EXPECT_EQ(header.interruptions[0].stopped, "2025-03-14T09:40:00+03:00");
+    EXPECT_EQ(header.interruptions[0].resumed, records::LocalTimeStamp(0));
+    EXPECT_EQ(header.interruptions[0].inputs, 40);
+}
+
+TEST(AttemptHeaderTest, InterruptionsThatAreNoListOfStopsAreRefused) {
+    const std::string start =
+        R"({"trainer":"commandlab","version":"1","student":"","started":"","ended":"","end":"verdict","interruptions":)";
+    const char* bad[] = {
+        R"({})",
+        R"([{"stopped":"a","resumed":"b"}])",
+        R"([{"stopped":"a","resumed":"b","inputs":-1}])",
+        R"([{"stopped":1,"resumed":"b","inputs":1}])",
+        R"([{"stopped":"a","resumed":"b","inputs":9},{"stopped":"a","resumed":"b","inputs":8}])",
+        R"(["a"])",
+    };
+    for (const char* list : bad) {
+        std::string error;
+        EXPECT_FALSE(ReadBack(start + list + "}", error)) << list;
+        EXPECT_EQ(error, "no list of interruptions") << list;
+    }
 }
 
 TEST(AttemptHeaderTest, ALearnerThatIsNoTextIsRefused) {

@@ -57,6 +57,21 @@ TEST(RecordCheckTest, AReplayThatEndsAsRecordedHolds) {
         "record 1 (line 2), Иванов И., started 2025-03-14T09:26:53+03:00: holds: grade ОТЛИЧНО");
 }
 
+TEST(RecordCheckTest, AResumedRecordSaysHowOftenItWentOnAfterABreakWhetherItHoldsOrNot) {
+    records::AttemptHeader header = Header("1.0");
+    header.interruptions = {{"a", "b", 3}, {"c", "d", 9}};
+    const std::string who = "record 1 (line 1), Иванов И., started 2025-03-14T09:26:53+03:00: ";
+    EXPECT_EQ(records::ReplayReport("record 1 (line 1)", header,
+                                    {"grade ОТЛИЧНО", "grade ОТЛИЧНО", true, "", true, 0, 5}, "1.0")
+                  .report,
+              who + "holds: grade ОТЛИЧНО; продолжена после перерыва: 2");
+    EXPECT_EQ(records::ReplayReport("record 1 (line 1)", header,
+                                    {"grade ОТЛИЧНО", "grade ХОРОШО", false, "", true, 0, 5}, "1.0")
+                  .report,
+              who + "DOES NOT HOLD: recorded grade ОТЛИЧНО, replayed grade ХОРОШО; продолжена "
+                    "после перерыва: 2");
+}
+
 TEST(RecordCheckTest, ARecordOfAnotherVersionHoldsWhenOnlyTheScreensDiffer) {
     const RecordCheck check = records::ReplayReport(
         "record 1 (line 1)", Header("1.0"),
@@ -247,7 +262,8 @@ RecordCheck CheckOfTestLine(const RecordLine& line, int index) {
 
 std::string TestRecord(const std::string& student, const std::string& login,
                        const std::string& started, const std::string& ended, const std::string& end,
-                       int errors, int rank, const std::string& learnerId = "") {
+                       int errors, int rank, const std::string& learnerId = "",
+                       std::vector<records::Interruption> interruptions = {}) {
     records::JsonWriter out;
     out.BeginObject();
     records::WriteHeader(out, {.trainer = "t",
@@ -257,7 +273,8 @@ std::string TestRecord(const std::string& student, const std::string& login,
                                .ended = ended,
                                .end = end,
                                .login = login,
-                               .learnerId = learnerId});
+                               .learnerId = learnerId,
+                               .interruptions = std::move(interruptions)});
     out.Key("errors").Integer(errors).Key("rank").Integer(rank).EndObject();
     return out.Take() + "\n";
 }
@@ -393,10 +410,14 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
 
 TEST_F(CheckFilesTest, TheClassTableHasARowPerStudentAndTrainerAndReadsBackFromItsCsv) {
     const std::string one =
-        file("one.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T09:00:00+03:00",
-                                     "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
-                              TestRecord("Петров", "", "2025-03-14T10:00:00+03:00",
-                                         "2025-03-14T10:30:05+03:00", "abandoned", 1, 0));
+        file("one.jsonl",
+             TestRecord("Иванов, \"И.\"", "", "2025-03-14T09:00:00+03:00",
+                        "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
+                 // Taken back twice: the breaks are no time spent.
+                 TestRecord("Петров", "", "2025-03-14T10:00:00+03:00", "2025-03-14T10:30:05+03:00",
+                            "abandoned", 1, 0, "",
+                            {{"2025-03-14T10:05:00+03:00", "2025-03-14T10:15:00+03:00", 12},
+                             {"2025-03-14T07:20:00+00:00", "2025-03-14T07:21:00+00:00", 30}}));
     const std::string two = file(
         "two.jsonl", TestRecord("Иванов, \"И.\"", "", "2025-03-14T06:20:00Z",
                                 "2025-03-14T06:21:00+00:00", "edited", 0, 1000) +
@@ -418,14 +439,14 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerStudentAndTrainerAndReadsBackFromI
     const auto rows = ReadCsv(text.substr(3));
     const std::vector<std::vector<std::string>> expected = {
         {"student", "trainer", "attempts", "best outcome", "last outcome", "errors", "time spent",
-         "all hold"},
-        {"'=HYPERLINK(\"x\")", "t", "1", "verdict", "verdict", "0", "0:00:00", "yes"},
-        {"s-1042", "t", "2", "verdict", "error-limit", "11", "0:03:00", "yes"},
+         "продолжена после перерыва", "all hold"},
+        {"'=HYPERLINK(\"x\")", "t", "1", "verdict", "verdict", "0", "0:00:00", "0", "yes"},
+        {"s-1042", "t", "2", "verdict", "error-limit", "11", "0:03:00", "0", "yes"},
         // The edited record (the best by what it says) does not count as the best, and the
         // attempt started last is the last whatever the order of the files; the time stamp
         // that is no time stamp of ours adds no time.
-        {"Иванов, \"И.\"", "t", "3", "verdict", "error-limit", "12", "0:25:30", "no"},
-        {"Петров", "t", "1", "abandoned", "abandoned", "1", "0:30:05", "yes"},
+        {"Иванов, \"И.\"", "t", "3", "verdict", "error-limit", "12", "0:25:30", "0", "no"},
+        {"Петров", "t", "1", "abandoned", "abandoned", "1", "0:19:05", "2", "yes"},
     };
     EXPECT_EQ(rows, expected);
 }

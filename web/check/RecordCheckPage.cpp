@@ -94,7 +94,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_feed(const char* bytes, unsign
 }
 
 // The end of the check: {holds, summary, table: [{student, trainer, attempts, best, last,
-// errors, seconds, time, allHold}], csv}.
+// errors, seconds, time, resumed, allHold}], csv}.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
     PageCheck& page = Check();
     const std::vector<records::ClassRow> rows = page.table.Rows();
@@ -106,7 +106,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
         out.Key("attempts").Integer(row.attempts).Key("best").String(row.best);
         out.Key("last").String(row.last).Key("errors").Integer(row.errors);
         out.Key("seconds").Integer(row.seconds).Key("time").String(records::Duration(row.seconds));
-        out.Key("allHold").Boolean(row.allHold).EndObject();
+        out.Key("resumed").Integer(row.resumed).Key("allHold").Boolean(row.allHold).EndObject();
     }
     out.EndArray().Key("csv").String(records::ClassCsv(rows)).EndObject();
     return Answer(out.Take());

@@ -3,6 +3,8 @@
 // edited key is caught, the key at its own position.
 #include "commandlab/attempts/AttemptReplay.h"
 #include "commandlab/attempts/RecordingConsole.h"
+#include "commandlab/attempts/ReplayingConsole.h"
+#include "commandlab/attempts/Resuming.h"
 #include "commandlab/tests/support/SixRequestExercise.h"
 #include "commandlab/trainer/MainSequence.h"
 
@@ -151,6 +153,113 @@ TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
     EXPECT_EQ(record.errors, 2);
     const records::RecordCheck check = Check(RecordLine(record));
     EXPECT_TRUE(check.holds) << check.report;
+}
+
+// The first sitting of `whole`, cut off after its first `keys` keys (the program ended at the
+// next key wanted): its record as it is kept.
+CommandlabRecord FirstSitting(const CommandlabRecord& whole, std::size_t keys) {
+    AttemptRecorder recorder("Иванов И.");
+    RecordingConsole<MemoryConsole> console(recorder, 7u);
+    console.AddKeys(std::string_view(reinterpret_cast<const char*>(whole.keys.data()), keys));
+    Lab played(console);
+    recorder.WatchErrors(played.data.ErrorCount);
+    EXPECT_THROW(RunCommandLab(played), ScriptEnded);
+    return recorder.Record();
+}
+
+// The attempt taken back from `kept` and played on with the rest of `whole`'s keys. The live
+// console's random source has another seed: nothing may be drawn from it.
+struct SecondSitting {
+    CommandlabRecord record;
+    std::string screenWhenBack; // the digest of the screen at the first key of its own
+    std::vector<SoundEvent> eventsWhenBack;
+    std::size_t keysBeforeBack = 0;
+};
+SecondSitting TakeBack(const CommandlabRecord& kept, const CommandlabRecord& whole) {
+    AttemptRecorder recorder("Иванов И.");
+    ReplayingConsole<RecordingConsole<MemoryConsole>> console(recorder, 99u);
+    recorder.Resume(kept, 0);
+    console.Replay(kept);
+    SecondSitting second;
+    bool back = false;
+    console.SetRefill([&](MemoryConsole& at) {
+        if (!back) {
+            back = true;
+            second.screenWhenBack = ScreenDigest(at.Screen());
+            second.eventsWhenBack = at.Events();
+            second.keysBeforeBack = at.KeysRead();
+            at.AddKeys(std::string_view(reinterpret_cast<const char*>(whole.keys.data()),
+                                        whole.keys.size())
+                           .substr(kept.keys.size()));
+            return true;
+        }
+        return false;
+    });
+    Lab played(console);
+    recorder.WatchErrors(played.data.ErrorCount);
+    bool atAnEnd = false;
+    try {
+        RunCommandLab(played);
+    } catch (const ProgramExit& exit) {
+        atAnEnd = exit.code == 0;
+    }
+    second.record = recorder.Finish(atAnEnd, console.Screen());
+    return second;
+}
+
+// An attempt cut off anywhere after its opening and taken back comes back to the same screen
+// with the same errors, and, played on, is the same attempt as one made at one sitting: the
+// same keys, draws and screens, with the interruption besides, and the check's replay holds.
+TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
+    const CommandlabRecord whole = Record(kAttempts[1]);
+    for (const std::size_t keys :
+         {whole.keys.size() / 3, whole.keys.size() / 2, whole.keys.size() - 1}) {
+        SCOPED_TRACE(keys);
+        const CommandlabRecord kept = FirstSitting(whole, keys);
+        ASSERT_EQ(kept.keys.size(), keys);
+        const auto resumable = ResumableAttempt(RecordLine(kept), "");
+        ASSERT_TRUE(resumable);
+        const SecondSitting second = TakeBack(*resumable, whole);
+        EXPECT_EQ(second.screenWhenBack, kept.screens.back());
+        // Nothing sounded, waited or was read from the console on the way back.
+        EXPECT_TRUE(second.eventsWhenBack.empty());
+        EXPECT_EQ(second.keysBeforeBack, 0u);
+
+        const CommandlabRecord& record = second.record;
+        EXPECT_EQ(record.header.end, kVerdictEnd);
+        EXPECT_EQ(record.errors, whole.errors);
+        EXPECT_EQ(record.keys, whole.keys);
+        EXPECT_EQ(record.draws, whole.draws);
+        EXPECT_EQ(record.screens, whole.screens);
+        EXPECT_EQ(record.header.started, kept.header.started);
+        ASSERT_EQ(record.header.interruptions.size(), 1u);
+        EXPECT_EQ(record.header.interruptions[0].inputs, static_cast<std::int64_t>(keys));
+        EXPECT_EQ(record.header.interruptions[0].stopped, kept.header.ended);
+        const records::RecordCheck check = Check(RecordLine(record));
+        EXPECT_TRUE(check.holds) << check.report;
+        EXPECT_NE(check.report.find("holds: verdict, 2 errors; продолжена после перерыва: 1"),
+                  std::string::npos)
+            << check.report;
+    }
+}
+
+// Only an abandoned attempt of the same account with input in it, which the check's replay
+// follows, is offered back.
+TEST_F(AttemptRecordTest, OnlyAnAttemptTheReplayFollowsIsOfferedBack) {
+    const CommandlabRecord whole = Record(kAttempts[0]);
+    CommandlabRecord kept = FirstSitting(whole, whole.keys.size() / 2);
+    kept.header.login = "ivanov";
+    EXPECT_TRUE(ResumableAttempt(RecordLine(kept), "ivanov"));
+    EXPECT_FALSE(ResumableAttempt(RecordLine(kept), "petrov"));
+    EXPECT_FALSE(ResumableAttempt(RecordLine(whole), ""));
+    CommandlabRecord edited = kept;
+    edited.keys[edited.keys.size() / 2] ^= 1;
+    EXPECT_FALSE(ResumableAttempt(RecordLine(edited), "ivanov"));
+    CommandlabRecord otherScreens = kept;
+    otherScreens.screens[3] = "0badf00d";
+    EXPECT_FALSE(ResumableAttempt(RecordLine(otherScreens), "ivanov"));
+    EXPECT_FALSE(ResumableAttempt(RecordLine(FirstSitting(whole, 0)), ""));
+    EXPECT_FALSE(ResumableAttempt("{\"trainer\":\"commandlab\"", ""));
 }
 
 // A lesson of a learning-management system keeps the record in SCORM 2004's cmi.suspend_data,

@@ -41,6 +41,8 @@ tmux_require() {
 TMUX_WORK=$(mktemp -d)
 TMUX_SOCKET="labtest-$$-$RANDOM"
 TMUX_STATUS_FILE="$TMUX_WORK/status"
+# An attempt kept with no results folder goes to the case's scratch space, not the user's.
+export XDG_STATE_HOME="$TMUX_WORK/state"
 # A pane's shell may still be writing its files for a moment after the server is gone.
 tmux_clean_up() {
     tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1

@@ -39,7 +39,7 @@ sed 's/"Edit4":"11"/"Edit4":"00"/' "$work/other.jsonl" >"$work/other-answer.json
 run 1 "DOES NOT HOLD" --check "$work/other-answer.jsonl"
 sed 's/"seen":"a3c5229c"/"seen":"0badf00d"/' "$record" >"$work/seen.jsonl"
 run 1 "DOES NOT HOLD" --check "$work/seen.jsonl"
-run 2 "usage: inputlab \[--results DIR\] | --check \[--csv FILE\] FILE|DIR..." --bogus
+run 2 "usage: inputlab \[--results DIR\] \[--student NAME\] | --check \[--csv FILE\] FILE|DIR..." --bogus
 mkdir "$work/class"
 cp "$record" "$work/class/inputlab-a.jsonl"
 cat "$record" "$work/outcome.jsonl" >"$work/class/inputlab-b.jsonl"
@@ -47,8 +47,8 @@ cp "$commandlab_record" "$work/class/commandlab-c.jsonl"
 run 1 "4 records, 3 hold" --check "$work/class" --csv "$work/class.csv"
 # The rows as a spreadsheet reads them, after the byte order mark and the header row.
 expected=$(printf '%s\r\n' \
-    '"Иванов И.","commandlab",1,"verdict, 2 errors","verdict, 2 errors",2,"0:00:00",yes' \
-    '"Сидоров Пётр, ЦСК-41","inputlab",3,"grade ОТЛИЧНО, 1 error in 22 answers","grade ОТЛИЧНО, 0 errors in 22 answers",2,"0:05:33",no')
+    '"Иванов И.","commandlab",1,"verdict, 2 errors","verdict, 2 errors",2,"0:00:00",0,yes' \
+    '"Сидоров Пётр, ЦСК-41","inputlab",3,"grade ОТЛИЧНО, 1 error in 22 answers","grade ОТЛИЧНО, 0 errors in 22 answers",2,"0:05:33",0,no')
 rows=$(tail -n +2 "$work/class.csv")
 if [ "$(head -c 3 "$work/class.csv" | od -An -tx1 | tr -d ' ')" != efbbbf ] ||
     [ "$rows" != "$(printf '%s' "$expected")" ]; then

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -78,18 +80,86 @@ public:
     }
 };
 
-// Scrolls the whole of the focused control into view, a little room around it; an edit alone
-// would show only its text cursor.
-void showFocusedControl(QScrollArea& scroller) {
-    const QWidget* focused = QApplication::focusWidget();
-    if (!focused || !scroller.widget()->isAncestorOf(focused)) {
-        return;
-    }
-    constexpr int room = 8;
-    const QRect control(focused->mapTo(scroller.widget(), QPoint(0, 0)), focused->size());
-    scroller.ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + room,
-                           control.height() / 2 + room);
+QRect placeIn(const QWidget* content, const QWidget* control) {
+    return {control->mapTo(content, QPoint(0, 0)), control->size()};
 }
+
+// The label that asks for the edit, with it.
+QRect questionPlace(const QWidget* content, const QLineEdit* edit) {
+    QRect place = placeIn(content, edit);
+    for (const QLabel* label : content->findChildren<QLabel*>()) {
+        if (label->buddy() == edit && label->isVisible()) {
+            place |= placeIn(content, label);
+        }
+    }
+    return place;
+}
+
+// Scrolls the window's content so that the area shows whole, a little room around it, or its
+// top-left part where it is larger than the view.
+void showArea(QScrollArea& scroller, const QRect& area) {
+    constexpr int room = 8;
+    const QSize view = scroller.viewport()->size();
+    QScrollBar* across = scroller.horizontalScrollBar();
+    QScrollBar* down = scroller.verticalScrollBar();
+    across->setValue(scrolledToShow(across->value(), view.width(), area.x(), area.width(), room));
+    down->setValue(scrolledToShow(down->value(), view.height(), area.y(), area.height(), room));
+}
+
+// Keeps in view what the student works with: the focused control, whole (an edit alone would
+// show only its text cursor), and a question as it comes up, with the focused control too where
+// both fit. The focus stays where it is.
+class ViewFollower : public QObject {
+public:
+    explicit ViewFollower(QScrollArea* scroller) : QObject(scroller), scroller_(scroller) {
+        for (QLineEdit* edit : scroller->widget()->findChildren<QLineEdit*>()) {
+            edit->installEventFilter(this);
+        }
+        // The focus moves from control to control as the exercise goes on, by program or by
+        // key; it is followed once the step that moved it has shown what it shows.
+        connect(qApp, &QApplication::focusChanged, this, [this] { followSoon(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::Show && !edit->isReadOnly()) {
+            question_ = edit;
+            followSoon();
+        }
+        return false;
+    }
+
+private:
+    void followSoon() {
+        if (!pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { follow(); });
+        }
+    }
+
+    void follow() {
+        pending_ = false;
+        const QWidget* content = scroller_->widget();
+        const QWidget* focused = QApplication::focusWidget();
+        const bool focusHere = focused && content->isAncestorOf(focused);
+        const QRect focusPlace = focusHere ? placeIn(content, focused) : QRect();
+        if (question_ && question_->isVisible()) {
+            const QRect question = questionPlace(content, question_);
+            const QRect both = question | focusPlace;
+            const QSize view = scroller_->viewport()->size();
+            const bool bothFit = both.width() <= view.width() && both.height() <= view.height();
+            showArea(*scroller_, bothFit ? both : question);
+        } else if (focusHere) {
+            showArea(*scroller_, focusPlace);
+        }
+        question_ = nullptr;
+    }
+
+    QScrollArea* scroller_;
+    QPointer<QLineEdit> question_;
+    bool pending_ = false;
+};
 
 } // namespace
 
@@ -228,18 +298,14 @@ bool QtForm::visible() const {
 }
 
 // At its designed place where the whole window fits the screen's available area, else moved
-// just enough; where it cannot fit, scrolling within the area. Until the window manager has
-// framed the window its title bar is taken to be as high as the style's.
+// just enough; where it cannot fit, scrolling within the area.
 void QtForm::placeOnScreen() {
     const QScreen* screen = window()->screen();
     if (!screen) {
         return;
     }
     const QRect available = screen->availableGeometry();
-    QRect frame = window()->frameGeometry();
-    if (frame == window()->geometry()) {
-        frame.setTop(frame.top() - window()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    }
+    QRect frame = frameOf(*window());
     const QSize margins = frame.size() - window()->size();
     if (!scroller_ && (frame.width() > available.width() || frame.height() > available.height())) {
         scrollWithin(available, margins);
@@ -265,11 +331,9 @@ void QtForm::scrollWithin(const QRect& available, const QSize& frameMargins) {
     const QSize room = available.size() - frameMargins;
     scroller_->setFixedSize(std::min(room.width(), content->width() + scrollBar),
                             std::min(room.height(), content->height() + scrollBar));
-    // The focus moves from control to control as the exercise goes on, by program or by key;
-    // it is followed once the step that moved it has shown what it shows.
-    QObject::connect(qApp, &QApplication::focusChanged, scroller_, [scroller = scroller_] {
-        QTimer::singleShot(0, scroller, [scroller] { showFocusedControl(*scroller); });
-    });
+    // Tab goes round the window's controls only.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    new ViewFollower(scroller_);
 }
 
 void QtForm::close() {

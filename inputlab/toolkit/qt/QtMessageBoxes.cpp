@@ -1,16 +1,23 @@
 #include "inputlab/toolkit/qt/QtMessageBoxes.h"
 
+#include "inputlab/toolkit/qt/QtWindowPlacement.h"
 #include "inputlab/toolkit/ui/ControlBackends.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace ui::qt {
@@ -57,6 +64,8 @@ void keepTitleEmpty(const QWidget* box) {
 // Escape or a close from the window manager (Alt+F4) do nothing. An OK box closes as usual.
 // Its buttons take no mouse press for kDoublePressMs after it shows: a box that comes up
 // under the pointer must not be answered by the rest of the click that brought it.
+// A box larger than the screen's available area (a long text at a large scale) is cut to the
+// area, its text scrolling above the buttons, which stay in view.
 class Box : public QMessageBox {
 public:
     explicit Box(const MessageBoxRequest& request)
@@ -90,9 +99,18 @@ protected:
     void showEvent(QShowEvent* event) override {
         shown_.start();
         QMessageBox::showEvent(event);
+        fitWithinScreen();
         if (windowTitle().isEmpty()) {
             keepTitleEmpty(this);
         }
+    }
+    // The message box sizes itself to its text again at each layout request.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible()) {
+            fitWithinScreen();
+        }
+        return handled;
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (question_ && event->matches(QKeySequence::Cancel)) {
@@ -109,8 +127,61 @@ protected:
     }
 
 private:
+    // Measured once, when the box first shows larger than the area; kept against the message
+    // box's own sizing.
+    void fitWithinScreen() {
+        const QScreen* shownOn = screen();
+        if (!shownOn) {
+            return;
+        }
+        const QRect available = shownOn->availableGeometry();
+        if (!fitted_) {
+            const QSize room = available.size() - (frameOf(*this).size() - size());
+            if (width() <= room.width() && height() <= room.height()) {
+                return;
+            }
+            fitted_ = size().boundedTo(room);
+            scrollText();
+        }
+        if (size() != *fitted_) {
+            setFixedSize(*fitted_);
+        }
+        move(placedWithin(frameOf(*this), available));
+    }
+
+    // The text goes, wrapped to the box's width, into a scrolling area in its place in the
+    // layout; the message box's own label, which it sizes again and again, goes away.
+    void scrollText() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!label || !grid) {
+            return;
+        }
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        grid->removeWidget(label);
+        label->hide();
+        auto* text = new QLabel(label->text());
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        auto* scroller = new QScrollArea(this);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(text);
+        grid->addWidget(scroller, row, column, rows, columns);
+        scroller->show();
+        if (QPushButton* button = defaultButton()) {
+            button->setFocus();
+        }
+    }
+
     bool question_;
     QElapsedTimer shown_;
+    std::optional<QSize> fitted_;
 };
 
 } // namespace
