@@ -4,7 +4,7 @@
 // with the name box #student-name where the page has one) and starts again only on a
 // deliberate press of #restart. The outcome goes out as "attempt-ended" ({trainer, end,
 // errors, grade, failed}). A record that a learning-management system keeps ("record-kept")
-// counts as saved.
+// counts as saved. A trainer page's program starts after its first screen (see startProgram).
 
 // A Russian noun after a count: one (1, 21), few (2-4, 22-24), many (0, 5-20, 25...).
 function russianPlural(count, one, few, many) {
@@ -158,5 +158,51 @@ if (byId('end')) {
             }
         });
         prefillStudent(new URLSearchParams(location.search).get('student') ?? '');
+    }
+}
+
+// The program and what it needs arrive after the page's first screen, so that a slow phone shows
+// the bar and the page's texts at once instead of after the WebAssembly. The page holds them in
+// <template id="program">: the WebAssembly's preload, fetched beside the program's script rather
+// than after it, scorm.js (data-lesson-only) and the program itself, run in that order. A page
+// whose first screen is the program's own (data-start-at-once) fetches them from its head and
+// starts them at once. scorm.js is taken only where a learning-management system can be: in a
+// frame, or in a window that another one opened.
+function startProgram() {
+    const inLesson = window.parent !== window || Boolean(window.opener);
+    for (const part of byId('program').content.children) {
+        if (part.hasAttribute('data-lesson-only') && !inLesson) {
+            continue;
+        }
+        if (part.tagName === 'LINK') {
+            document.head.append(document.importNode(part));
+            continue;
+        }
+        // A script from the template does not run: a new one does, in order with the others.
+        const script = document.createElement('script');
+        if (part.hasAttribute('src')) {
+            script.src = part.getAttribute('src');
+            script.async = false;
+        } else {
+            script.text = part.text;
+        }
+        document.body.append(script);
+    }
+}
+
+// After the first frame is painted; at once in a page that is not shown, which paints none.
+if (byId('program')) {
+    let started = false;
+    const start = () => {
+        if (!started) {
+            started = true;
+            startProgram();
+        }
+    };
+    if (document.visibilityState === 'hidden' || byId('program').hasAttribute('data-start-at-once')) {
+        start();
+    } else {
+        requestAnimationFrame(() => setTimeout(start));
+        document.addEventListener('visibilitychange', start, {once: true});
     }
 }

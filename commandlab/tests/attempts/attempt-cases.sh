@@ -228,5 +228,4 @@ KilledPaneLeavesItsRecordWhole() {
         fail "the resumed record lacks its keys: $(cat $records)"
 }
 
-"$case_name"
-echo "PASS: $case_name"
+run_case "$case_name"
