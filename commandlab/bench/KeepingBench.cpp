@@ -27,7 +27,7 @@ CommandlabRecord CutOffAttempt() {
     std::ifstream in(KEEPING_BENCH_FIXTURE);
     std::string line;
     std::getline(in, line);
-    std::string error;
+    records::Message error;
     CommandlabRecord record = ReadRecord(line, error).value();
     record.keys.pop_back();
     record.screens.resize(record.keys.size() + 1);

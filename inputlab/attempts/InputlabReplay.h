@@ -8,6 +8,7 @@
 #include "inputlab/toolkit/ui/RandomSource.h"
 #include "records/RecordCheck.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ void replayPresses(const ui::recording::ActionLog& log, RecordedAttempt& attempt
 
 struct ReplayResult {
     Outcome outcome;
-    std::string parted; // where it left the record, in the report's words; "" if nowhere
+    std::optional<records::Message> parted; // where it left the record, if it did
     // Every action and draw of the record was taken as it is, and no other.
     bool inputFollowed = false;
 };

@@ -7,7 +7,7 @@
 namespace inputlab {
 
 std::optional<InputlabRecord> resumableAttempt(const std::string& line, std::string_view login) {
-    std::string error;
+    records::Message error;
     std::optional<InputlabRecord> record = readRecord(line, error);
     if (!record || record->outcome.end != records::kAbandoned || record->header.login != login ||
         record->log.actions.empty()) {
@@ -15,7 +15,7 @@ std::optional<InputlabRecord> resumableAttempt(const std::string& line, std::str
     }
     ui::memory::MemoryControlFactory platform;
     const ReplayResult replay = replayAttempt(*record, platform);
-    if (replay.outcome != record->outcome || !replay.parted.empty() || !replay.inputFollowed) {
+    if (replay.outcome != record->outcome || replay.parted || !replay.inputFollowed) {
         return std::nullopt;
     }
     return record;

@@ -132,7 +132,7 @@ protected:
     InputlabRecord savedRecord() const {
         const auto lines = savedLines();
         EXPECT_EQ(lines.size(), 1u);
-        std::string error;
+        records::Message error;
         auto record = inputlab::readRecord(lines.empty() ? "" : lines[0].text, error);
         EXPECT_TRUE(record) << error;
         return record.value_or(InputlabRecord{});
@@ -147,7 +147,7 @@ protected:
         ui::memory::MemoryControlFactory memory;
         const records::RecordCheck inMemory = inputlab::checkRecord(line, 1, memory);
         EXPECT_EQ(inMemory.holds, offscreen.holds);
-        EXPECT_EQ(inMemory.report, offscreen.report);
+        EXPECT_EQ(inMemory.Report(), offscreen.Report());
         return offscreen;
     }
 
@@ -178,9 +178,9 @@ TEST_F(AttemptRecordTest, PerfectRunIsSavedAtTheGradeBoxAndHolds) {
     EXPECT_TRUE(run.warnings.empty());
 
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
-    EXPECT_NE(result.report.find("holds: grade ОТЛИЧНО, 0 errors"), std::string::npos)
-        << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: grade ОТЛИЧНО, 0 errors"), std::string::npos)
+        << result.Report();
 
     // Nothing more is written, whatever the student does after the grade.
     run.student.click("Button4");
@@ -199,7 +199,7 @@ TEST_F(AttemptRecordTest, RunWithErrorsHolds) {
     EXPECT_EQ(record.outcome.grade, run.boxes.shown().back().request.text.substr(
                                         run.boxes.shown().back().request.text.rfind('\t') + 1));
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
 }
 
 TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {
@@ -218,7 +218,7 @@ TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {
         edit(record);
         const records::RecordCheck result = check(record);
         EXPECT_FALSE(result.holds) << what;
-        EXPECT_NE(result.report.find("DOES NOT HOLD"), std::string::npos) << result.report;
+        EXPECT_NE(result.Report().find("DOES NOT HOLD"), std::string::npos) << result.Report();
     }
 }
 
@@ -286,8 +286,8 @@ TEST_F(AttemptRecordTest, AnEditedActionFailsTheCheckWhereItWasEdited) {
     for (const auto& [what, record, where] : cases) {
         const records::RecordCheck result = check(*record);
         EXPECT_FALSE(result.holds) << what;
-        EXPECT_NE(result.report.find("parts from the record " + where), std::string::npos)
-            << what << ": " << result.report;
+        EXPECT_NE(result.Report().find("parts from the record " + where), std::string::npos)
+            << what << ": " << result.Report();
     }
 }
 
@@ -357,9 +357,9 @@ TEST_F(AttemptRecordTest, AClosedWindowBeforeTheGradeIsSavedAsAbandonedAndHolds)
     EXPECT_EQ(record.outcome.grade, "");
     EXPECT_EQ(record.log.actions.back().button, "Button2");
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
-    EXPECT_NE(result.report.find("holds: abandoned, 1 error in 1 answer"), std::string::npos)
-        << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: abandoned, 1 error in 1 answer"), std::string::npos)
+        << result.Report();
 }
 
 // An attempt cut off in the middle of the first run and taken back at the next start comes back
@@ -411,12 +411,15 @@ TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
     ASSERT_EQ(record.header.interruptions.size(), 1u);
     EXPECT_EQ(record.header.interruptions[0].inputs, static_cast<std::int64_t>(actionsLeft));
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
-    EXPECT_NE(result.report.find("holds: grade " + record.outcome.grade + ", 1 error in " +
-                                 std::to_string(record.outcome.answers) +
-                                 " answers; продолжена после перерыва: 1"),
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: grade " + record.outcome.grade + ", 1 error in " +
+                                   std::to_string(record.outcome.answers) +
+                                   " answers; resumed after a break: 1"),
               std::string::npos)
-        << result.report;
+        << result.Report();
+    EXPECT_NE(result.Report(records::Language::Russian).find("продолжена после перерыва: 1"),
+              std::string::npos)
+        << result.Report(records::Language::Russian);
 }
 
 TEST_F(AttemptRecordTest, WithoutAFolderNothingIsWritten) {
