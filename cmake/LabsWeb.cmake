@@ -17,9 +17,13 @@ function(labs_add_web_program target)
     cmake_parse_arguments(PARSE_ARGV 1 web "" "NAME;JS_LIBRARY"
                           "SOURCES;LIBRARIES;ASYNC_IMPORTS;PRE_JS;LINK_OPTIONS")
     # The smallest allocator serves the few small blocks these programs keep, and every
-    # browser decodes text itself.
+    # browser decodes text itself. The glue keeps only what the pages use: 64-bit integers
+    # as BigInt (no wrappers to split them), no errno or longjmp support, no eval, and of
+    # the settings a page may hand in only the start-up callback of the check's worker.
     set(options -sDISABLE_EXCEPTION_CATCHING=0 -sENVIRONMENT=web -sFILESYSTEM=0
-                -sMALLOC=emmalloc -sTEXTDECODER=2 ${web_LINK_OPTIONS})
+                -sMALLOC=emmalloc -sTEXTDECODER=2 -sWASM_BIGINT -sSUPPORT_ERRNO=0
+                -sSUPPORT_LONGJMP=0 -sDYNAMIC_EXECUTION=0
+                "-sINCOMING_MODULE_JS_API=['onRuntimeInitialized']" ${web_LINK_OPTIONS})
     set(forms served single)
     if(web_ASYNC_IMPORTS)
         set(imports ${web_ASYNC_IMPORTS})

@@ -1,14 +1,17 @@
 #include "commandlab/attempts/AttemptReplay.h"
 #include "commandlab/attempts/RecordNotice.h"
 #include "commandlab/attempts/RecordingConsole.h"
+#include "commandlab/attempts/ReplayingConsole.h"
+#include "commandlab/attempts/Resuming.h"
 #include "commandlab/console/terminal/StudentMessages.h"
 #include "commandlab/console/terminal/TerminalConsole.h"
 #include "commandlab/trainer/MainSequence.h"
+#include "records/AttemptSaving.h"
 #include "records/CheckFiles.h"
+#include "records/KeptAttempt.h"
 #include "records/RecordFile.h"
 #include "records/RecordOptions.h"
 #include "records/ResultsPlace.h"
-#include "records/SignalSavedLine.h"
 
 #include <cstdio>
 #include <ctime>
@@ -20,22 +23,16 @@ using namespace commandlab;
 
 namespace {
 
-using Terminal = RecordingConsole<TerminalConsole>;
+using Terminal = ReplayingConsole<RecordingConsole<TerminalConsole>>;
 
-// Keeps the line a signal would save up to date with the attempt's record.
-class SavedOnSignal : public AttemptProgress {
+// Keeps the attempt, and the line a signal would save, up to date with the attempt's record.
+class KeptProgress : public AttemptProgress {
 public:
-    SavedOnSignal(records::RecordDestination place, std::string warning)
-        : place_(std::move(place)), line_(std::move(warning)) {}
-
-    void Update(const CommandlabRecord& record) override {
-        line_.Update(place_, RecordLine(record));
-    }
-    void Disarm() { line_.Disarm(); }
+    explicit KeptProgress(records::AttemptSaving& saving) : saving_(saving) {}
+    void Update(const CommandlabRecord& record) override { saving_.Progress(RecordLine(record)); }
 
 private:
-    records::RecordDestination place_;
-    records::SignalSavedLine line_;
+    records::AttemptSaving& saving_;
 };
 
 void Warn(const std::string& problem) {
@@ -46,33 +43,71 @@ void Warn(const std::string& problem) {
     }
 }
 
-// Where this attempt's record goes, if anywhere, and what stands in its way now: a folder that
-// cannot be written, or one the settings name wrongly.
+// Where this attempt's record goes and where it is kept as it goes, if anywhere, and what stands
+// in the way of the record now (a results folder the settings name wrongly).
 struct RecordTarget {
-    std::optional<records::RecordDestination> destination;
+    std::optional<std::string> folder;
+    std::string student;
+    std::optional<std::string> keptPath;
     std::string folderProblem;
 };
 
-// The exercise on the terminal, its record saved at the target's destination at the end or by a
-// signal that cuts it off. The notices about the record are shown on the screen; what could not be
-// saved is left in `saveProblem`. The exit status.
+// The interrupted attempt kept at the target, if the student may take it back.
+struct Interrupted {
+    records::KeptAttempt kept;
+    CommandlabRecord record;
+};
+std::optional<Interrupted> InterruptedAttempt(const RecordTarget& target) {
+    const auto kept = target.keptPath ? records::ReadKeptAttempt(*target.keptPath) : std::nullopt;
+    auto record = kept ? ResumableAttempt(kept->line, records::LoginName()) : std::nullopt;
+    if (!record) {
+        return std::nullopt;
+    }
+    return Interrupted{*kept, std::move(*record)};
+}
+
+// The exercise on the terminal, its record saved at the target at the end or by a signal that cuts
+// it off, and kept as it goes. An interrupted attempt kept there is offered first; taken back, it
+// is replayed to where it was left and goes on as the same attempt. The notices about the record
+// are shown on the screen; what could not be saved is left in `saveProblem`. The exit status.
 int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarget& target,
                  bool practice, std::string& saveProblem) {
+    const auto readKey = [&console] { return console.ReadKeyUnrecorded(); };
+    std::optional<records::RecordDestination> destination;
+    if (std::optional<Interrupted> interrupted = InterruptedAttempt(target)) {
+        console.SetRecording(false);
+        const bool resume = AskToResume(console);
+        console.SetRecording(true);
+        if (resume) {
+            // The attempt goes on in its own mode.
+            practice = interrupted->record.header.Practice();
+            recorder.Resume(interrupted->record, std::time(nullptr));
+            console.Replay(interrupted->record);
+        }
+        if (target.folder && resume && !interrupted->kept.recordFile.empty()) {
+            destination =
+                records::ResumedRecordDestination(*target.folder, interrupted->kept.recordFile);
+        } else if (target.folder && !resume) {
+            records::LeaveAbandoned(*target.folder, interrupted->kept);
+        }
+    }
+    if (target.folder && !destination) {
+        destination = records::NewRecordDestination(*target.folder, kTrainerName, target.student,
+                                                    std::time(nullptr), records::UniqueTag());
+    }
+    std::string warning = MessageLine(StudentMessage::RecordNotSaved,
+                                      destination ? destination->path : "", EnvironmentIsUtf8());
+    warning.pop_back(); // the reason follows
+    records::AttemptSaving saving(destination, target.keptPath, std::move(warning));
+    KeptProgress progress(saving);
     Lab lab(console);
     lab.practice = practice;
     recorder.WatchErrors(lab.data.ErrorCount);
-    const auto readKey = [&console] { return console.ReadKeyUnrecorded(); };
-    std::optional<SavedOnSignal> abandoned;
-    if (target.destination) {
-        std::string warning =
-            MessageLine(StudentMessage::RecordNotSaved,
-                        target.destination->path + ": cannot be written", EnvironmentIsUtf8());
-        warning.pop_back(); // the saved line brings its own newline
-        abandoned.emplace(*target.destination, std::move(warning));
-        recorder.SetProgress(&*abandoned);
-    }
-    if (!target.folderProblem.empty()) {
-        ShowRecordNotice(console, RecordNotice::FolderNotWritable, target.folderProblem, readKey);
+    const std::string problem = saving.Start(RecordLine(recorder.Record()));
+    recorder.SetProgress(&progress);
+    if (const std::string& said = target.folderProblem.empty() ? problem : target.folderProblem;
+        !said.empty()) {
+        ShowRecordNotice(console, RecordNotice::FolderNotWritable, said, readKey);
     }
     int code = 1;
     std::exception_ptr failure;
@@ -83,13 +118,10 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
     } catch (...) {
         failure = std::current_exception();
     }
-    if (abandoned) {
-        abandoned->Disarm();
-        const CommandlabRecord& record = recorder.Finish(!failure && code == 0, console.Screen());
-        if (!records::SaveRecordLine(*target.destination, RecordLine(record), saveProblem) &&
-            !failure) {
-            ShowRecordNotice(console, RecordNotice::RecordNotSaved, saveProblem, readKey);
-        }
+    const bool reachedEnd = !failure && code == 0;
+    const CommandlabRecord& record = recorder.Finish(reachedEnd, console.Screen());
+    if (!saving.Finish(RecordLine(record), reachedEnd, saveProblem) && !failure) {
+        ShowRecordNotice(console, RecordNotice::RecordNotSaved, saveProblem, readKey);
     }
     if (failure) {
         std::rethrow_exception(failure);
@@ -98,7 +130,9 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
 }
 
 int CheckFiles(const records::RecordOptions& options) {
-    return records::CheckRecordFiles(kTrainerName, options.checkFiles, CheckRecord, options.csv);
+    return records::CheckRecordFiles(
+        kTrainerName, options.checkFiles, [] { return records::LineCheck(CheckRecord); },
+        options.csv);
 }
 
 // The exercise on this terminal. With a results folder its record is saved there at the end,
@@ -112,13 +146,10 @@ int RunExercise(const records::RecordOptions& options) {
         std::fprintf(stderr, "commandlab: %s\n", results.notice.c_str());
     }
     const std::string student = options.student.value_or(records::LoginName());
-    RecordTarget target{std::nullopt, results.warning};
-    if (results.folder) {
-        target.destination = records::NewRecordDestination(
-            *results.folder, kTrainerName, student, std::time(nullptr), records::UniqueTag());
-        std::string problem;
-        target.folderProblem = records::FolderWritable(*results.folder, problem) ? "" : problem;
-    }
+    const RecordTarget target{results.folder, student,
+                              records::KeptAttemptPath(results, kTrainerName, records::LoginName(),
+                                                       desktop::ProcessEnvironment()),
+                              results.warning};
     AttemptRecorder recorder(student, records::LoginName());
     if (options.practice) {
         recorder.SetPractice();

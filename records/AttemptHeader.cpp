@@ -30,7 +30,55 @@ constexpr OptionalField kOptionalFields[] = {
     {{"mode", &AttemptHeader::mode}, &AttemptHeader::end},
 };
 
+// Far beyond any real attempt: a forged record cannot make the check print without end.
+constexpr std::size_t kMaxInterruptions = 1000;
+constexpr std::int64_t kMaxInputs = 1000000;
+
+void WriteInterruptions(JsonWriter& writer, const std::vector<Interruption>& interruptions) {
+    if (interruptions.empty()) {
+        return;
+    }
+    writer.Key("interruptions").BeginArray();
+    for (const Interruption& i : interruptions) {
+        writer.BeginObject();
+        writer.Key("stopped").String(i.stopped).Key("resumed").String(i.resumed);
+        writer.Key("inputs").Integer(i.inputs).EndObject();
+    }
+    writer.EndArray();
+}
+
+bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out, Message& error) {
+    const JsonValue* list = record.Find("interruptions");
+    if (list == nullptr) {
+        return true;
+    }
+    error = {"no-interruptions"};
+    if (list->kind != JsonValue::Kind::Array || list->items.size() > kMaxInterruptions) {
+        return false;
+    }
+    for (const JsonValue& item : list->items) {
+        const JsonValue* stopped = item.Find("stopped");
+        const JsonValue* resumed = item.Find("resumed");
+        const JsonValue* inputs = item.Find("inputs");
+        const std::int64_t count =
+            inputs != nullptr ? inputs->Integer(0, kMaxInputs).value_or(-1) : -1;
+        if (stopped == nullptr || stopped->kind != JsonValue::Kind::String || resumed == nullptr ||
+            resumed->kind != JsonValue::Kind::String || count < 0 ||
+            (!out.empty() && count < out.back().inputs)) {
+            return false;
+        }
+        out.push_back({stopped->text, resumed->text, count});
+    }
+    error = {};
+    return true;
+}
+
 } // namespace
+
+void MarkResumed(AttemptHeader& header, std::int64_t inputs, std::time_t now) {
+    header.interruptions.push_back(
+        {header.ended.empty() ? header.started : header.ended, LocalTimeStamp(now), inputs});
+}
 
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
     writer.Key("format").Integer(kRecordFormat);
@@ -42,18 +90,18 @@ void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
             }
         }
     }
+    WriteInterruptions(writer, header.interruptions);
 }
 
-std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error) {
+std::optional<AttemptHeader> ReadHeader(const JsonValue& record, Message& error) {
     if (const JsonValue* format = record.Find("format")) {
         const auto number = format->Integer(1, 1000000);
         if (!number) {
-            error = "no record format";
+            error = {"no-format"};
             return std::nullopt;
         }
         if (*number > kRecordFormat) {
-            error = "saved in record format " + std::to_string(*number) + ", newer than format " +
-                    std::to_string(kRecordFormat) + " that this version reads";
+            error = {"newer-format", {*number, kRecordFormat}};
             return std::nullopt;
         }
     }
@@ -61,7 +109,7 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
     for (const TextField& f : kFields) {
         const JsonValue* value = record.Find(f.key);
         if (value == nullptr || value->kind != JsonValue::Kind::String) {
-            error = std::string("no text \"") + f.key + "\"";
+            error = {"no-text", {}, {f.key}};
             return std::nullopt;
         }
         header.*f.field = value->text;
@@ -72,29 +120,32 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
             continue;
         }
         if (value->kind != JsonValue::Kind::String) {
-            error = std::string("no text \"") + o.text.key + "\"";
+            error = {"no-text", {}, {o.text.key}};
             return std::nullopt;
         }
         header.*o.text.field = value->text;
+    }
+    if (!ReadInterruptions(record, header.interruptions, error)) {
+        return std::nullopt;
     }
     // The mode decides how a replay runs: nothing but the two is taken.
     if (header.mode == kExamMode) {
         header.mode.clear();
     } else if (record.Find("mode") != nullptr && !header.Practice()) {
-        error = "no mode \"exam\" or \"practice\"";
+        error = {"no-mode"};
         return std::nullopt;
     }
     return header;
 }
 
 std::optional<RecordObject> ReadRecordObject(std::string_view line, std::string_view trainer,
-                                             std::string& error) {
+                                             Message& error) {
     auto json = ParseJson(line, error);
     if (!json) {
         return std::nullopt;
     }
     if (json->kind != JsonValue::Kind::Object) {
-        error = "not an object";
+        error = {"not-an-object"};
         return std::nullopt;
     }
     auto header = ReadHeader(*json, error);
@@ -102,17 +153,27 @@ std::optional<RecordObject> ReadRecordObject(std::string_view line, std::string_
         return std::nullopt;
     }
     if (header->trainer != trainer) {
-        error = "written by " + header->trainer;
+        error = {"written-by", {}, {header->trainer}};
         return std::nullopt;
     }
     return RecordObject{std::move(*json), std::move(*header)};
 }
 
-std::string TrainerOf(std::string_view line) {
-    std::string error;
+std::optional<std::string> TrainerOf(std::string_view line, Message& error) {
     const auto json = ParseJson(line, error);
-    const JsonValue* trainer = json ? json->Find("trainer") : nullptr;
-    return trainer && trainer->kind == JsonValue::Kind::String ? trainer->text : std::string();
+    if (!json) {
+        return std::nullopt;
+    }
+    if (json->kind != JsonValue::Kind::Object) {
+        error = {"not-an-object"};
+        return std::nullopt;
+    }
+    const JsonValue* trainer = json->Find("trainer");
+    if (trainer == nullptr || trainer->kind != JsonValue::Kind::String) {
+        error = {"no-text", {}, {"trainer"}};
+        return std::nullopt;
+    }
+    return trainer->text;
 }
 
 std::string LocalTimeStamp(std::time_t when) {

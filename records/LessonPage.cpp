@@ -17,12 +17,6 @@ EM_JS(void, page_learner_field, (int field, char* buffer, int size), {
 EM_JS(int, page_asks_practice, (),
       { return new URLSearchParams(location.search).get("practice") == "1" ? 1 : 0; });
 
-EM_JS(void, page_show_progress, (const char* trainer, const char* line), {
-    document.dispatchEvent(new CustomEvent(
-        "trainer-progress",
-        {detail : {text : UTF8ToString(line) + "\n", trainer : UTF8ToString(trainer)}}));
-});
-
 std::string LearnerField(int field) {
     char text[512] = {};
     page_learner_field(field, text, sizeof text);
@@ -40,12 +34,7 @@ std::optional<Learner> LessonLearner() {
     return Learner{LearnerField(0), LearnerField(1)};
 }
 
-bool PracticeAsked(const std::optional<Learner>& learner) {
-    return !learner && page_asks_practice() != 0;
-}
-
-void ShowProgress(const std::string& trainer, const std::string& line) {
-    page_show_progress(trainer.c_str(), line.c_str());
-}
+EM_JS(int, page_asks_practice, (),
+      { return new URLSearchParams(location.search).get("practice") == "1" ? 1 : 0; });
 
 } // namespace records

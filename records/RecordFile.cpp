@@ -31,7 +31,7 @@ int RenameToNewName(const char* temporary, const char* path) {
 } // namespace
 
 int WriteNewFile(const char* temporary, const char* path, unsigned mode, const char* data,
-                 std::size_t size) {
+                 std::size_t size, unsigned flags) {
     const int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         return errno;
@@ -49,14 +49,15 @@ int WriteNewFile(const char* temporary, const char* path, unsigned mode, const c
             failure = errno;
         }
     }
-    if (failure == 0 && fsync(fd) != 0) {
+    if (failure == 0 && (flags & kNoSync) == 0 && fsync(fd) != 0) {
         failure = errno;
     }
     if (close(fd) != 0 && failure == 0) {
         failure = errno;
     }
     if (failure == 0) {
-        failure = RenameToNewName(temporary, path);
+        failure = (flags & kReplace) != 0 ? (rename(temporary, path) == 0 ? 0 : errno)
+                                          : RenameToNewName(temporary, path);
     }
     if (failure != 0) {
         unlink(temporary);
@@ -67,8 +68,9 @@ int WriteNewFile(const char* temporary, const char* path, unsigned mode, const c
 bool SaveRecordLine(const RecordDestination& place, std::string_view line, std::string& error) {
     std::string whole(line);
     whole += '\n';
-    const int failure = WriteNewFile(place.temporary.c_str(), place.path.c_str(), place.mode,
-                                     whole.data(), whole.size());
+    const int failure =
+        WriteNewFile(place.temporary.c_str(), place.path.c_str(), place.mode, whole.data(),
+                     whole.size(), place.replaces ? kReplace : kNewName);
     if (failure != 0) {
         error = place.path + ": " + std::strerror(failure);
         return false;
@@ -79,13 +81,14 @@ bool SaveRecordLine(const RecordDestination& place, std::string_view line, std::
 bool FolderWritable(const std::string& folder, std::string& error) {
     const RecordDestination probe =
         NewRecordDestination(folder, "probe", "", std::time(nullptr), UniqueTag());
-    const int fd =
-        open(probe.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = folder + ": " + std::strerror(errno);
+    // About what a short record takes.
+    const std::string block(4096, '\n');
+    const int failure = WriteNewFile(probe.temporary.c_str(), probe.temporary.c_str(), 0600,
+                                     block.data(), block.size(), kReplace);
+    if (failure != 0) {
+        error = folder + ": " + std::strerror(failure);
         return false;
     }
-    close(fd);
     unlink(probe.temporary.c_str());
     return true;
 }

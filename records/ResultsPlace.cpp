@@ -1,5 +1,7 @@
 #include "records/ResultsPlace.h"
 
+#include "records/VisibleText.h"
+
 #include <cstdio>
 #include <pwd.h>
 #include <sys/random.h>
@@ -33,8 +35,9 @@ std::size_t PlainCharacterLength(std::string_view s) {
     }
     const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
     const bool invalid = overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
-    // C1 controls are control characters too.
-    return invalid || code < 0xA0 ? 0 : length;
+    // C1 controls are control characters too, and bidi and zero-width ones hide or turn text
+    // as they do.
+    return invalid || code < 0xA0 || HiddenCharacter(code) ? 0 : length;
 }
 
 std::string FileNameOfStudent(std::string_view student) {
@@ -117,6 +120,51 @@ RecordDestination NewRecordDestination(const std::string& folder, std::string_vi
     struct stat status {};
     const bool dropBox = stat(folder.c_str(), &status) == 0 && (status.st_mode & S_ISGID) != 0;
     return {prefix + name, prefix + "." + name, dropBox ? 0640u : 0600u};
+}
+
+RecordDestination ResumedRecordDestination(const std::string& folder, std::string_view file) {
+    RecordDestination place = NewRecordDestination(folder, "", "", 0, "");
+    const std::string prefix = place.path.substr(0, place.path.rfind('/') + 1);
+    place.path = prefix + std::string(file);
+    place.temporary = prefix + "." + std::string(file);
+    place.replaces = true;
+    return place;
+}
+
+std::optional<std::string> KeptAttemptPath(const ResultsChoice& results, std::string_view trainer,
+                                           std::string_view login,
+                                           const desktop::Environment& environment) {
+    const auto resume = desktop::SettingsFiles("labs.conf", environment).Find("resume");
+    if (resume && (resume->value == "no" || resume->value == "false" || resume->value == "off" ||
+                   resume->value == "0")) {
+        return std::nullopt;
+    }
+    const std::string name = std::string(trainer) + "-" + FileNameOfStudent(login) + ".attempt";
+    if (results.folder) {
+        std::string folder = *results.folder;
+        if (folder.empty() || folder.back() != '/') {
+            folder += '/';
+        }
+        return folder + "." + name;
+    }
+    std::string state;
+    if (const char* stateHome = environment("XDG_STATE_HOME");
+        stateHome != nullptr && stateHome[0] == '/') {
+        state = stateHome;
+    } else if (const char* home = environment("HOME"); home != nullptr && home[0] == '/') {
+        state = std::string(home) + "/.local/state";
+    } else {
+        return std::nullopt;
+    }
+    // Each folder on the way, for its owner alone where it is made.
+    for (std::size_t slash = state.find('/', 1); slash != std::string::npos;
+         slash = state.find('/', slash + 1)) {
+        mkdir(state.substr(0, slash).c_str(), 0700);
+    }
+    mkdir(state.c_str(), 0700);
+    state += "/switching-labs";
+    mkdir(state.c_str(), 0700);
+    return state + "/" + name;
 }
 
 std::string UniqueTag() {

@@ -13,6 +13,14 @@ AttemptRecorder::AttemptRecorder(std::string student, std::string login) {
     record_.header.end = records::kAbandoned;
 }
 
+void AttemptRecorder::Resume(const CommandlabRecord& kept, std::time_t now) {
+    record_ = kept;
+    // The screen the next key is wanted at comes again, from the replay.
+    record_.screens.resize(kept.keys.size());
+    record_.header.end = records::kAbandoned;
+    records::MarkResumed(record_.header, static_cast<std::int64_t>(kept.keys.size()), now);
+}
+
 void AttemptRecorder::SetLearner(std::string id, std::string name) {
     record_.header.learnerId = std::move(id);
     record_.header.learnerName = std::move(name);
@@ -29,6 +37,11 @@ void AttemptRecorder::KeyWanted(const TextScreen& screen) {
         Stamp();
         progress_->Update(record_);
     }
+}
+
+const CommandlabRecord& AttemptRecorder::Record() {
+    Stamp();
+    return record_;
 }
 
 const CommandlabRecord& AttemptRecorder::Finish(bool exitedAtAnEnd, const TextScreen& screen) {

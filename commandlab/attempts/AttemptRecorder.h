@@ -8,6 +8,7 @@
 #include "commandlab/cells/TextScreen.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace commandlab {
@@ -24,6 +25,9 @@ public:
     // The attempt starts now; `login` is the account on a desktop, "" elsewhere.
     explicit AttemptRecorder(std::string student, std::string login = {});
 
+    // The attempt goes on from `kept`, an interrupted attempt's record, taken back now: it holds
+    // what was done before, the interruption, and what comes from now on.
+    void Resume(const CommandlabRecord& kept, std::time_t now);
     // Who a learning-management system names as the learner.
     void SetLearner(std::string id, std::string name);
     // The attempt is one of practice.
@@ -35,6 +39,8 @@ public:
     void KeyRead(std::uint8_t key) { record_.keys.push_back(key); }
     void Drawn(double value) { record_.draws.push_back(value); }
 
+    // The record as it stands now, as an abandoned attempt.
+    const CommandlabRecord& Record();
     // The attempt is over, at one of its ends or not; `screen` as it was left.
     const CommandlabRecord& Finish(bool exitedAtAnEnd, const TextScreen& screen);
 

@@ -17,6 +17,9 @@ public:
         : Backend(std::forward<Arguments>(arguments)...), recorder_(recorder) {}
 
     std::uint8_t ReadKey() override {
+        if (!recording_) {
+            return Backend::ReadKey();
+        }
         recorder_.KeyWanted(this->Screen());
         const std::uint8_t key = Backend::ReadKey();
         recorder_.KeyRead(key);
@@ -25,6 +28,8 @@ public:
 
     // A key that is no part of the attempt: the answer to a notice about the record itself.
     std::uint8_t ReadKeyUnrecorded() { return Backend::ReadKey(); }
+    // Off: the keys read are no part of the attempt (the question whether to take one back).
+    void SetRecording(bool on) { recording_ = on; }
 
     double Random() override {
         const double value = Backend::Random();
@@ -34,6 +39,7 @@ public:
 
 private:
     AttemptRecorder& recorder_;
+    bool recording_ = true;
 };
 
 } // namespace commandlab

@@ -66,6 +66,7 @@ void ReportWrongAnswer(Lab& lab, std::int16_t step) {
         WaitForAnyKey(lab);
     } else {
         // Only the 0 of an extended key is taken: the repeated question reads its scan code.
+        lab.con.ExpectNewPress();
         lab.con.ReadKey();
     }
 

@@ -3,6 +3,8 @@
 // texts refused.
 #include "records/AttemptHeader.h"
 
+#include "records/CheckWords.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +28,7 @@ std::string LineOf(const AttemptHeader& header) {
     return writer.Take();
 }
 
-std::optional<AttemptHeader> ReadBack(const std::string& line, std::string& error) {
+std::optional<AttemptHeader> ReadBack(const std::string& line, records::Message& error) {
     const auto json = records::ParseJson(line, error);
     return json ? records::ReadHeader(*json, error) : std::nullopt;
 }
@@ -41,16 +43,22 @@ void ExpectSame(const AttemptHeader& read, const AttemptHeader& written) {
     EXPECT_EQ(read.learnerId, written.learnerId);
     EXPECT_EQ(read.learnerName, written.learnerName);
     EXPECT_EQ(read.mode, written.mode);
+    ASSERT_EQ(read.interruptions.size(), written.interruptions.size());
+    for (std::size_t i = 0; i < read.interruptions.size(); ++i) {
+        EXPECT_EQ(read.interruptions[i].stopped, written.interruptions[i].stopped);
+        EXPECT_EQ(read.interruptions[i].resumed, written.interruptions[i].resumed);
+        EXPECT_EQ(read.interruptions[i].inputs, written.interruptions[i].inputs);
+    }
 }
 
 TEST(AttemptHeaderTest, OutsideALearningSystemTheRecordNamesNoLearner) {
     const std::string line = LineOf(Header());
     EXPECT_EQ(line,
-              "{\"format\":1,\"trainer\":\"commandlab\",\"version\":\"1.0.2.2\",\"student\":"
+              "{\"format\":2,\"trainer\":\"commandlab\",\"version\":\"1.0.2.2\",\"student\":"
               "\"Иванов И.\","
               "\"started\":\"2025-03-14T09:26:53+03:00\",\"ended\":\"2025-03-14T09:40:00+03:00\","
               "\"end\":\"verdict\"}");
-    std::string error;
+    records::Message error;
     const auto read = ReadBack(line, error);
     ASSERT_TRUE(read) << error;
     ExpectSame(*read, Header());
@@ -64,10 +72,54 @@ TEST(AttemptHeaderTest, TheLearnerOfALearningSystemIsReadBack) {
     EXPECT_NE(line.find("\"learnerId\":\"u-2731\",\"learnerName\":\"Петрова, Анна\""),
               std::string::npos)
         << line;
-    std::string error;
+    records::Message error;
     const auto read = ReadBack(line, error);
     ASSERT_TRUE(read) << error;
     ExpectSame(*read, header);
+}
+
+TEST(AttemptHeaderTest, EachInterruptionIsReadBackInOrder) {
+    AttemptHeader header = Header();
+    header.interruptions = {{"2025-03-14T09:30:00+03:00", "2025-03-14T10:05:00+03:00", 57},
+                            {"2025-03-14T10:10:00+03:00", "2025-03-15T08:00:00+03:00", 57},
+                            {"2025-03-15T08:01:00+03:00", "2025-03-15T08:02:00+03:00", 112}};
+    const std::string line = LineOf(header);
+    EXPECT_NE(line.find(R"("interruptions":[{"stopped":"2025-03-14T09:30:00+03:00","resumed":)"
+                        R"("2025-03-14T10:05:00+03:00","inputs":57},)"),
+              std::string::npos)
+        << line;
+    records::Message error;
+    const auto read = ReadBack(line, error);
+    ASSERT_TRUE(read) << error;
+    ExpectSame(*read, header);
+}
+
+TEST(AttemptHeaderTest, ResumingCountsTheStopFromTheLastRecordedMoment) {
+    AttemptHeader header = Header();
+    records::MarkResumed(header, 40, 0);
+    ASSERT_EQ(header.interruptions.size(), 1u);
+    EXPECT_EQ(header.interruptions[0].stopped, "2025-03-14T09:40:00+03:00");
+    EXPECT_EQ(header.interruptions[0].resumed, records::LocalTimeStamp(0));
+    EXPECT_EQ(header.interruptions[0].inputs, 40);
+}
+
+TEST(AttemptHeaderTest, InterruptionsThatAreNoListOfStopsAreRefused) {
+    const std::string start =
+        R"({"trainer":"commandlab","version":"1","student":"","started":"","ended":"","end":"verdict","interruptions":)";
+    const char* bad[] = {
+        R"({})",
+        R"([{"stopped":"a","resumed":"b"}])",
+        R"([{"stopped":"a","resumed":"b","inputs":-1}])",
+        R"([{"stopped":1,"resumed":"b","inputs":1}])",
+        R"([{"stopped":"a","resumed":"b","inputs":9},{"stopped":"a","resumed":"b","inputs":8}])",
+        R"(["a"])",
+    };
+    for (const char* list : bad) {
+        records::Message error;
+        EXPECT_FALSE(ReadBack(start + list + "}", error)) << list;
+        EXPECT_EQ(records::Words(error, records::Language::English), "no list of interruptions")
+            << list;
+    }
 }
 
 TEST(AttemptHeaderTest, ALearnerThatIsNoTextIsRefused) {
@@ -84,9 +136,9 @@ TEST(AttemptHeaderTest, ALearnerThatIsNoTextIsRefused) {
          "no text \"ended\""},
     };
     for (const Case& c : cases) {
-        std::string error;
+        records::Message error;
         EXPECT_FALSE(ReadBack(c.line, error)) << c.line;
-        EXPECT_EQ(error, c.error) << c.line;
+        EXPECT_EQ(records::Words(error, records::Language::English), c.error) << c.line;
     }
 }
 
@@ -115,11 +167,13 @@ TEST(AttemptHeaderTest, TheModeIsPracticeOrTheExam) {
         {head + R"(,"mode":1})", false, false},
     };
     for (const Case& c : cases) {
-        std::string error;
+        records::Message error;
         const auto read = ReadBack(c.line, error);
-        ASSERT_EQ(read.has_value(), c.read) << c.line << ": " << error;
+        ASSERT_EQ(read.has_value(), c.read) << c.line << ": " << error.code;
         if (read) {
             EXPECT_EQ(read->Practice(), c.practice) << c.line;
+        } else if (c.line.find("\"mode\":\"") != std::string::npos) {
+            EXPECT_EQ(error.code, "no-mode") << c.line;
         }
     }
 }

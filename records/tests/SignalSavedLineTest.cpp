@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -94,6 +95,62 @@ TEST_F(SignalSavedLineTest, SavesNothingOnceDisarmed) {
         });
         EXPECT_TRUE(fs::is_empty(folder)) << ending;
     }
+}
+
+// A record that cannot be saved when the signal comes is said on standard error with why.
+TEST_F(SignalSavedLineTest, SaysWhyTheLineCouldNotBeSaved) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        static records::SignalSavedLine saved("commandlab: not saved: x.jsonl: cannot be written");
+        records::RecordDestination nowhere = destination();
+        nowhere.path = (folder / "missing" / "x.jsonl").string();
+        nowhere.temporary = (folder / "missing" / ".x.jsonl").string();
+        saved.Update(nowhere, R"({"n":1})");
+        raise(SIGTERM);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, std::string("commandlab: not saved: x.jsonl: cannot be written: ") +
+                        std::strerror(ENOENT) + "\n");
+}
+
+// A closed terminal: the program sees its input end and saves the record, and the hang-up
+// signal comes while the save is still writing. The record lies whole under its name all the
+// same, and nothing is left under the dot-name.
+TEST_F(SignalSavedLineTest, AHangUpDuringTheProgramsOwnSaveWaitsUntilTheRecordIsWhole) {
+    const records::RecordDestination place = destination();
+    // Long enough that the save is still writing when the hang-up comes.
+    const std::string line = "{\"n\":\"" + std::string(32 << 20, 'x') + "\"}";
+    const pid_t child = fork();
+    if (child == 0) {
+        static records::SignalSavedLine saved("not saved: ");
+        saved.Update(place, R"({"n":1})");
+        std::string error;
+        saved.Save(place, line, error);
+        // A hang-up that waited for the save ends the program here.
+        pause();
+        _exit(0);
+    }
+    while (!fs::exists(place.temporary) && !fs::exists(place.path)) {
+        usleep(100);
+    }
+    kill(child, SIGHUP);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+    EXPECT_FALSE(fs::exists(place.temporary));
+    ASSERT_TRUE(fs::exists(place.path));
+    EXPECT_EQ(fs::file_size(place.path), line.size() + 1);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ try {
     });
     await student.start(10, 10, 'Студент');
     await student.playToGrade();
-    report('CONTINUE press to the next question shown', toShown);
+    report('CONTINUE press to the next question shown', toShown, 6);
     report('CONTINUE press to the next frame', toFrame);
 } finally {
     await chromium.close();

@@ -37,7 +37,7 @@ try {
         toPaint.push(paint);
         toFrame.push(frame);
     }
-    report('key press to its cells painted', toPaint);
+    report('key press to its cells painted', toPaint, 4);
     report('key press to the next frame', toFrame);
 } finally {
     await chromium.close();

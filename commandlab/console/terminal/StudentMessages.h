@@ -23,6 +23,9 @@ enum class StudentMessage {
     // charset. Said in ASCII: the terminal would garble Russian.
     TerminalNotUtf8,
     ScreenNotUtf8,
+    // The locale's charset is an 8-bit one but the terminal shows UTF-8; the detail is the
+    // locale. Said in ASCII, which both show alike.
+    TerminalIsUtf8,
     // Under a refusal, when the window closes as soon as the program ends.
     PressEnterToClose,
     // The detail is what failed.
@@ -31,7 +34,8 @@ enum class StudentMessage {
     RecordNotSaved,
 };
 
-// The line, newline included; control characters in the detail are left out.
+// The line, newline included; control characters in the detail are left out, and a character
+// the student's charset cannot show is written as its bytes ("\xd0\xa0").
 std::string MessageLine(StudentMessage message, std::string_view detail, bool russian);
 // Whether the student's environment (LC_ALL, LC_CTYPE, LANG) names a UTF-8 locale,
 // whatever the program has set for itself since.

@@ -86,14 +86,12 @@ double WorstContrast(int foreground, int background) {
 
 // The foreground is black or white where its own colour would not stand out, whichever
 // stands out more. On 8 colours bold brightens the foreground, as terminals draw it.
-void KeepReadable(CellStyle& style, int pcForeground, int pcBackground, ColourModel model) {
+void KeepReadable(CellStyle& style, ColourModel model) {
     const bool eight = model == ColourModel::Eight;
     const auto shown = [eight](int colour, bool bold) {
         return eight && bold ? colour + 8 : colour;
     };
-    const double wanted =
-        std::min(kReadableContrast, Contrast(PcShade(pcForeground), PcShade(pcBackground)));
-    if (WorstContrast(shown(style.foreground, style.bold), style.background) >= wanted) {
+    if (WorstContrast(shown(style.foreground, style.bold), style.background) >= kReadableContrast) {
         return;
     }
     const int white = eight ? 7 : 15;
@@ -134,10 +132,12 @@ ColourModel ChooseColourModel(int colours, bool canChangeColours, bool directCol
     if (directColour) {
         return ColourModel::Direct;
     }
-    if (canChangeColours) {
-        return ColourModel::PcPalette;
+    // Sixteen colours are the terminal's own, readable in whatever shades it gives them: the PC's
+    // shades would put the title frame's white on light grey below the floor.
+    if (colours < 256) {
+        return ColourModel::Sixteen;
     }
-    return colours >= 256 ? ColourModel::Palette256 : ColourModel::Sixteen;
+    return canChangeColours ? ColourModel::PcPalette : ColourModel::Palette256;
 }
 
 std::uint32_t PcShade(int pcColour) {
@@ -177,7 +177,7 @@ CellStyle StyleOf(std::uint8_t attribute, ColourModel model) {
         style.foreground = ColourOf(foreground, model);
     }
     if (model == ColourModel::Eight || model == ColourModel::Sixteen) {
-        KeepReadable(style, foreground, background, model);
+        KeepReadable(style, model);
     }
     return style;
 }

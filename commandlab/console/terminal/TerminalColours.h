@@ -1,7 +1,7 @@
 // How a cell attribute appears on a curses terminal: the PC's sixteen foreground and
 // eight background colours, as exactly as the terminal can show them, and the blink bit.
 // On 8 and 16 colours, whose shades are the terminal's own, a foreground that would not
-// stand out from its background becomes black or white.
+// stand out from its background by the floor becomes black or white.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ enum class ColourModel {
     Eight,
     // The terminal's own sixteen colours, in whatever shades its palette gives them.
     Sixteen,
-    // Sixteen colours whose palette entries are set to the PC's shades.
+    // Sixteen colours whose palette entries are set to the PC's shades, on a terminal of 256.
     PcPalette,
     // The nearest of xterm's fixed 256-colour palette to each PC shade.
     Palette256,
@@ -39,8 +39,9 @@ struct CellStyle {
 
 CellStyle StyleOf(std::uint8_t attribute, ColourModel model);
 
-// Text stands out at least this much from its background (the ratio of relative
-// luminances, as WCAG measures it), or as much as it did on the PC where that was less.
+// On 8 and 16 colours, text and frames stand out at least this much from their background
+// (the ratio of relative luminances, as WCAG measures it), also where the PC's own shades did
+// less (the title frame's white on light grey).
 inline constexpr double kReadableContrast = 3.0;
 // The contrast of two 0xRRGGBB shades, from 1 (the same) to 21 (black and white).
 double Contrast(std::uint32_t a, std::uint32_t b);

@@ -4,6 +4,8 @@
 #include "commandlab/attempts/AttemptReplay.h"
 #include "commandlab/attempts/RecordingConsole.h"
 #include "commandlab/console/services/Keys.h"
+#include "commandlab/attempts/ReplayingConsole.h"
+#include "commandlab/attempts/Resuming.h"
 #include "commandlab/tests/support/SixRequestExercise.h"
 #include "commandlab/trainer/MainSequence.h"
 
@@ -90,11 +92,11 @@ TEST_F(AttemptRecordTest, ARecordReplaysToItsEnd) {
         EXPECT_EQ(record.header.Practice(), attempt.practice);
 
         const records::RecordCheck check = Check(RecordLine(record));
-        EXPECT_TRUE(check.holds) << check.report;
-        EXPECT_NE(check.report.find(std::string("holds: ") + attempt.end), std::string::npos)
-            << check.report;
-        EXPECT_EQ(check.report.find(", practice: ") != std::string::npos, attempt.practice)
-            << check.report;
+        EXPECT_TRUE(check.holds) << check.Report();
+        EXPECT_NE(check.Report().find(std::string("holds: ") + attempt.end), std::string::npos)
+            << check.Report();
+        EXPECT_EQ(check.Report().find("; practice") != std::string::npos, attempt.practice)
+            << check.Report();
     }
 }
 
@@ -109,10 +111,10 @@ TEST_F(AttemptRecordTest, AnEditedModeFails) {
         CommandlabRecord record = Record(attempt);
         record.header.mode = attempt.practice ? "" : records::kPracticeMode;
         const records::RecordCheck check = Check(RecordLine(record));
-        EXPECT_FALSE(check.holds) << check.report;
-        EXPECT_NE(check.report.find("parts from the record before the first key"),
+        EXPECT_FALSE(check.holds) << check.Report();
+        EXPECT_NE(check.Report().find("parts from the record before the first key"),
                   std::string::npos)
-            << check.report;
+            << check.Report();
     }
 }
 
@@ -123,9 +125,9 @@ TEST_F(AttemptRecordTest, AnEditedOutcomeFails) {
         fewer.errors = attempt.errors == 0 ? 1 : attempt.errors - 1;
         records::RecordCheck check = Check(RecordLine(fewer));
         EXPECT_FALSE(check.holds);
-        EXPECT_NE(check.report.find("DOES NOT HOLD"), std::string::npos) << check.report;
+        EXPECT_NE(check.Report().find("DOES NOT HOLD"), std::string::npos) << check.Report();
         // Every key replays as recorded: only the outcome was changed.
-        EXPECT_EQ(check.report.find("parts"), std::string::npos) << check.report;
+        EXPECT_EQ(check.Report().find("parts"), std::string::npos) << check.Report();
 
         CommandlabRecord otherEnd = Record(attempt);
         otherEnd.header.end =
@@ -151,7 +153,7 @@ TEST_F(AttemptRecordTest, AnEditedKeyFailsAtThatKey) {
         EXPECT_FALSE(check.holds);
         const std::string where = "parts from the record at key " + std::to_string(at + 1) +
                                   " of " + std::to_string(record.keys.size());
-        EXPECT_NE(check.report.find(where), std::string::npos) << check.report;
+        EXPECT_NE(check.Report().find(where), std::string::npos) << check.Report();
     }
 }
 
@@ -159,7 +161,7 @@ TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
     CommandlabRecord record = Record(kAttempts[0]);
     CommandlabRecord fewerDraws = record;
     fewerDraws.draws.pop_back();
-    EXPECT_NE(Check(RecordLine(fewerDraws)).report.find("random draw 6"), std::string::npos);
+    EXPECT_NE(Check(RecordLine(fewerDraws)).Report().find("random draw 6"), std::string::npos);
 
     std::string line = RecordLine(record);
     const std::string cases[] = {
@@ -171,8 +173,8 @@ TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
     for (const std::string& broken : cases) {
         const records::RecordCheck check = Check(broken);
         EXPECT_FALSE(check.holds);
-        EXPECT_NE(check.report.find("not a record of commandlab"), std::string::npos)
-            << check.report;
+        EXPECT_NE(check.Report().find("not a record of commandlab"), std::string::npos)
+            << check.Report();
     }
 }
 
@@ -190,7 +192,118 @@ TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
     EXPECT_EQ(record.header.end, "abandoned");
     EXPECT_EQ(record.errors, 2);
     const records::RecordCheck check = Check(RecordLine(record));
-    EXPECT_TRUE(check.holds) << check.report;
+    EXPECT_TRUE(check.holds) << check.Report();
+}
+
+// The first sitting of `whole`, cut off after its first `keys` keys (the program ended at the
+// next key wanted): its record as it is kept.
+CommandlabRecord FirstSitting(const CommandlabRecord& whole, std::size_t keys) {
+    AttemptRecorder recorder("Иванов И.");
+    RecordingConsole<MemoryConsole> console(recorder, 7u);
+    console.AddKeys(std::string_view(reinterpret_cast<const char*>(whole.keys.data()), keys));
+    Lab played(console);
+    recorder.WatchErrors(played.data.ErrorCount);
+    EXPECT_THROW(RunCommandLab(played), ScriptEnded);
+    return recorder.Record();
+}
+
+// The attempt taken back from `kept` and played on with the rest of `whole`'s keys. The live
+// console's random source has another seed: nothing may be drawn from it.
+struct SecondSitting {
+    CommandlabRecord record;
+    std::string screenWhenBack; // the digest of the screen at the first key of its own
+    std::vector<SoundEvent> eventsWhenBack;
+    std::size_t keysBeforeBack = 0;
+};
+SecondSitting TakeBack(const CommandlabRecord& kept, const CommandlabRecord& whole) {
+    AttemptRecorder recorder("Иванов И.");
+    ReplayingConsole<RecordingConsole<MemoryConsole>> console(recorder, 99u);
+    recorder.Resume(kept, 0);
+    console.Replay(kept);
+    SecondSitting second;
+    bool back = false;
+    console.SetRefill([&](MemoryConsole& at) {
+        if (!back) {
+            back = true;
+            second.screenWhenBack = ScreenDigest(at.Screen());
+            second.eventsWhenBack = at.Events();
+            second.keysBeforeBack = at.KeysRead();
+            at.AddKeys(std::string_view(reinterpret_cast<const char*>(whole.keys.data()),
+                                        whole.keys.size())
+                           .substr(kept.keys.size()));
+            return true;
+        }
+        return false;
+    });
+    Lab played(console);
+    recorder.WatchErrors(played.data.ErrorCount);
+    bool atAnEnd = false;
+    try {
+        RunCommandLab(played);
+    } catch (const ProgramExit& exit) {
+        atAnEnd = exit.code == 0;
+    }
+    second.record = recorder.Finish(atAnEnd, console.Screen());
+    return second;
+}
+
+// An attempt cut off anywhere after its opening and taken back comes back to the same screen
+// with the same errors, and, played on, is the same attempt as one made at one sitting: the
+// same keys, draws and screens, with the interruption besides, and the check's replay holds.
+TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
+    const CommandlabRecord whole = Record(kAttempts[1]);
+    for (const std::size_t keys :
+         {whole.keys.size() / 3, whole.keys.size() / 2, whole.keys.size() - 1}) {
+        SCOPED_TRACE(keys);
+        const CommandlabRecord kept = FirstSitting(whole, keys);
+        ASSERT_EQ(kept.keys.size(), keys);
+        const auto resumable = ResumableAttempt(RecordLine(kept), "");
+        ASSERT_TRUE(resumable);
+        const SecondSitting second = TakeBack(*resumable, whole);
+        EXPECT_EQ(second.screenWhenBack, kept.screens.back());
+        // Nothing sounded, waited or was read from the console on the way back.
+        EXPECT_TRUE(second.eventsWhenBack.empty());
+        EXPECT_EQ(second.keysBeforeBack, 0u);
+
+        const CommandlabRecord& record = second.record;
+        EXPECT_EQ(record.header.end, kVerdictEnd);
+        EXPECT_EQ(record.errors, whole.errors);
+        EXPECT_EQ(record.keys, whole.keys);
+        EXPECT_EQ(record.draws, whole.draws);
+        EXPECT_EQ(record.screens, whole.screens);
+        EXPECT_EQ(record.header.started, kept.header.started);
+        ASSERT_EQ(record.header.interruptions.size(), 1u);
+        EXPECT_EQ(record.header.interruptions[0].inputs, static_cast<std::int64_t>(keys));
+        EXPECT_EQ(record.header.interruptions[0].stopped, kept.header.ended);
+        const records::RecordCheck check = Check(RecordLine(record));
+        EXPECT_TRUE(check.holds) << check.Report();
+        EXPECT_NE(check.Report().find("holds: verdict, 2 errors; resumed after a break: 1"),
+                  std::string::npos)
+            << check.Report();
+        EXPECT_NE(check.Report(records::Language::Russian)
+                      .find("сходится: итог, 2 ошибки; продолжена после перерыва: 1"),
+                  std::string::npos)
+            << check.Report(records::Language::Russian);
+    }
+}
+
+// Only an abandoned attempt of the same account with input in it, which the check's replay
+// follows, is offered back.
+TEST_F(AttemptRecordTest, OnlyAnAttemptTheReplayFollowsIsOfferedBack) {
+    const CommandlabRecord whole = Record(kAttempts[0]);
+    CommandlabRecord kept = FirstSitting(whole, whole.keys.size() / 2);
+    kept.header.login = "ivanov";
+    EXPECT_TRUE(ResumableAttempt(RecordLine(kept), "ivanov"));
+    EXPECT_FALSE(ResumableAttempt(RecordLine(kept), "petrov"));
+    EXPECT_FALSE(ResumableAttempt(RecordLine(whole), ""));
+    CommandlabRecord edited = kept;
+    edited.keys[edited.keys.size() / 2] ^= 1;
+    EXPECT_FALSE(ResumableAttempt(RecordLine(edited), "ivanov"));
+    CommandlabRecord otherScreens = kept;
+    otherScreens.screens[3] = "0badf00d";
+    EXPECT_FALSE(ResumableAttempt(RecordLine(otherScreens), "ivanov"));
+    EXPECT_FALSE(ResumableAttempt(RecordLine(FirstSitting(whole, 0)), ""));
+    EXPECT_FALSE(ResumableAttempt("{\"trainer\":\"commandlab\"", ""));
 }
 
 // A lesson of a learning-management system keeps the record in SCORM 2004's cmi.suspend_data,
@@ -239,28 +352,28 @@ protected:
 
 TEST_F(SavedRecordTest, ARecordOfThisVersionHolds) {
     const records::RecordCheck check = Check(Saved());
-    EXPECT_TRUE(check.holds) << check.report;
-    EXPECT_NE(check.report.find("holds: verdict, 2 errors"), std::string::npos) << check.report;
+    EXPECT_TRUE(check.holds) << check.Report();
+    EXPECT_NE(check.Report().find("holds: verdict, 2 errors"), std::string::npos) << check.Report();
 }
 
 TEST_F(SavedRecordTest, AnotherVersionsScreensDifferButTheOutcomeFollowsFromTheInput) {
     for (const std::size_t screen : {0u, 40u, 600u}) {
         const records::RecordCheck check = Check(FromAnotherVersion(Saved(), screen));
-        EXPECT_TRUE(check.holds) << check.report;
+        EXPECT_TRUE(check.holds) << check.Report();
         EXPECT_TRUE(check.otherVersion);
-        EXPECT_NE(check.report.find("holds: verdict, 2 errors; saved by version 0.9: the screens "
-                                    "differ from this version's, the outcome follows from the "
-                                    "input"),
+        EXPECT_NE(check.Report().find("holds: verdict, 2 errors; saved by version 0.9: the screens "
+                                      "differ from this version's, the outcome follows from the "
+                                      "input"),
                   std::string::npos)
-            << check.report;
+            << check.Report();
     }
     // The same change in a record of the version that made it is an edit.
     std::string edited = FromAnotherVersion(Saved(), 40);
     const std::string other = "\"version\":\"0.9\"";
     edited.replace(edited.find(other), other.size(), "\"version\":\"1.0.2.2\"");
     const records::RecordCheck check = Check(edited);
-    EXPECT_EQ(check.holds, check.report.find("saved by version 1.0.2.2") != std::string::npos)
-        << check.report;
+    EXPECT_EQ(check.holds, check.Report().find("saved by version 1.0.2.2") != std::string::npos)
+        << check.Report();
 }
 
 TEST_F(SavedRecordTest, AnEditedOutcomeOrKeyOfAnotherVersionStillDoesNotHold) {
@@ -280,8 +393,8 @@ TEST_F(SavedRecordTest, AnEditedOutcomeOrKeyOfAnotherVersionStillDoesNotHold) {
     };
     for (const std::string& line : cases) {
         const records::RecordCheck check = Check(line);
-        EXPECT_FALSE(check.holds) << line.substr(0, 300) << "\n" << check.report;
-        EXPECT_NE(check.report.find("DOES NOT HOLD"), std::string::npos) << check.report;
+        EXPECT_FALSE(check.holds) << line.substr(0, 300) << "\n" << check.Report();
+        EXPECT_NE(check.Report().find("DOES NOT HOLD"), std::string::npos) << check.Report();
     }
 }
 } // namespace commandlab

@@ -10,11 +10,14 @@ program=$2
 results="$TMUX_WORK/results"
 mkdir -p "$results"
 
+# Where the attempt is kept as it goes, for a later start to take back.
+kept_attempt="$results/.commandlab-$(id -un).attempt"
+
 # The one record the attempt left, a file of its own only its owner reads, with no dot-name
-# left beside it.
+# left beside it but the kept attempt.
 the_record() {
     local files
-    files=$(find "$results" -mindepth 1)
+    files=$(find "$results" -mindepth 1 ! -path "$kept_attempt")
     [ "$(printf '%s\n' "$files" | grep -c .)" = 1 ] || fail "not one file in the folder: $files"
     case "$files" in "$results"/commandlab-student-*.jsonl) ;; *) fail "named $files" ;; esac
     [ "$(stat -c %a "$files")" = 600 ] || fail "mode $(stat -c %a "$files")"
@@ -41,6 +44,10 @@ CtrlCLeavesAnAbandonedRecord() {
     [ "$(wc -l <"$record_file")" = 1 ] || fail "not one record: $(cat "$record_file")"
     grep -q '"end":"abandoned"' "$record_file" || fail "not abandoned: $(cat "$record_file")"
     grep -q '"keys":\[32,51\]' "$record_file" || fail "keys not kept: $(cat "$record_file")"
+    # Kept to be taken back: the record's file name, then the same record.
+    [ "$(sed -n 1p "$kept_attempt")" = "$(basename "$record_file")" ] || fail "not kept: $(ls -a "$results")"
+    [ "$(sed -n 2p "$kept_attempt")" = "$(cat "$record_file")" ] || fail "kept otherwise: $(cat "$kept_attempt")"
+    [ "$(stat -c %a "$kept_attempt")" = 600 ] || fail "kept attempt mode $(stat -c %a "$kept_attempt")"
     "$program" --check "$record_file" >"$TMUX_WORK/check" || fail "check failed: $(cat "$TMUX_WORK/check")"
     grep -q "holds: abandoned, 0 errors" "$TMUX_WORK/check" || fail "$(cat "$TMUX_WORK/check")"
 }
@@ -77,6 +84,8 @@ WronglyNamedFolderIsSaid() {
     tmux_keys C-c
     wait_for_exit
     [ -z "$(ls -A "$results")" ] || fail "saved in the relative folder: $(ls -A "$results")"
+    [ -f "$XDG_STATE_HOME/switching-labs/commandlab-$(id -un).attempt" ] ||
+        fail "not kept where no results folder is: $(find "$XDG_STATE_HOME")"
 }
 
 # Started as nohup starts it, with records on: a hang-up the starter ignored leaves the program
@@ -139,6 +148,7 @@ WholeExerciseIsRecorded() {
         fail "the whole exercise did not end as it should"
     the_record
     grep -q '"end":"verdict","errors":0' "$record_file" || fail "no verdict: $(cat "$record_file")"
+    [ ! -e "$kept_attempt" ] || fail "an attempt that reached its end is still kept"
     "$program" --check "$record_file" >"$TMUX_WORK/check" || fail "check failed: $(cat "$TMUX_WORK/check")"
     sed 's/"errors":0/"errors":1/' "$record_file" >"$TMUX_WORK/edited.jsonl"
     if "$program" --check "$TMUX_WORK/edited.jsonl" >/dev/null; then
@@ -163,5 +173,59 @@ RecordNotSavedIsSaidAtTheEnd() {
     grep -q "File too large" "$TMUX_WORK/err" || fail "standard error: $(cat "$TMUX_WORK/err")"
 }
 
-"$case_name"
-echo "PASS: $case_name"
+# The terminal closed under the program, five times, mid-exercise: each time the record lies
+# whole under its name, and the next start asks whether to go on. Нет starts afresh and leaves
+# the record as it was; a last start takes the attempt back with Да, replays it to where it was
+# left, and the same record, saved over at the next close, holds every key and the break.
+KilledPaneLeavesItsRecordWhole() {
+    tmux_require
+    local round pid records command
+    command="sh -c 'echo \$\$ >\"\$0\"; exec \"\$@\"' '$TMUX_WORK/pid' '$program' --results '$results' --student student 2>/dev/null"
+    for round in 1 2 3 4 5 6; do
+        rm -f "$TMUX_WORK/pid"
+        if [ "$round" = 1 ]; then
+            tmux_start "$command"
+        else
+            tmux_cmd new-window -d -t lab: -n main "$command"
+            wait_until [ -s "$TMUX_WORK/pid" ] || fail "round $round did not start"
+            wait_for_row 13 "< Да >  < Нет >" 33
+            row_holds 10 "Продолжить прерванную работу?" 26 || fail "no question in round $round"
+            if [ "$round" = 6 ]; then
+                tmux_keys Enter
+                # Back where it was left: the second structure value typed, not yet entered.
+                wait_for_row 10 "MA= 2♥" 39
+                row_holds 6 "NA= 3" 39 || fail "the first value is not back"
+                tmux_keys Enter
+                wait_for_screen_without "MA= 2♥"
+            else
+                tmux_keys Right
+                tmux_keys Enter
+            fi
+        fi
+        if [ "$round" != 6 ]; then
+            wait_for_row 17 "  OK  " 37
+            tmux_keys Space
+            wait_for_row 6 " NA=" 38
+            tmux_type 3
+            tmux_keys Enter
+            wait_for_row 10 "MA= ♥" 39
+            tmux_type 2
+            wait_for_row 10 "MA= 2♥" 39
+        fi
+        pid=$(cat "$TMUX_WORK/pid")
+        tmux_cmd kill-pane -t lab:main
+        wait_until sh -c "! kill -0 $pid 2>/dev/null" || fail "round $round: the program outlived its terminal"
+        records=$(find "$results" -name 'commandlab-student-*.jsonl' | sort)
+        [ "$(printf '%s\n' "$records" | grep -c .)" = "$((round < 6 ? round : 5))" ] ||
+            fail "round $round: $(ls -a "$results")"
+        [ -z "$(find "$results" -name '.commandlab-student-*')" ] || fail "round $round left a dot-name: $(ls -a "$results")"
+        # shellcheck disable=SC2086
+        LC_ALL=C.UTF-8 "$program" --check $records >"$TMUX_WORK/check" || fail "round $round: $(cat "$TMUX_WORK/check")"
+    done
+    [ "$(grep -c 'holds: abandoned, 0 errors' "$TMUX_WORK/check")" = 5 ] || fail "$(cat "$TMUX_WORK/check")"
+    [ "$(grep -c 'resumed after a break: 1' "$TMUX_WORK/check")" = 1 ] || fail "$(cat "$TMUX_WORK/check")"
+    grep -l '"interruptions"' $records | xargs grep -q '"keys":\[32,51,13,50,13\]' ||
+        fail "the resumed record lacks its keys: $(cat $records)"
+}
+
+run_case "$case_name"

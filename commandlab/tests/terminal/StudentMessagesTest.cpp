@@ -66,6 +66,32 @@ TEST(MessageLine, LeavesControlCharactersOfTheDetailOut) {
     EXPECT_EQ(line.find('\n'), line.size() - 1);
 }
 
+// TERM unset is said as such, not as a type that is not known.
+TEST(MessageLine, SaysThatTermIsNotSetOnItsOwn) {
+    for (const bool russian : {true, false}) {
+        const std::string line = MessageLine(StudentMessage::UnknownTerminalType, "", russian);
+        EXPECT_NE(line.find(russian ? "TERM не задан;" : "TERM is not set;"), std::string::npos)
+            << line;
+        EXPECT_EQ(line.find(russian ? "неизвест" : "not known"), std::string::npos) << line;
+    }
+}
+
+// A results file named in Cyrillic keeps its folder and name: shown as it is in a UTF-8 locale,
+// its bytes escaped elsewhere, with the reason after it; a broken sequence and a C1 control are
+// escaped in UTF-8 too.
+TEST(MessageLine, EscapesWhatTheCharsetCannotShow) {
+    const std::string detail = "/home/s/Результаты/commandlab-Сидоров.jsonl: No space left";
+    const std::string english = MessageLine(StudentMessage::RecordNotSaved, detail, false);
+    EXPECT_NE(english.find("/home/s/\\xd0\\xa0\\xd0\\xb5"), std::string::npos) << english;
+    EXPECT_NE(english.find(".jsonl: No space left\n"), std::string::npos) << english;
+    EXPECT_TRUE(IsAscii(english)) << english;
+    const std::string russian = MessageLine(StudentMessage::RecordNotSaved, detail, true);
+    EXPECT_NE(russian.find(detail), std::string::npos) << russian;
+    const std::string broken =
+        MessageLine(StudentMessage::RecordNotSaved, "a\xd0 b\xc2\x9b[2Jc\xe2\x82", true);
+    EXPECT_NE(broken.find("a\\xd0 b\\xc2\\x9b[2Jc\\xe2\\x82\n"), std::string::npos) << broken;
+}
+
 TEST(EnvironmentIsUtf8, FollowsTheEnvironmentNotTheProgramsLocale) {
     const char* saved = std::getenv("LC_ALL");
     const std::string before = saved != nullptr ? saved : "";

@@ -34,11 +34,12 @@ const StyleCase kStyleCases[] = {
     {0x17, Sixteen, {7, 4, false, false, false}}, // light grey on blue stays
     {0x1F, Eight, {7, 4, true, false, false}},    // bright as bold on 8 colours
     {0x0E, Eight, {3, 0, true, false, false}},
-    {0x08, Eight, {0, 0, true, false, false}}, // dark grey
+    {0x78, Eight, {0, 7, true, false, false}}, // dark grey on light grey
     // The chosen Да/Нет, yellow on light grey, and white on light grey: black instead.
     {0x7E, Eight, {0, 7, false, false, false}},
     {0xFF, Eight, {0, 7, false, true, false}},
     {0x7E, Sixteen, {0, 7, false, false, false}},
+    {0x7F, Sixteen, {0, 7, false, false, false}}, // the title frame
     // Red on light grey stands out enough.
     {0x74, Eight, {1, 7, false, false, false}},
     {0x07, Eight, {7, 0, false, false, false}},
@@ -72,8 +73,12 @@ TEST(StyleOf, EveryPcColourHasItsTerminalColour) {
     // PC order: black blue green cyan red magenta brown grey, then the bright eight.
     const short kTerminal[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
     for (int pc = 0; pc < 16; ++pc) {
-        EXPECT_EQ(StyleOf(static_cast<std::uint8_t>(pc), Sixteen).foreground, kTerminal[pc]) << pc;
-        EXPECT_FALSE(StyleOf(static_cast<std::uint8_t>(pc), Sixteen).bold) << pc;
+        // On black or on light grey, wherever it stands out.
+        const CellStyle onBlack = StyleOf(static_cast<std::uint8_t>(pc), Sixteen);
+        const CellStyle onGrey = StyleOf(static_cast<std::uint8_t>(0x70 | pc), Sixteen);
+        EXPECT_TRUE(onBlack.foreground == kTerminal[pc] || onGrey.foreground == kTerminal[pc])
+            << pc;
+        EXPECT_FALSE(onBlack.bold || onGrey.bold) << pc;
         EXPECT_EQ(SixteenColourOf(pc), kTerminal[pc]) << pc;
         if (pc < 8) {
             EXPECT_EQ(StyleOf(static_cast<std::uint8_t>(pc << 4), Sixteen).background,
@@ -137,16 +142,14 @@ const PairCase kTrainerPairs[] = {
 
 class ReadablePairTest : public testing::TestWithParam<std::tuple<PairCase, ColourModel>> {};
 
-// On the terminal's own colours the text stands out from its background at least as much
-// as the floor asks, or as on the PC where that was less, in both palettes.
+// On the terminal's own colours text and frames stand out from their background at least as
+// much as the floor asks, in both palettes, also where the PC's own shades did less.
 TEST_P(ReadablePairTest, StandsOutInTheTerminalsOwnShades) {
     const auto [pair, model] = GetParam();
     const CellStyle style = StyleOf(pair.attribute, model);
     const int foreground = style.foreground + (model == Eight && style.bold ? 8 : 0);
-    const double wanted = std::min(
-        kReadableContrast, Contrast(PcShade(pair.attribute & 0x0F), PcShade(pair.attribute >> 4)));
     for (const auto* palette : {kXterm, kVga}) {
-        EXPECT_GE(Contrast(palette[foreground], palette[style.background]), wanted)
+        EXPECT_GE(Contrast(palette[foreground], palette[style.background]), 3.0)
             << (palette == kXterm ? "xterm" : "VGA") << ": colour " << foreground << " on "
             << style.background;
     }
@@ -171,7 +174,7 @@ TEST(ChooseColourModel, UsesThePcShadesWhereTheTerminalCan) {
     const ModelCase kCases[] = {
         {0, false, false, None},         {8, true, false, Eight},
         {8, false, false, Eight},        {16, false, false, Sixteen},
-        {16, true, false, PcPalette},    {256, true, false, PcPalette},
+        {16, true, false, Sixteen},      {256, true, false, PcPalette},
         {256, false, false, Palette256}, {0x1000000, false, true, Direct},
         {256, true, true, Direct},
     };

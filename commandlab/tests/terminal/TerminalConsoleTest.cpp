@@ -443,8 +443,10 @@ INSTANTIATE_TEST_SUITE_P(Terminals, PcPaletteTest,
                                                      "\x1b]4;7;rgb:AA/AA/AA\x1b\\"},
                                          PaletteCase{"tmux-256color", "48;5;248m"},
                                          PaletteCase{"xterm-direct", "48:2::170:170:170m"},
-                                         // Eight colours keep the terminal's own light grey.
-                                         PaletteCase{"xterm", "\x1b[47m"}),
+                                         // Eight and sixteen colours keep the terminal's
+                                         // own light grey, the frame's corner black on it.
+                                         PaletteCase{"xterm", "\x1b[30m\x1b[47m\u2554"},
+                                         PaletteCase{"xterm-16color", "\x1b[30m\x1b[47m\u2554"}),
                          [](const auto& info) {
                              std::string name = info.param.terminalType;
                              std::erase(name, '-');

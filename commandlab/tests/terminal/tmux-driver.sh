@@ -41,6 +41,8 @@ tmux_require() {
 TMUX_WORK=$(mktemp -d)
 TMUX_SOCKET="labtest-$$-$RANDOM"
 TMUX_STATUS_FILE="$TMUX_WORK/status"
+# An attempt kept with no results folder goes to the case's scratch space, not the user's.
+export XDG_STATE_HOME="$TMUX_WORK/state"
 # A pane's shell may still be writing its files for a moment after the server is gone.
 tmux_clean_up() {
     tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1
@@ -179,4 +181,12 @@ fail() {
         tmux_screen >&2
     fi
     exit 1
+}
+
+# Runs the case a script was asked for; a name that is no case of the script fails rather than
+# passing with nothing run.
+run_case() {
+    declare -F "$1" >/dev/null || { echo "FAIL: no case named $1" >&2; exit 1; }
+    "$1"
+    echo "PASS: $1"
 }

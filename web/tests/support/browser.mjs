@@ -4,6 +4,7 @@ import {createServer} from 'node:http';
 import {accessSync, constants, mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {delimiter, dirname, extname, join, normalize, resolve} from 'node:path';
+import {gzipSync} from 'node:zlib';
 import {after, before} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -46,6 +47,10 @@ export async function startBrowser() {
         executablePath: chromiumPath(), headless: true, args,
         defaultViewport: {width: 1280, height: 800, deviceScaleFactor: 1},
     });
+    // Each new tab in a browser context of its own, as in a fresh profile: what one test's page
+    // kept in the browser's storage never reaches another test's page. A test that reopens a
+    // page in the same browser opens it from page.browserContext().
+    browser.newPage = async () => (await browser.createBrowserContext()).newPage();
     return {
         browser,
         async close() {
@@ -55,7 +60,8 @@ export async function startBrowser() {
     };
 }
 
-// What a test file shares: chromium, the served site (unless `site` is false) and, when named,
+// What a test file shares: chromium, the served site (unless `site` is false; `{gzip: true}`
+// serves it compressed, see serveSite) and, when named,
 // a scratch folder made now; the browser and the site start before the file's first test, and
 // all three are put away after its last.
 export function browserForTests({site = true, scratch = null} = {}) {
@@ -67,7 +73,7 @@ export function browserForTests({site = true, scratch = null} = {}) {
     before(async () => {
         Object.assign(shared.chromium, await startBrowser());
         if (shared.site) {
-            Object.assign(shared.site, await serveSite());
+            Object.assign(shared.site, await serveSite(siteDir, site === true ? {} : site));
         }
     });
     after(async () => {
@@ -104,8 +110,9 @@ const kTypes = {
     '.wasm': 'application/wasm',
 };
 
-// Serves `root` read-only on 127.0.0.1 at a free port.
-export async function serveSite(root = siteDir) {
+// Serves `root` read-only on 127.0.0.1 at a free port; with `gzip`, as a web server does, each
+// file compressed (level 9) for a browser that accepts it.
+export async function serveSite(root = siteDir, {gzip = false} = {}) {
     const server = createServer((request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://loopback').pathname);
         let file = normalize(join(root, path));
@@ -117,8 +124,13 @@ export async function serveSite(root = siteDir) {
             if (statSync(file).isDirectory()) {
                 file = join(file, 'index.html');
             }
-            const body = readFileSync(file);
-            response.writeHead(200, {'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream'});
+            const headers = {'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream'};
+            let body = readFileSync(file);
+            if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+                body = gzipSync(body, {level: 9});
+                headers['Content-Encoding'] = 'gzip';
+            }
+            response.writeHead(200, headers);
             response.end(body);
         } catch {
             response.writeHead(404).end();

@@ -7,8 +7,10 @@ import {siteDir} from './browser.mjs';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-export const report = (what, values) => console.log(
-    `${what}: median ${median(values).toFixed(1)} ms, max ${Math.max(...values).toFixed(1)} ms (${values.length} runs)`);
+// With `goalMs`, the median's goal beside it.
+export const report = (what, values, goalMs) => console.log(
+    `${what}: median ${median(values).toFixed(1)} ms, max ${Math.max(...values).toFixed(1)} ms (${values.length} runs)`
+    + (goalMs === undefined ? '' : `, goal under ${goalMs} ms`));
 
 // Files of the site (paths inside it), summed raw and each gzipped.
 export function fileBytes(files) {
