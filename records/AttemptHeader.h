@@ -52,12 +52,12 @@ struct AttemptHeader {
     // Empty, and not written, outside a learning-management system.
     std::string learnerId = {};
     std::string learnerName = {};
+    // In the order they came; empty, and not written, for an attempt made at one sitting.
+    std::vector<Interruption> interruptions = {};
     // kPracticeMode for a practice attempt; "" (not written) for the exam.
     std::string mode = {};
 
     bool Practice() const { return mode == kPracticeMode; }
-    // In the order they came; empty, and not written, for an attempt made at one sitting.
-    std::vector<Interruption> interruptions = {};
 };
 
 // The attempt is taken back now, after `inputs` inputs: one interruption more, from its last

@@ -51,6 +51,8 @@ using Command = IndexedArray<std::int16_t, 1, kCommandFields>;
 // subscriber, the set and its network output, and the switches of both stages.
 struct StepTrace {
     std::int16_t kind = 0, input = 0, set = 0, output = 0, switchA = 0, switchB = 0;
+
+    friend bool operator==(const StepTrace&, const StepTrace&) = default;
 };
 // [field][command]
 using CommandTable = IndexedArray<IndexedArray<std::int16_t, 1, kMaxCommands>, 1, kCommandFields>;
