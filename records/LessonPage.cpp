@@ -34,7 +34,8 @@ std::optional<Learner> LessonLearner() {
     return Learner{LearnerField(0), LearnerField(1)};
 }
 
-EM_JS(int, page_asks_practice, (),
-      { return new URLSearchParams(location.search).get("practice") == "1" ? 1 : 0; });
+bool PracticeAsked(const std::optional<Learner>& learner) {
+    return !learner && page_asks_practice() != 0;
+}
 
 } // namespace records
