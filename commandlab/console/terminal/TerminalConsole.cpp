@@ -238,11 +238,7 @@ TerminalConsole::TerminalConsole(int inputFd, int outputFd, const char* terminal
                                     std::to_string(std::max(COLS, kScreenColumns)) + "t";
         Send(request);
     }
-    // Terminals that can mark a paste (terminfo's BE) are asked to, so that it is
-    // dropped rather than typed.
-    if (const char* markPastes = tigetstr("BE"); Capable(markPastes)) {
-        Send(WithoutPadding(markPastes));
-    }
+    AskToMarkPastes();
     const ColourModel colours = StartColours();
     if (colours == ColourModel::PcPalette) {
         SetPcPalette();
@@ -288,6 +284,10 @@ std::uint8_t TerminalConsole::ReadKey() {
     return key;
 }
 
+void TerminalConsole::ExpectNewPress() {
+    typed_.ExpectNewPress();
+}
+
 void TerminalConsole::TakeSize(Clock::time_point now) {
     const bool fitted = painter_ == nullptr || painter_->Fits();
     const TerminalSize size = SizeOf(outputFd_);
@@ -331,7 +331,7 @@ void TerminalConsole::Listen(Clock::time_point until) {
             timeout = patience;
         }
     }
-    pollfd waits[2] = {{inputFd_, POLLIN, 0}, {resize_.Fd(), POLLIN, 0}};
+    pollfd waits[2] = {{inputFd_, POLLIN, 0}, {notice_.Fd(), POLLIN, 0}};
     const int ready = poll(waits, 2, timeout);
     if (ready < 0) {
         if (errno == EINTR) {
@@ -341,9 +341,11 @@ void TerminalConsole::Listen(Clock::time_point until) {
     }
     now = Clock::now();
     if (waits[1].revents != 0) {
-        resize_.Clear();
+        notice_.Clear();
         TakeSize(now);
         painter_->RepaintAll();
+        // After a stop the shell has had the terminal, and may have turned the marks off.
+        AskToMarkPastes();
     }
     if (waits[0].revents != 0) {
         unsigned char bytes[256];
@@ -396,6 +398,12 @@ void TerminalConsole::Randomize() {
 
 double TerminalConsole::Random() {
     return random_() / 4294967296.0;
+}
+
+void TerminalConsole::AskToMarkPastes() {
+    if (const char* markPastes = tigetstr("BE"); Capable(markPastes)) {
+        Send(WithoutPadding(markPastes));
+    }
 }
 
 void TerminalConsole::Send(std::string_view bytes) {
