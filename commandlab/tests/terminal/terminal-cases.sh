@@ -663,5 +663,4 @@ NotATerminal() {
     done
 }
 
-"$case_name"
-echo "PASS: $case_name"
+run_case "$case_name"
