@@ -32,8 +32,7 @@ class PcKeyboard {
         this.queue = [];
         this.waiter = null;
         this.newPressWanted = false;
-        // When the first screen was on view; until then no key counts.
-        this.painted = false;
+        // When the first screen was painted; no key pressed before counts.
         this.shownAt = null;
         this.listener = (event) => this.keyDown(event);
         window.addEventListener('keydown', this.listener, true);
@@ -93,12 +92,9 @@ class PcKeyboard {
         return kRepeatingCodes.has(pressed) || kRepeatingScans.has(pressed - this.extendedKey);
     }
 
-    // The first screen is painted: it is on view from the next frame on.
+    // The first screen is painted (on view with the next frame): keys pressed from now on count.
     screenPainted() {
-        if (!this.painted) {
-            this.painted = true;
-            requestAnimationFrame(() => { this.shownAt = performance.now(); });
-        }
+        this.shownAt ??= performance.now();
     }
 
     // `event` is the key or pointer event of the press (a repeat when it is a held key's).
