@@ -163,6 +163,8 @@ class ScreenText {
             --left;
         }
         return left;
+    }
+
     // The array of bits "0 1 1 0 ..." (one column apart) whose element the caret is on, if it is
     // on one: its row, first column, length, and the element's place and value.
     bitArray(caret) {
