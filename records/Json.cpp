@@ -50,6 +50,8 @@ public:
 
     JsonValue& Root() { return root_; }
 
+    // nlohmann::json calls these by the names of its SAX interface.
+    // NOLINTBEGIN(readability-identifier-naming)
     bool null() {
         Next();
         return true;
@@ -102,6 +104,7 @@ public:
         error_ = std::string(why) + " at byte " + std::to_string(position);
         return false;
     }
+    // NOLINTEND(readability-identifier-naming)
 
 private:
     static bool NamesAMemberTwice(const JsonValue& object) {
