@@ -1,6 +1,7 @@
 #include "commandlab/attempts/AttemptReplay.h"
 #include "inputlab/attempts/AttemptSession.h"
 #include "inputlab/attempts/InputlabReplay.h"
+#include "inputlab/attempts/Resuming.h"
 #include "inputlab/toolkit/memory/MemoryControlFactory.h"
 #include "inputlab/toolkit/qt/DesktopSettings.h"
 #include "inputlab/toolkit/qt/QtApplication.h"
@@ -10,6 +11,7 @@
 #include "inputlab/toolkit/ui/ClockRandomSource.h"
 #include "inputlab/trainer/Unit1.h"
 #include "records/CheckFiles.h"
+#include "records/KeptAttempt.h"
 #include "records/RecordOptions.h"
 #include "records/ResultsPlace.h"
 
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,7 +45,8 @@ void warn(const std::string& line) {
 }
 
 // The exercise in a window, the name box filled in from --student. With a results folder the
-// attempt's record is saved there at the grade, or when the attempt is abandoned.
+// attempt's record is saved there at the grade, or when the attempt is abandoned. An attempt kept
+// from a start that was cut off is offered back first.
 int runExercise(const records::RecordOptions& options) {
     const desktop::Environment environment = desktop::ProcessEnvironment();
     const records::ResultsChoice results =
@@ -56,15 +60,32 @@ int runExercise(const records::RecordOptions& options) {
     ui::qt::QtMessageBoxes boxes;
     ui::ClockRandomSource random;
     const ui::qt::DesktopSettings settings(programName, environment);
-    inputlab::AttemptSession session(results, controls, boxes, random, warn);
+    const std::string login = records::LoginName();
+    const auto keptPath = records::KeptAttemptPath(results, programName, login, environment);
+    std::optional<inputlab::AttemptSession::Resumed> resumed;
+    if (const auto kept = keptPath ? records::ReadKeptAttempt(*keptPath) : std::nullopt) {
+        if (auto back = inputlab::resumableAttempt(kept->line, login)) {
+            if (inputlab::askToResume(boxes)) {
+                resumed = {std::move(*back), kept->recordFile};
+            } else if (results.folder) {
+                records::LeaveAbandoned(*results.folder, *kept);
+            }
+        }
+    }
+    inputlab::AttemptSession session(results, controls, boxes, random, warn, keptPath, resumed);
     inputlab::RecordedAttempt& attempt = session.attempt();
     int status = 1;
     {
         TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), settings);
-        if (options.student) {
+        if (options.student && !resumed) {
             Form1.fillInStudentName(*options.student);
         }
         attempt.watch(Form1.data);
+        if (resumed) {
+            // Shown first, so that a box the student had not answered yet comes over it.
+            Form1.show();
+            session.replay();
+        }
         status = application.run(Form1);
         session.finish();
     }
