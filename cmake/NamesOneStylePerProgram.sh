@@ -19,12 +19,14 @@ check() {
         {key: readability-identifier-naming.FunctionIgnoredRegexp, value: '$ignored'},
         {key: readability-identifier-naming.MethodIgnoredRegexp, value: '$ignored'}]}"
     # Headers are reached through each library's exposed folder; the boundary probes are built
-    # to fail and are no program's code.
+    # to fail and are no program's code. clang 14 crashes printing the call stack of a constant
+    # evaluation through some "…"_cp866 literals: one frame of it is printed.
     run-clang-tidy -quiet -p "$build" -j "$(nproc)" -config "$config" \
+        -extra-arg=-fconstexpr-backtrace-limit=1 \
         -header-filter "/exposed/[^/]+/($1)/" "^$source/($1)/(?!.*tests/boundary/)" \
         >"$log" 2>&1 || status=1
     # Without the colours clang-tidy puts in.
-    sed 's/\x1b\[[0-9;]*m//g' "$log" | grep 'error: invalid case style' | sort -u
+    sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E 'error: |Error while processing' | sort -u
 }
 # Everywhere, names that other code calls by name: GoogleTest's printer hook, the standard
 # library's container names that range-for and generic code use. In inputlab, the click
