@@ -1,10 +1,11 @@
 // commandlab in a browser page: the same main sequence as on the terminal. There is no
 // shell to return to, so both ends leave their last screen shown and the page offers to
-// start again, and the record of the attempt to save. In a lesson of a learning-management
-// system the record names the learner and the page hears it after every key.
+// start again, and the record of the attempt to save. The page hears the record after every
+// key and keeps it; in a lesson of a learning-management system the record names the learner.
 #include "commandlab/attempts/RecordingConsole.h"
 #include "commandlab/console/web/WebConsole.h"
 #include "commandlab/trainer/MainSequence.h"
+#include "records/PageKeptAttempt.h"
 #include "records/LessonPage.h"
 #include "records/RecordOffer.h"
 
@@ -28,7 +29,7 @@ EM_JS(int, page_student_name, (char* buffer, int size), {
 class ProgressOnThePage : public AttemptProgress {
 public:
     void Update(const CommandlabRecord& record) override {
-        records::ShowProgress(kTrainerName, RecordLine(record));
+        records::ShowProgress(kTrainerName, [&record] { return RecordLine(record); });
     }
 };
 
@@ -42,9 +43,9 @@ int main() {
     const std::string student = address[0] == '\0' && learner ? learner->name : address;
     AttemptRecorder recorder(student);
     ProgressOnThePage progress;
+    recorder.SetProgress(&progress);
     if (learner) {
         recorder.SetLearner(learner->id, learner->name);
-        recorder.SetProgress(&progress);
     }
     RecordingConsole<WebConsole> console(recorder);
     Lab lab(console);

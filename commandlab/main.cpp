@@ -133,7 +133,9 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
 }
 
 int CheckFiles(const records::RecordOptions& options) {
-    return records::CheckRecordFiles(kTrainerName, options.checkFiles, CheckRecord, options.csv);
+    return records::CheckRecordFiles(
+        kTrainerName, options.checkFiles, [] { return records::LineCheck(CheckRecord); },
+        options.csv);
 }
 
 // The exercise on this terminal. With a results folder its record is saved there at the end,

@@ -1,14 +1,15 @@
 // inputlab in a browser page: the same window as on the desktop, its controls made of the
 // page's elements, its boxes modal dialogs over it. The attempt is recorded on the way; at the
 // grade box the page offers its record to save, and an attempt whose window is closed before
-// the grade offers its record as abandoned, before the page hears of the end. In a lesson of a
-// learning-management system the record names the learner and the page hears it after every
-// action.
+// the grade offers its record as abandoned, before the page hears of the end. The page hears
+// the record after every action and keeps it; in a lesson of a learning-management system the
+// record names the learner.
 #include "inputlab/attempts/RecordedAttempt.h"
 #include "inputlab/toolkit/page/PageApplication.h"
 #include "inputlab/toolkit/ui/ClockRandomSource.h"
 #include "inputlab/trainer/ApplicationTitle.h"
 #include "inputlab/trainer/Unit1.h"
+#include "records/PageKeptAttempt.h"
 #include "records/LessonPage.h"
 #include "records/RecordOffer.h"
 
@@ -18,8 +19,7 @@ namespace {
 
 class RecordOnThePage : private ui::recording::RecorderListener {
 public:
-    RecordOnThePage(inputlab::RecordedAttempt& attempt, bool inLesson)
-        : attempt_(attempt), inLesson_(inLesson) {
+    explicit RecordOnThePage(inputlab::RecordedAttempt& attempt) : attempt_(attempt) {
         attempt_.recorder().setListener(this);
     }
     ~RecordOnThePage() { attempt_.recorder().setListener(nullptr); }
@@ -33,8 +33,9 @@ public:
 
 private:
     void logChanged() override {
-        if (inLesson_ && !attempt_.recorder().ended()) {
-            records::ShowProgress(inputlab::kTrainerName, inputlab::recordLine(attempt_.record()));
+        if (!attempt_.recorder().ended()) {
+            records::ShowProgress(inputlab::kTrainerName,
+                                  [this] { return inputlab::recordLine(attempt_.record()); });
         }
     }
     void endReached() override { offer(); }
@@ -46,7 +47,6 @@ private:
     }
 
     inputlab::RecordedAttempt& attempt_;
-    const bool inLesson_;
 };
 
 } // namespace
@@ -59,7 +59,7 @@ int main() {
     if (learner) {
         attempt.setLearner(learner->id, learner->name);
     }
-    RecordOnThePage record(attempt, learner.has_value());
+    RecordOnThePage record(attempt);
     TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random());
     attempt.watch(Form1.data);
     const int status = application.run(Form1);

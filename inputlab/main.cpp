@@ -1,6 +1,7 @@
 #include "commandlab/attempts/AttemptReplay.h"
 #include "inputlab/attempts/AttemptSession.h"
 #include "inputlab/attempts/InputlabReplay.h"
+#include "inputlab/toolkit/memory/MemoryControlFactory.h"
 #include "inputlab/toolkit/qt/DesktopSettings.h"
 #include "inputlab/toolkit/qt/QtApplication.h"
 #include "inputlab/toolkit/qt/QtControlFactory.h"
@@ -15,24 +16,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 namespace {
 
 constexpr const char* programName = inputlab::kTrainerName;
 
-// Replays every record of the files offscreen (a check needs no display), commandlab's too, so
-// that one class table holds both trainers.
+// Replays every record of the files on controls that only keep their state (a check needs no
+// display, and says the same as offscreen Qt), one set per worker so that the replays run on
+// every core; commandlab's records too, so that one class table holds both trainers.
 int checkFiles(const records::RecordOptions& options) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::qt::QtApplication application(programName, INPUTLAB_VERSION);
-    ui::qt::QtControlFactory controls;
-    const records::LineCheck check =
-        records::ByTrainer({{inputlab::kTrainerName,
-                             [&controls](const records::RecordLine& line, int index) {
-                                 return inputlab::checkRecord(line, index, controls);
-                             }},
-                            {commandlab::kTrainerName, commandlab::CheckRecord}});
-    return records::CheckRecordFiles(programName, options.checkFiles, check, options.csv);
+    const auto makeCheck = [] {
+        auto controls = std::make_shared<ui::memory::MemoryControlFactory>();
+        return records::ByTrainer({{inputlab::kTrainerName,
+                                    [controls](const records::RecordLine& line, int index) {
+                                        return inputlab::checkRecord(line, index, *controls);
+                                    }},
+                                   {commandlab::kTrainerName, commandlab::CheckRecord}});
+    };
+    return records::CheckRecordFiles(programName, options.checkFiles, makeCheck, options.csv);
 }
 
 void warn(const std::string& line) {

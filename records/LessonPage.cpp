@@ -14,12 +14,6 @@ EM_JS(void, page_learner_field, (int field, char* buffer, int size), {
     stringToUTF8(String(field == 0 ? learner.id : learner.name), buffer, size);
 });
 
-EM_JS(void, page_show_progress, (const char* trainer, const char* line), {
-    document.dispatchEvent(new CustomEvent(
-        "trainer-progress",
-        {detail : {text : UTF8ToString(line) + "\n", trainer : UTF8ToString(trainer)}}));
-});
-
 std::string LearnerField(int field) {
     char text[512] = {};
     page_learner_field(field, text, sizeof text);
@@ -35,10 +29,6 @@ std::optional<Learner> LessonLearner() {
         return std::nullopt;
     }
     return Learner{LearnerField(0), LearnerField(1)};
-}
-
-void ShowProgress(const std::string& trainer, const std::string& line) {
-    page_show_progress(trainer.c_str(), line.c_str());
 }
 
 } // namespace records

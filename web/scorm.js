@@ -6,7 +6,10 @@
 // an interaction, the session time and the whole record in cmi.suspend_data; and when the page
 // is hidden or left before an end, as incomplete with the record as it stood after the last
 // input ("trainer-progress"). A record the system took whole is announced as "record-kept", so
-// that the page does not ask to save it. Without an API the page is as it was.
+// that the page does not ask to save it. A relaunch of a suspended attempt offers the trainer
+// the record it kept (globalThis.lessonInterrupted) to go on with, unless the package's launch
+// data says "resume=no"; records the student did not go on with stay in cmi.suspend_data, a
+// line each after the attempt's own. Without an API the page is as it was.
 (() => {
     // How each standard names what the page reports (see `report` below).
     const kStandards = [
@@ -16,6 +19,7 @@
             calls: {initialize: 'Initialize', get: 'GetValue', set: 'SetValue', commit: 'Commit',
                     terminate: 'Terminate'},
             learner: {id: 'cmi.learner_id', name: 'cmi.learner_name'},
+            entry: 'cmi.entry',
             elements(report, interaction) {
                 const at = `cmi.interactions.${interaction}`;
                 const values = [
@@ -46,6 +50,7 @@
             calls: {initialize: 'LMSInitialize', get: 'LMSGetValue', set: 'LMSSetValue',
                     commit: 'LMSCommit', terminate: 'LMSFinish'},
             learner: {id: 'cmi.core.student_id', name: 'cmi.core.student_name'},
+            entry: 'cmi.core.entry',
             elements(report, interaction) {
                 const at = `cmi.interactions.${interaction}`;
                 const values = [
@@ -147,24 +152,38 @@
         return;
     }
     const started = performance.now();
-    globalThis.lessonLearner = {id: String(api[standard.calls.get](standard.learner.id) ?? ''),
-                                name: String(api[standard.calls.get](standard.learner.name) ?? '')};
+    const get = (element) => String(api[standard.calls.get](element) ?? '');
+    globalThis.lessonLearner = {id: get(standard.learner.id), name: get(standard.learner.name)};
+    // What a suspended attempt kept: its record as it stood, then earlier records, a line each.
+    // All stay unless the student goes on with the first ("attempt-resumed"), which then goes on
+    // as the attempt's own record.
+    const keptLines = get(standard.entry) === 'resume'
+        ? get('cmi.suspend_data').split('\n').filter((line) => line.startsWith('{')) : [];
+    let earlierRecords = keptLines;
+    if (new URLSearchParams(get('cmi.launch_data')).get('resume') !== 'no') {
+        globalThis.lessonInterrupted = keptLines[0] ?? '';
+    }
     // The errors go after the interactions of earlier sessions.
     const interaction = Number(api[standard.calls.get]('cmi.interactions._count')) || 0;
     let lastRecord = null;
     let ended = false;
     let terminated = false;
+    // The record as it stands also goes to the system while the student works, at most this
+    // often (a commit is a request to the server), so that a crashed browser loses little.
+    const kStoreEveryMs = 20000;
+    let storedAt = started;
 
     // A report: status incomplete, passed or failed; the score from 0 to 100 and the error
     // count when known; the record's line (without its newline) when there is one. Whether the
     // system took the record whole.
     function store(report) {
+        storedAt = performance.now();
         const values = standard.elements({...report, seconds: (performance.now() - started) / 1000},
                                          interaction);
         for (const [element, value] of values) {
             api[standard.calls.set](element, value);
         }
-        const kept = report.record !== undefined && keep(report.record);
+        const kept = report.record !== undefined && keep([report.record, ...earlierRecords].join('\n'));
         return call('commit', '') && kept;
     }
 
@@ -191,9 +210,17 @@
 
     store({status: 'incomplete'});
 
+    document.addEventListener('attempt-resumed', (event) => {
+        if (event.detail.resumed) {
+            earlierRecords = keptLines.slice(1);
+        }
+    });
     document.addEventListener('trainer-progress', (event) => {
         if (!ended) {
             lastRecord = event.detail.text.trimEnd();
+            if (performance.now() - storedAt >= kStoreEveryMs) {
+                storeAbandoned();
+            }
         }
     });
     document.addEventListener('trainer-record', (event) => {

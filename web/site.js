@@ -4,7 +4,11 @@
 // with the name box #student-name where the page has one) and starts again only on a
 // deliberate press of #restart. The outcome goes out as "attempt-ended" ({trainer, end,
 // errors, grade, failed}). A record that a learning-management system keeps ("record-kept")
-// counts as saved. A trainer page's program starts after its first screen (see startProgram).
+// counts as saved. The record as it stands after every input ("trainer-progress" ({text,
+// trainer})) is kept in the browser, outside a lesson, until the attempt reaches its end; the
+// next start asks for it (globalThis.interruptedAttempt) and says whether the student went on
+// with it ("attempt-resumed" ({trainer, resumed})). A trainer page's program starts after its
+// first screen (see startProgram).
 
 // A Russian noun after a count: one (1, 21), few (2-4, 22-24), many (0, 5-20, 25...).
 function russianPlural(count, one, few, many) {
@@ -89,6 +93,43 @@ function showEndOffer() {
     }
 }
 
+// The attempt as it goes, in the browser's localStorage under a key of the trainer and the
+// page (so that the two trainers, and two copies of a page, never mix), for the next start in
+// this browser and page to offer to go on with. A lesson's system keeps it instead (scorm.js).
+const keptKey = (trainer) => `switching-labs:${trainer}:${location.pathname}`;
+const inLesson = () => globalThis.lessonLearner !== undefined;
+
+// localStorage[action](...args), or null where the browser keeps nothing for the page (storage
+// turned off, or full): the attempt then goes on unkept.
+function storage(action, ...args) {
+    try {
+        return localStorage[action](...args);
+    } catch {
+        return null;
+    }
+}
+
+// The record of an attempt of `trainer` cut off before its end, for the program to offer to go
+// on with: the one kept in this browser and page, or in a lesson the one the system gave back;
+// '' when there is none.
+globalThis.interruptedAttempt = (trainer) =>
+    (inLesson() ? globalThis.lessonInterrupted : storage('getItem', keptKey(trainer)))?.trimEnd() ?? '';
+
+// An attempt the student did not go on with stays, as abandoned, under a key of its own.
+document.addEventListener('attempt-resumed', (event) => {
+    const {trainer, resumed} = event.detail;
+    const kept = storage('getItem', keptKey(trainer));
+    if (!resumed && !inLesson() && kept) {
+        storage('setItem', `${keptKey(trainer)}:abandoned:${Date.now()}:${Math.random()}`, kept);
+    }
+});
+
+document.addEventListener('trainer-progress', (event) => {
+    if (!inLesson()) {
+        storage('setItem', keptKey(event.detail.trainer), event.detail.text);
+    }
+});
+
 document.addEventListener('trainer-record', (event) => {
     const {text, trainer, student} = event.detail;
     let outcome = {end: '', errors: 0, grade: ''};
@@ -97,6 +138,9 @@ document.addEventListener('trainer-record', (event) => {
         outcome = {end, errors, grade};
     } catch {
         // shown as a plain end
+    }
+    if (outcome.end !== 'abandoned' && !inLesson()) {
+        storage('removeItem', keptKey(trainer));
     }
     attempt.record = {text, trainer, student, outcome};
     attempt.saved = false;

@@ -44,6 +44,9 @@ public:
     friend constexpr bool operator==(const ShortString& a, std::string_view b) {
         return a.View() == b;
     }
+    friend constexpr bool operator==(const ShortString& a, const ShortString& b) {
+        return a.View() == b.View();
+    }
 
 private:
     constexpr void Assign(std::string_view text) {

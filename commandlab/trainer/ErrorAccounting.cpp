@@ -54,6 +54,7 @@ void ReportWrongAnswer(Lab& lab, std::int16_t step) {
     lab.con.Delay(kAlarmMilliseconds);
     lab.con.NoSound();
     // Only the 0 of an extended key is taken: the repeated question reads its scan code.
+    lab.con.ExpectNewPress();
     lab.con.ReadKey();
 
     lab.kit.PutText(1, kDesktopTitleColumn, kDesktopTitle, kMenuBarAttribute);

@@ -1,5 +1,7 @@
 #include "commandlab/trainer/LabData.h"
 
+#include "commandlab/trainer/LabTables.h"
+
 namespace commandlab {
 
 void InitLabData(LabData& data) {
@@ -27,7 +29,6 @@ void InitLabData(LabData& data) {
     data.PacketPending.Fill(0);
     data.InputB = 0;
 
-    constexpr std::int16_t kStepsPerStage[] = {2, 2, 5, 4, 3, 1, 0, 0, 0, 0};
     for (int stage = 1; stage <= data.StepCountTable.kHigh; ++stage) {
         data.StepCountTable[stage] = kStepsPerStage[stage - 1];
     }

@@ -118,6 +118,8 @@ struct LabData {
     IndexedArray<std::int16_t, 1, kKindCount> KindInput;
     // [kind][set]: the network output the set is connected to
     IndexedArray<IndexedArray<std::int16_t, 1, kMaxSets>, 1, kKindCount> SetOutput;
+
+    friend bool operator==(const LabData&, const LabData&) = default;
 };
 
 // Starting values; called once, after the title screen and before the structure.

@@ -13,6 +13,9 @@ namespace commandlab {
 inline constexpr int kCallStages = 6; // ЭОВ 1..6
 inline constexpr int kMaxSteps = 5;
 
+// The number of steps of call stage s (1..10) at [s - 1]; stages past 6 have none.
+inline constexpr std::array<std::int16_t, 10> kStepsPerStage = {2, 2, 5, 4, 3, 1, 0, 0, 0, 0};
+
 // The four letters of kind k (1..7): КПН, КСГ, КПВ, ККПВ, КПЗ, ШК-А, ШК-Б. Three-letter
 // names begin with a blank; a name is printed letter by letter, NameLength letters.
 std::string_view KindNames(int kind);

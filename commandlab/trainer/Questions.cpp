@@ -103,6 +103,7 @@ bool EditBitsMatchModel(Lab& lab, std::int16_t source, int row, int base, int le
 void WaitForAnyKey(Lab& lab) {
     // An extended key is taken whole, so that its scan code does not also answer what
     // follows the pause.
+    lab.con.ExpectNewPress();
     std::uint8_t k = lab.con.ReadKey();
     if (k == key::kExtended) {
         k = lab.con.ReadKey();

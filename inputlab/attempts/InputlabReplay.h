@@ -5,6 +5,7 @@
 #include "inputlab/attempts/InputlabRecord.h"
 #include "records/RecordCheck.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace inputlab {
 
 struct ReplayResult {
     Outcome outcome;
-    std::string parted; // where it left the record, in the report's words; "" if nowhere
+    std::optional<records::Message> parted; // where it left the record, if it did
     // Every action and draw of the record was taken as it is, and no other.
     bool inputFollowed = false;
 };

@@ -125,7 +125,7 @@ protected:
     InputlabRecord savedRecord() const {
         const auto lines = savedLines();
         EXPECT_EQ(lines.size(), 1u);
-        std::string error;
+        records::Message error;
         auto record = inputlab::readRecord(lines.empty() ? "" : lines[0].text, error);
         EXPECT_TRUE(record) << error;
         return record.value_or(InputlabRecord{});
@@ -140,7 +140,7 @@ protected:
         ui::memory::MemoryControlFactory memory;
         const records::RecordCheck inMemory = inputlab::checkRecord(line, 1, memory);
         EXPECT_EQ(inMemory.holds, offscreen.holds);
-        EXPECT_EQ(inMemory.report, offscreen.report);
+        EXPECT_EQ(inMemory.Report(), offscreen.Report());
         return offscreen;
     }
 
@@ -171,9 +171,9 @@ TEST_F(AttemptRecordTest, PerfectRunIsSavedAtTheGradeBoxAndHolds) {
     EXPECT_TRUE(run.warnings.empty());
 
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
-    EXPECT_NE(result.report.find("holds: grade ОТЛИЧНО, 0 errors"), std::string::npos)
-        << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: grade ОТЛИЧНО, 0 errors"), std::string::npos)
+        << result.Report();
 
     // Nothing more is written, whatever the student does after the grade.
     run.student.click("Button4");
@@ -192,7 +192,7 @@ TEST_F(AttemptRecordTest, RunWithErrorsHolds) {
     EXPECT_EQ(record.outcome.grade, run.boxes.shown().back().request.text.substr(
                                         run.boxes.shown().back().request.text.rfind('\t') + 1));
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
 }
 
 TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {
@@ -211,7 +211,7 @@ TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {
         edit(record);
         const records::RecordCheck result = check(record);
         EXPECT_FALSE(result.holds) << what;
-        EXPECT_NE(result.report.find("DOES NOT HOLD"), std::string::npos) << result.report;
+        EXPECT_NE(result.Report().find("DOES NOT HOLD"), std::string::npos) << result.Report();
     }
 }
 
@@ -279,8 +279,8 @@ TEST_F(AttemptRecordTest, AnEditedActionFailsTheCheckWhereItWasEdited) {
     for (const auto& [what, record, where] : cases) {
         const records::RecordCheck result = check(*record);
         EXPECT_FALSE(result.holds) << what;
-        EXPECT_NE(result.report.find("parts from the record " + where), std::string::npos)
-            << what << ": " << result.report;
+        EXPECT_NE(result.Report().find("parts from the record " + where), std::string::npos)
+            << what << ": " << result.Report();
     }
 }
 
@@ -350,9 +350,9 @@ TEST_F(AttemptRecordTest, AClosedWindowBeforeTheGradeIsSavedAsAbandonedAndHolds)
     EXPECT_EQ(record.outcome.grade, "");
     EXPECT_EQ(record.log.actions.back().button, "Button2");
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
-    EXPECT_NE(result.report.find("holds: abandoned, 1 error in 1 answer"), std::string::npos)
-        << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: abandoned, 1 error in 1 answer"), std::string::npos)
+        << result.Report();
 }
 
 TEST_F(AttemptRecordTest, WithoutAFolderNothingIsWritten) {

@@ -11,7 +11,7 @@ import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {browserForTests, siteDir} from './support/browser.mjs';
-import {keyNames, typeTaken} from './support/cell-screen.mjs';
+import {keyNames, pressKey, typeTaken} from './support/cell-screen.mjs';
 import {frameAsPage, serveLms} from './support/lms.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {passOpeningBoxes, pressButton, taskQuestions, typeInto} from './support/window-page.mjs';
@@ -32,6 +32,9 @@ const kStoppedClock = 'Date.now = () => 1;';
 const kErrorsKept = "window.addEventListener('error', (e) => { (window.errorsSeen ??= []).push(e.message); });";
 // The last record as it stood that the trainer told its page.
 const kProgressSeen = "document.addEventListener('trainer-progress', (e) => { window.progressSeen = e.detail.text; });";
+// The page's clock, put ahead by window.clockAhead milliseconds where a test sets it.
+const kClockAhead = `const now = performance.now.bind(performance);
+    performance.now = () => now() + (window.clockAhead ?? 0);`;
 // Whether the page heard that the system keeps the record whole.
 const kKeptSeen = "document.addEventListener('record-kept', () => { window.recordKept = true; });";
 
@@ -49,6 +52,7 @@ const kStandards = {
         version: '1.2', whenTooLong: 'возьмите пакет SCORM 2004 или файл записи («Сохранить результат»)',
         file: '12', namespace: 'http://www.imsproject.org/xsd/imscp_rootv1p1p2',
         adlcp: 'http://www.adlnet.org/xsd/adlcp_rootv1p2', scormType: 'scormtype', schemaVersion: '1.2',
+        launchData: 'datafromlms',
         suspendLimit: 4096,
         outcome: (stored) => ({status: stored['cmi.core.lesson_status'], exit: stored['cmi.core.exit'],
                                score: stored['cmi.core.score.raw'], scaled: undefined,
@@ -65,6 +69,7 @@ const kStandards = {
         version: '2004', whenTooLong: 'возьмите файл записи («Сохранить результат»)',
         file: '2004', namespace: 'http://www.imsglobal.org/xsd/imscp_v1p1',
         adlcp: 'http://www.adlnet.org/xsd/adlcp_v1p3', scormType: 'scormType', schemaVersion: '2004 4th Edition',
+        launchData: 'dataFromLMS',
         suspendLimit: 64000,
         outcome: (stored) => ({
             status: stored['cmi.completion_status'] === 'incomplete' ? 'incomplete' : stored['cmi.success_status'],
@@ -187,6 +192,7 @@ async function launch(lms, version, trainer, {opener = false, strict = false, re
     await page.evaluateOnNewDocument(kStoppedClock);
     await page.evaluateOnNewDocument(kProgressSeen);
     await page.evaluateOnNewDocument(kKeptSeen);
+    await page.evaluateOnNewDocument(kClockAhead);
     const lesson = `/package/${trainer}.html`;
     const query = new URLSearchParams({standard: version, ...kLearner, lesson: opener ? '' : lesson});
     for (const [option, wanted] of Object.entries({strict, relaunch})) {
@@ -264,6 +270,7 @@ const kTrainers = {
             await frame.waitForFunction((n) => window.progressSeen && JSON.parse(window.progressSeen).keys.length === n,
                                         {}, keyBytes(names));
         },
+        oneMoreInput: (frame) => pressKey(frame, 'Digit1'),
         student: kLearner.name,
         wholeOutcome: (record) => ({end: 'verdict', errors: 1, score: '90', passed: true, record}),
         failedOutcome: () => ({end: 'error-limit', errors: 10, score: '0', passed: false}),
@@ -315,6 +322,7 @@ const kTrainers = {
                 }
             });
         },
+        oneMoreInput: (frame) => frame.click('#Button3'),
         student: kTypedName,
         wholeOutcome: (record) => ({end: 'grade', errors: 1, passed: true, grade: record.grade,
                                     score: String(Math.floor((100 * (record.answers - 1)) / record.answers))}),
@@ -364,6 +372,9 @@ for (const trainer of Object.keys(kTrainers)) {
                 const page = await chromium.browser.newPage();
                 const xml = files.get('imsmanifest.xml').toString('utf8');
                 assert.deepEqual(await manifestProblems(page, xml, s, [...files.keys()], trainer), []);
+                // The launch data that lets a relaunch go on with an interrupted attempt.
+                assert.equal(await page.evaluate((xml, s) => new DOMParser().parseFromString(xml, 'application/xml')
+                    .getElementsByTagNameNS(s.adlcp, s.launchData)[0]?.textContent, xml, s), 'resume=yes');
                 // The check itself sees a broken reference and a wrong namespace.
                 const broken = xml.replace(/<file href="[^"]+"/, '<file href="missing.js"');
                 assert.deepEqual(await manifestProblems(page, broken, s, [...files.keys()], trainer),
@@ -390,7 +401,7 @@ for (const trainer of Object.keys(kTrainers)) {
                 const atEnd = await storedWhen(lms, (v) => s.outcome(v).status !== 'incomplete', 'the end');
                 assert.equal(await frame.evaluate(() => window.recordKept), true);
                 // Put behind another tab and brought back, then left: the end stays the end.
-                const other = await chromium.browser.newPage();
+                const other = await page.browserContext().newPage();
                 await other.bringToFront();
                 await frame.waitForFunction(() => document.visibilityState === 'hidden');
                 await page.bringToFront();
@@ -517,6 +528,23 @@ for (const trainer of Object.keys(kTrainers)) {
                     await page.close();
                 });
             }
+
+            test('the record goes to the system now and then while the student works, not only when the page is left', async () => {
+                const lms = await freshLms();
+                const {page, frame, problems} = await launch(lms, version, trainer);
+                await t.started(frame);
+                assert.ok(!s.outcome(lms.stored()).record);
+                // Long enough after the last store for the next input to be stored.
+                await frame.evaluate(() => { window.clockAhead = 60000; });
+                await t.oneMoreInput(frame);
+                const stored = await storedWhen(lms, (v) => s.outcome(v).record, 'the record');
+                const record = JSON.parse(s.outcome(stored).record);
+                assert.deepEqual({trainer: record.trainer, end: record.end, learnerId: record.learnerId},
+                                 {trainer, end: 'abandoned', learnerId: kLearner.id});
+                assert.equal(s.outcome(stored).status, 'incomplete');
+                assert.deepEqual(problems, []);
+                await page.close();
+            });
 
             test('an exercise left mid-way stays incomplete, with the record as it stood', async () => {
                 const lms = await freshLms();

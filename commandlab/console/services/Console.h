@@ -46,6 +46,9 @@ public:
 
     // Waits for a key. An extended key gives 0 and then its scan code on the next call.
     virtual std::uint8_t ReadKey() = 0;
+    // The next key read must be pressed anew (a pause or banner waits for it): the repeats
+    // of a key held since before it are passed over. Scripted keys have no repeats.
+    virtual void ExpectNewPress() {}
 
     virtual void Sound(unsigned hertz) = 0;
     virtual void NoSound() = 0;

@@ -78,9 +78,13 @@ std::string CsiKey(std::string_view body, char final) {
     if (!IsKeyParameters(body)) {
         return {};
     }
+    if (final == 'R' && !body.empty()) {
+        // A cursor position report, "row;column R", whenever the terminal's answer comes: F3
+        // with a modifier has the same form and is given up for it.
+        return {};
+    }
     if (final != '~') {
-        // Only a modifier may stand before these ("1;5" for Ctrl); a cursor position
-        // report ends in R too.
+        // Only a modifier may stand before these ("1;5" for Ctrl).
         return body.empty() || body.starts_with("1;") ? ByFinal(final) : std::string{};
     }
     int number = 0;

@@ -127,6 +127,11 @@ std::string MessageLine(StudentMessage message, std::string_view detail, bool ru
         line += "GNU screen does not pass UTF-8 on in this window (locale " + Shown(detail, false) +
                 "); start it as screen -U";
         break;
+    case StudentMessage::TerminalIsUtf8:
+        line += "the terminal shows UTF-8 but the locale (" + Shown(detail, false) +
+                ") has an 8-bit charset; set LANG=ru_RU.UTF-8 (or C.UTF-8), or switch the "
+                "terminal to the locale's charset";
+        break;
     case StudentMessage::PressEnterToClose:
         line += russian ? "нажмите Enter, чтобы закрыть окно" : "press Enter to close this window";
         break;

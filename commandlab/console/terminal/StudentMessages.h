@@ -23,6 +23,9 @@ enum class StudentMessage {
     // charset. Said in ASCII: the terminal would garble Russian.
     TerminalNotUtf8,
     ScreenNotUtf8,
+    // The locale's charset is an 8-bit one but the terminal shows UTF-8; the detail is the
+    // locale. Said in ASCII, which both show alike.
+    TerminalIsUtf8,
     // Under a refusal, when the window closes as soon as the program ends.
     PressEnterToClose,
     // The detail is what failed.

@@ -93,13 +93,20 @@ LocaleCharset TakeLocaleCharset() {
     return {charset, locale};
 }
 
-// A screen that goes out in UTF-8 needs a terminal that shows it; one that does not
-// answer is taken at the locale's word.
-void CheckTerminalShowsUtf8(int inputFd, int outputFd, const std::string& locale) {
-    if (ProbeUtf8(inputFd, outputFd) == Utf8Answer::NotUtf8) {
+// The screen goes out in the locale's charset: a terminal must show it. A screen in UTF-8
+// needs a terminal that shows UTF-8, a screen in an 8-bit charset one that does not (a UTF-8
+// terminal would draw its Cyrillic as "�"). A terminal that does not answer is taken at the
+// locale's word.
+void CheckTerminalShowsCharset(int inputFd, int outputFd, const LocaleCharset& charset) {
+    const Utf8Answer answer = ProbeUtf8(inputFd, outputFd);
+    if (charset.charset == ScreenCharset::LocaleEightBit) {
+        if (answer == Utf8Answer::Utf8) {
+            Refuse(StudentMessage::TerminalIsUtf8, charset.locale, false);
+        }
+    } else if (answer == Utf8Answer::NotUtf8) {
         Refuse(std::getenv("STY") != nullptr ? StudentMessage::ScreenNotUtf8
                                              : StudentMessage::TerminalNotUtf8,
-               locale, false);
+               charset.locale, false);
     }
 }
 
@@ -204,9 +211,7 @@ TerminalConsole::TerminalConsole(int inputFd, int outputFd, const char* terminal
     const LocaleCharset charset = TakeLocaleCharset();
     CheckTerminalType(terminalType, outputFd);
     const bool unicode = charset.charset != ScreenCharset::LocaleEightBit;
-    if (unicode) {
-        CheckTerminalShowsUtf8(inputFd, outputFd, charset.locale);
-    }
+    CheckTerminalShowsCharset(inputFd, outputFd, charset);
     input_ = OpenStream(inputFd, "r");
     output_ = OpenStream(outputFd, "w");
     screen_ = newterm(terminalType, output_, input_);
@@ -233,11 +238,7 @@ TerminalConsole::TerminalConsole(int inputFd, int outputFd, const char* terminal
                                     std::to_string(std::max(COLS, kScreenColumns)) + "t";
         Send(request);
     }
-    // Terminals that can mark a paste (terminfo's BE) are asked to, so that it is
-    // dropped rather than typed.
-    if (const char* markPastes = tigetstr("BE"); Capable(markPastes)) {
-        Send(WithoutPadding(markPastes));
-    }
+    AskToMarkPastes();
     const ColourModel colours = StartColours();
     if (colours == ColourModel::PcPalette) {
         SetPcPalette();
@@ -283,6 +284,10 @@ std::uint8_t TerminalConsole::ReadKey() {
     return key;
 }
 
+void TerminalConsole::ExpectNewPress() {
+    typed_.ExpectNewPress();
+}
+
 void TerminalConsole::TakeSize(Clock::time_point now) {
     const bool fitted = painter_ == nullptr || painter_->Fits();
     const TerminalSize size = SizeOf(outputFd_);
@@ -326,7 +331,7 @@ void TerminalConsole::Listen(Clock::time_point until) {
             timeout = patience;
         }
     }
-    pollfd waits[2] = {{inputFd_, POLLIN, 0}, {resize_.Fd(), POLLIN, 0}};
+    pollfd waits[2] = {{inputFd_, POLLIN, 0}, {notice_.Fd(), POLLIN, 0}};
     const int ready = poll(waits, 2, timeout);
     if (ready < 0) {
         if (errno == EINTR) {
@@ -336,9 +341,11 @@ void TerminalConsole::Listen(Clock::time_point until) {
     }
     now = Clock::now();
     if (waits[1].revents != 0) {
-        resize_.Clear();
+        notice_.Clear();
         TakeSize(now);
         painter_->RepaintAll();
+        // After a stop the shell has had the terminal, and may have turned the marks off.
+        AskToMarkPastes();
     }
     if (waits[0].revents != 0) {
         unsigned char bytes[256];
@@ -391,6 +398,12 @@ void TerminalConsole::Randomize() {
 
 double TerminalConsole::Random() {
     return random_() / 4294967296.0;
+}
+
+void TerminalConsole::AskToMarkPastes() {
+    if (const char* markPastes = tigetstr("BE"); Capable(markPastes)) {
+        Send(WithoutPadding(markPastes));
+    }
 }
 
 void TerminalConsole::Send(std::string_view bytes) {

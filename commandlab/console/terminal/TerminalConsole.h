@@ -36,6 +36,7 @@ public:
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
     std::uint8_t ReadKey() override;
+    void ExpectNewPress() override;
     void Sound(unsigned hertz) override;
     void NoSound() override;
     void Delay(unsigned milliseconds) override;
@@ -63,10 +64,13 @@ private:
     [[noreturn]] void LoseTerminal();
     // Writes straight to the terminal, after what curses has sent.
     void Send(std::string_view bytes);
+    // Asks a terminal that can mark a paste (terminfo's BE) to, so that it is dropped rather
+    // than typed.
+    void AskToMarkPastes();
 
     EmergencyRestore restore_;
     // Before curses starts, so that curses leaves SIGWINCH to it.
-    ResizeNotice resize_;
+    TerminalNotice notice_;
     int inputFd_;
     int outputFd_;
     KeyDecoder keys_;

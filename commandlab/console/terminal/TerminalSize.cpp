@@ -24,12 +24,13 @@ int PositiveNumber(const char* name) {
 
 // Written by the handler, so plain static storage set before it goes in.
 int noticePipe[2] = {-1, -1};
-struct sigaction previousAction;
+struct sigaction previousResize;
+struct sigaction previousContinue;
 
-extern "C" void OnResize(int) {
+extern "C" void OnNotice(int) {
     const int savedErrno = errno;
     const char byte = 1;
-    // A full pipe already says "resized".
+    // A full pipe already says so.
     [[maybe_unused]] const ssize_t written = write(noticePipe[1], &byte, 1);
     errno = savedErrno;
 }
@@ -46,30 +47,32 @@ TerminalSize SizeOf(int terminalFd) {
     return {rows > 0 ? rows : 25, columns > 0 ? columns : 80};
 }
 
-ResizeNotice::ResizeNotice() {
+TerminalNotice::TerminalNotice() {
     if (pipe2(noticePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        throw std::runtime_error("no pipe for resize notices");
+        throw std::runtime_error("no pipe for terminal notices");
     }
     struct sigaction action {};
-    action.sa_handler = OnResize;
+    action.sa_handler = OnNotice;
     sigemptyset(&action.sa_mask);
-    // Writes to the terminal go on after a resize; only waits are cut short.
+    // Writes to the terminal go on after a notice; only waits are cut short.
     action.sa_flags = SA_RESTART;
-    sigaction(SIGWINCH, &action, &previousAction);
+    sigaction(SIGWINCH, &action, &previousResize);
+    sigaction(SIGCONT, &action, &previousContinue);
 }
 
-ResizeNotice::~ResizeNotice() {
-    sigaction(SIGWINCH, &previousAction, nullptr);
+TerminalNotice::~TerminalNotice() {
+    sigaction(SIGCONT, &previousContinue, nullptr);
+    sigaction(SIGWINCH, &previousResize, nullptr);
     close(noticePipe[0]);
     close(noticePipe[1]);
     noticePipe[0] = noticePipe[1] = -1;
 }
 
-int ResizeNotice::Fd() const {
+int TerminalNotice::Fd() const {
     return noticePipe[0];
 }
 
-void ResizeNotice::Clear() {
+void TerminalNotice::Clear() {
     char buffer[64];
     while (read(noticePipe[0], buffer, sizeof buffer) > 0) {
     }

@@ -12,18 +12,19 @@ struct TerminalSize {
 
 TerminalSize SizeOf(int terminalFd);
 
-// While one exists, SIGWINCH makes its descriptor readable, so that a read loop waiting
-// on the keyboard wakes for a resize too. One at a time; made before curses starts,
-// curses installs no handler of its own.
-class ResizeNotice {
+// While one exists, SIGWINCH and SIGCONT make its descriptor readable, so that a read loop
+// waiting on the keyboard wakes for a resize, or for the program taken up again after a
+// stop (Ctrl+Z, then fg), when the shell may have changed the terminal's modes meanwhile.
+// One at a time; made before curses starts, curses installs no handler of its own.
+class TerminalNotice {
 public:
-    ResizeNotice();
-    ~ResizeNotice();
-    ResizeNotice(const ResizeNotice&) = delete;
-    ResizeNotice& operator=(const ResizeNotice&) = delete;
+    TerminalNotice();
+    ~TerminalNotice();
+    TerminalNotice(const TerminalNotice&) = delete;
+    TerminalNotice& operator=(const TerminalNotice&) = delete;
 
     int Fd() const;
-    // Forgets the resizes noticed so far.
+    // Forgets the notices so far.
     void Clear();
 };
 

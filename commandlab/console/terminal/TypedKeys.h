@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,18 +18,26 @@ class TypedKeys {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // A digit, Enter or Space again this soon after the same key is its auto-repeat:
-    // keyboards repeat every 20 to 50 ms, nobody presses one key twice that fast. The
-    // first repeat comes after the keyboard's longer delay, so the same key again is
-    // held back this long to see whether the steady repeats follow it.
+    // A held key repeats after the keyboard's delay, usually 250 to 600 ms (a link may
+    // shorten it a little)...
+    static constexpr std::chrono::milliseconds kShortestRepeatDelay{150};
+    static constexpr std::chrono::milliseconds kLongestRepeatDelay{1000};
+    // ...then again and again at a steady 20 to 50 ms: on average closer than this, and
+    // each closer than the stretched gap, which a jittery link may make of one.
     static constexpr std::chrono::milliseconds kRepeatGap{60};
-    // Keys closer than this came at once (in one read), as a program or a paste sends
-    // them; a keyboard's repeats never come so close.
-    static constexpr std::chrono::milliseconds kAtOnce{1};
-    // Keys this close together belong to one run...
-    static constexpr std::chrono::milliseconds kBurstGap{10};
-    // ...and a run of this many is a burst, dropped whole: longer than any answer (a field
-    // of bits has up to 32), which a program driving the terminal may send at once.
+    static constexpr std::chrono::milliseconds kStretchedRepeatGap{100};
+    // The same key after the delay and this many times in all so is held; fewer are keys
+    // pressed again (a pair of presses that a link brought close). Nobody presses one key
+    // again within the stretched gap but by a link's bunching, which has no delay before it.
+    static constexpr std::size_t kRepeatsShown = 3;
+    // Keys faster than one in this on average over the last kRateWindow belong to one
+    // run, as a program or a paste sends them: nobody types 50 keys a second.
+    static constexpr std::chrono::milliseconds kBurstMeanGap{20};
+    static constexpr std::size_t kRateWindow = 8;
+    // So a key alone is held back this long: one gap to spare for a tool's jitter.
+    static constexpr std::chrono::milliseconds kLoneKeyHeld = 2 * kBurstMeanGap;
+    // A run of this many is a burst, dropped whole: longer than any answer (a field of
+    // bits has up to 32), which a program driving the terminal may send at once.
     static constexpr std::size_t kBurstKeys = 40;
     // A terminal may tell of its larger size only after keys typed once it was larger
     // (tmux takes a fifth of a second): keys this close before the screen is shown again
@@ -40,24 +49,43 @@ public:
     void Arrive(const std::string& key, Clock::time_point at, bool shown);
     // The screen, too large for the terminal until now, is shown again.
     void ScreenShown(Clock::time_point now);
-    // The PC bytes of the keys settled by `now`.
+    // The PC bytes of the next key settled by `now`; empty when there is none.
     std::string Take(Clock::time_point now);
     // How long until the keys held back now are settled; -1 when none are.
     int Patience(Clock::time_point now) const;
+    // The next key taken must be pressed anew (a pause waits for it): the repeats of a
+    // key held since before are passed over until their run ends.
+    void ExpectNewPress();
 
 private:
-    void Typed(const std::string& key, Clock::time_point at);
-    void Settle();
-    Clock::duration HoldBack() const;
+    struct Key {
+        std::string bytes;
+        // It came within a run of the same key's repeats.
+        bool repeat;
+    };
 
-    // Keys of the run still going, held back until it is known not to be a burst.
-    std::string run_;
+    void Typed(const std::string& key, Clock::time_point at);
+    // Follows the same key's arrivals; true when this one is a repeat of a held key.
+    bool FollowRepeats(bool sameAgain, Clock::time_point at);
+    void Settle();
+    // Until when the keys held back may still turn out a burst or repeats.
+    Clock::time_point HeldUntil() const;
+    Clock::time_point RunDeadline() const;
+
+    // Keys not yet settled: the run still going (from runBegin_), and before it keys that
+    // may yet be the first repeats of a held key.
+    std::vector<Key> held_;
+    std::size_t runBegin_ = 0;
+    // When the last kRateWindow keys of the run came, and how many the run has had.
+    std::deque<Clock::time_point> runTimes_;
     std::size_t runLength_ = 0;
-    // The last key of run_ is the same key again, perhaps the first of its repeats.
-    bool mayBeRepeat_ = false;
-    // The last key was dropped as a repeat.
+    // The last keys held back that may be the first repeats of the key before them.
+    std::size_t maybeRepeats_ = 0;
+    Clock::time_point firstMaybeRepeat_{};
+    // The last key is repeating: the run of its repeats has shown.
     bool repeating_ = false;
-    std::string settled_;
+    bool newPressWanted_ = false;
+    std::deque<Key> settled_;
     Clock::time_point lastArrival_{};
     std::string lastKey_;
     // The keys of the last kLateSize that came while the screen was not shown.

@@ -1,5 +1,6 @@
 #include "commandlab/console/terminal/Utf8Probe.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -14,8 +15,11 @@ namespace commandlab {
 
 namespace {
 
-// Long enough for a terminal across a slow link to answer.
-constexpr std::chrono::milliseconds kAnswerWait{400};
+// A terminal across a slow link answers late: its first answer is waited for this long,
+// and the second as long again as the first took, at least kNextAnswerWait. An answer that
+// comes later still is taken for no key (see KeyDecoding).
+constexpr std::chrono::milliseconds kFirstAnswerWait{2000};
+constexpr std::chrono::milliseconds kNextAnswerWait{400};
 
 // Saved cursor, its column, "ж" (two bytes, both printable in any 8-bit charset), the
 // column again.
@@ -61,13 +65,21 @@ std::optional<std::pair<int, std::size_t>> ReportedColumn(std::string_view text)
 
 // The two columns reported, or none once the wait is over.
 std::optional<std::pair<int, int>> ReadColumns(int inputFd) {
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
+    const auto asked = std::chrono::steady_clock::now();
+    auto deadline = asked + kFirstAnswerWait;
+    bool firstSeen = false;
     std::string answer;
     for (;;) {
         if (const auto first = ReportedColumn(answer)) {
             if (const auto second =
                     ReportedColumn(std::string_view(answer).substr(first->second))) {
                 return std::pair{first->first, second->first};
+            }
+            if (!firstSeen) {
+                firstSeen = true;
+                const auto now = std::chrono::steady_clock::now();
+                deadline = now + std::max<std::chrono::steady_clock::duration>(kNextAnswerWait,
+                                                                               now - asked);
             }
         }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(
@@ -115,9 +127,15 @@ Utf8Answer ProbeUtf8(int inputFd, int outputFd) {
     if (!columns) {
         return Utf8Answer::NoAnswer;
     }
-    // Anything but two columns (a wrap at the right margin) gives the locale the benefit of
-    // the doubt.
-    return columns->second - columns->first == 2 ? Utf8Answer::NotUtf8 : Utf8Answer::Utf8;
+    // Anything but one or two columns (a wrap at the right margin) says nothing.
+    switch (columns->second - columns->first) {
+    case 1:
+        return Utf8Answer::Utf8;
+    case 2:
+        return Utf8Answer::NotUtf8;
+    default:
+        return Utf8Answer::NoAnswer;
+    }
 }
 
 } // namespace commandlab

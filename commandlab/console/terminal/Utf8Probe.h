@@ -7,7 +7,7 @@ namespace commandlab {
 enum class Utf8Answer {
     Utf8,
     NotUtf8,
-    // The terminal did not report its cursor in time.
+    // The terminal did not report its cursor in time, or the cursor went elsewhere.
     NoAnswer,
 };
 

@@ -4,7 +4,8 @@
 // reads them, a bounded few; the browser's own use of these keys (scrolling, going
 // back) is stopped. Tab is the page's: it leaves the screen for the page's controls, and
 // keys typed there are theirs. A held digit, Enter or Space types once (each of them
-// answers or goes on); Backspace and the arrows repeat. Touch screens get a row of
+// answers or goes on); Backspace and the arrows repeat, but a pause takes only a key
+// pressed anew. Touch screens get a row of
 // buttons with the exercise's keys, and a click or tap on the screen is a Space, a key
 // that only goes on at a pause and that every input ignores.
 
@@ -30,6 +31,7 @@ class PcKeyboard {
         this.onPress = onPress;
         this.queue = [];
         this.waiter = null;
+        this.newPressWanted = false;
         this.listener = (event) => this.keyDown(event);
         window.addEventListener('keydown', this.listener, true);
         this.tap = (event) => {
@@ -81,34 +83,48 @@ class PcKeyboard {
         if (event.repeat && !this.repeats(pressed)) {
             return;
         }
-        this.press(pressed);
+        this.press(pressed, event.repeat);
     }
 
     repeats(pressed) {
         return kRepeatingCodes.has(pressed) || kRepeatingScans.has(pressed - this.extendedKey);
     }
 
-    press(pressed) {
+    // `repeat`: the press is a held key's repeat.
+    press(pressed, repeat = false) {
         if (pressed === null) {
             return;
         }
         this.onPress();
-        if (this.waiter) {
+        if (this.waiter && !(repeat && this.newPressWanted)) {
             const waiter = this.waiter;
             this.waiter = null;
+            this.newPressWanted = false;
             waiter(pressed);
-        } else if (this.queue.length < kQueuedKeys) {
-            this.queue.push(pressed);
+        } else if (!this.waiter && this.queue.length < kQueuedKeys) {
+            this.queue.push({pressed, repeat});
         }
     }
 
     // Calls `resume` with the next press: at once when one is waiting.
     next(resume) {
+        if (this.newPressWanted) {
+            while (this.queue.length > 0 && this.queue[0].repeat) {
+                this.queue.shift();
+            }
+        }
         if (this.queue.length > 0) {
-            resume(this.queue.shift());
+            this.newPressWanted = false;
+            resume(this.queue.shift().pressed);
         } else {
             this.waiter = resume;
         }
+    }
+
+    // The next press handed on must be pressed anew (a pause waits for it): the repeats of a
+    // key held since before are passed over.
+    expectNewPress() {
+        this.newPressWanted = true;
     }
 
     stop() {

@@ -11,6 +11,7 @@ extern "C" {
 void web_console_open(const char32_t* glyphs, std::int32_t extendedKey);
 void web_console_paint(const std::uint8_t* cells);
 std::int32_t web_console_wait_key();
+void web_console_expect_new_press();
 void web_console_sleep(unsigned milliseconds);
 void web_console_sound(unsigned hertz);
 void web_console_no_sound();
@@ -34,6 +35,10 @@ std::uint8_t WebConsole::ReadKey() {
     const auto key = static_cast<std::uint8_t>(pendingKeys_.front());
     pendingKeys_.erase(0, 1);
     return key;
+}
+
+void WebConsole::ExpectNewPress() {
+    web_console_expect_new_press();
 }
 
 void WebConsole::Sound(unsigned hertz) {

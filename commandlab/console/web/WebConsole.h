@@ -16,6 +16,7 @@ public:
     WebConsole();
 
     std::uint8_t ReadKey() override;
+    void ExpectNewPress() override;
     void Sound(unsigned hertz) override;
     void NoSound() override;
     void Delay(unsigned milliseconds) override;

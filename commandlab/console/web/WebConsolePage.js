@@ -52,6 +52,11 @@ mergeInto(LibraryManager.library, {
         });
     },
 
+    web_console_expect_new_press__deps: ['$WebPage'],
+    web_console_expect_new_press: function () {
+        WebPage.keyboard.expectNewPress();
+    },
+
     web_console_sleep: function (milliseconds) {
         return Asyncify.handleSleep((wakeUp) => setTimeout(wakeUp, milliseconds));
     },

@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <langinfo.h>
 #include <optional>
+#include <string_view>
 #include <unistd.h>
 
 namespace commandlab {
@@ -98,14 +100,17 @@ protected:
     static void TearDownTestSuite() { std::filesystem::remove_all(directory_); }
     void TearDown() override { std::setlocale(LC_ALL, "C.UTF-8"); }
 
-    // Runs the console in `locale` and returns what the title screen sent.
+    // Runs the console in `locale` and returns what the title screen sent; the terminal shows
+    // the locale's charset, UTF-8 or 8-bit.
     std::string TitleScreenIn(const char* locale) {
         ScopedEnvironment path("LOCPATH", directory_.c_str());
         ScopedEnvironment all("LC_ALL", locale);
         if (std::setlocale(LC_ALL, locale) == nullptr) {
             return {};
         }
-        PtyCapture pty;
+        const bool utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8" ||
+                          std::string_view(nl_langinfo(CODESET)) == "ANSI_X3.4-1968";
+        PtyCapture pty(25, 80, utf8 ? PtyCapture::Charset::Utf8 : PtyCapture::Charset::EightBit);
         TerminalConsole console(pty.TerminalFd(), pty.TerminalFd(), "xterm-256color");
         ScreenKit kit(console);
         kit.DrawDesktop();

@@ -109,6 +109,9 @@ const KeyCase kKeyCases[] = {
     {"PasteOfCyrillic", "\x1b[200~ЖЖ\x1b[201~Ж", Byte(0x86)},
     {"DeviceReport", "\x1b[?1;2c", ""},
     {"CursorReport", "\x1b[25;80R", ""},
+    // The late answers to the UTF-8 check, row 1 (where F3 with Shift or Ctrl looks the same).
+    {"CursorReportsInRowOne", "\x1b[1;1R\x1b[1;2R\x1b[1;5R", ""},
+    {"F3Unmodified", "\x1b[R", key::Extended(61)},
     {"KeypadBegin", "\x1b[E", ""},
     {"UnknownSs3", "\x1bOZ", ""},
     {"OverlongParameters", "\x1b[1;2;3;4;5;6;7;8;9;10~", ""},

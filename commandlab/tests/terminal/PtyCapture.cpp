@@ -1,5 +1,6 @@
 #include "commandlab/tests/terminal/PtyCapture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <poll.h>
 #include <pty.h>
@@ -34,9 +35,13 @@ PtyCapture::~PtyCapture() {
 void PtyCapture::Collect() {
     char buffer[4096];
     for (;;) {
+        const int timeout = SendDueAnswers();
         pollfd fds[2] = {{keyboard_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-        const bool readable =
-            poll(fds, 2, -1) > 0 && fds[1].revents == 0 && (fds[0].revents & POLLIN) != 0;
+        const int ready = poll(fds, 2, timeout);
+        if (ready == 0) {
+            continue;
+        }
+        const bool readable = ready > 0 && fds[1].revents == 0 && (fds[0].revents & POLLIN) != 0;
         const ssize_t n = readable ? read(keyboard_, buffer, sizeof buffer) : 0;
         std::lock_guard lock(mutex_);
         if (n <= 0) {
@@ -61,7 +66,7 @@ void PtyCapture::Follow(std::string_view sent) {
             if (byte >= 0x40 && byte <= 0x7E) {
                 escapeState_ = 0;
                 if (sequence_ == "6" && byte == 'n') {
-                    Type("\x1b[1;" + std::to_string(column_) + "R");
+                    Answer("\x1b[1;" + std::to_string(column_) + "R");
                 }
             } else {
                 sequence_ += c;
@@ -74,6 +79,39 @@ void PtyCapture::Follow(std::string_view sent) {
             ++column_;
         }
     }
+}
+
+void PtyCapture::DelayAnswers(std::chrono::milliseconds first, std::chrono::milliseconds between) {
+    std::lock_guard lock(mutex_);
+    answerDelay_ = first;
+    answerSpacing_ = between;
+}
+
+// Called with the lock held, from the collector.
+void PtyCapture::Answer(std::string text) {
+    if (answerDelay_.count() == 0) {
+        Type(text);
+        return;
+    }
+    auto due = std::chrono::steady_clock::now() + answerDelay_;
+    if (!answers_.empty()) {
+        due = std::max(due, answers_.back().first + answerSpacing_);
+    }
+    answers_.emplace_back(due, std::move(text));
+}
+
+int PtyCapture::SendDueAnswers() {
+    std::lock_guard lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    while (!answers_.empty() && answers_.front().first <= now) {
+        Type(answers_.front().second);
+        answers_.pop_front();
+    }
+    if (answers_.empty()) {
+        return -1;
+    }
+    return static_cast<int>(
+        std::chrono::ceil<std::chrono::milliseconds>(answers_.front().first - now).count());
 }
 
 void PtyCapture::Type(std::string_view bytes) {

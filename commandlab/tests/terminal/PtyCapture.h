@@ -2,12 +2,14 @@
 // backend gets the terminal side, everything it sends is collected and counted, and
 // keys can be typed into it. Like a terminal it answers a request for the cursor
 // position, counting the characters of the line as a UTF-8 terminal does or, for an
-// 8-bit one, each byte as a character.
+// 8-bit one, each byte as a character; across a slow link its answers may come late.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ public:
 
     // Bytes as a keyboard would send them.
     void Type(std::string_view bytes);
+    // Each answer to a request for the cursor position comes `first` after the request,
+    // and at least `between` after the answer before it, in a read of its own.
+    void DelayAnswers(std::chrono::milliseconds first, std::chrono::milliseconds between);
     // Closes the keyboard side: the terminal is gone.
     void HangUp();
 
@@ -45,6 +50,9 @@ private:
     // for its position.
     void Follow(std::string_view sent);
     void WaitQuiet(std::unique_lock<std::mutex>& lock);
+    void Answer(std::string text);
+    // Sends the answers that are due; the poll timeout until the next one (-1: none).
+    int SendDueAnswers();
 
     int keyboard_ = -1;
     int terminal_ = -1;
@@ -60,6 +68,9 @@ private:
     // 0: text, 1: after Esc, 2: inside a control sequence.
     int escapeState_ = 0;
     std::string sequence_;
+    std::chrono::milliseconds answerDelay_{0};
+    std::chrono::milliseconds answerSpacing_{0};
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> answers_;
     std::thread collector_;
 };
 

@@ -459,6 +459,55 @@ PasteTypesNothing() {
     expect_ended_restored 130
 }
 
+# Stopped with Ctrl+Z and taken up again with fg: the shell turns the marking of pastes off
+# while it reads its line, and the program asks for it again, so a paste still types nothing.
+PasteAfterSuspendTypesNothing() {
+    tmux_start "bash --norc --noprofile -i"
+    tmux_type "PS1='$ ' exec 2>&1"
+    tmux_keys Enter
+    tmux_type "'$program'"
+    tmux_keys Enter
+    title_screen_shown
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    tmux_keys C-z
+    wait_for_screen_without " NA="
+    tmux_type "fg"
+    tmux_keys Enter
+    wait_for_row 6 " NA=" 38
+    tmux_cmd set-buffer "12"
+    tmux_cmd paste-buffer -p -t lab:main
+    sleep 0.3
+    row_holds 6 "♥ " 43 || fail "the paste after fg reached the NA field"
+    tmux_type 3
+    tmux_keys Enter
+    wait_for_row 10 " MA=" 38
+    row_holds 6 "3 " 43 || fail "NA does not show 3 after the paste"
+}
+
+# The same digit twice, 30 or 50 ms apart (quickly, or brought close by a link), is two digits.
+DigitTwiceQuicklyIsTwoDigits() {
+    start_recording_modes
+    tmux_keys Space
+    wait_for_row 6 " NA=" 38
+    tmux_cmd send-keys -t lab:main 1
+    sleep 0.03
+    tmux_cmd send-keys -t lab:main 1
+    sleep 0.3
+    row_holds 6 "11♥" 43 || fail "NA does not show 11 after 1 and 1 30 ms apart"
+    tmux_keys BSpace BSpace
+    wait_for_row 6 "♥ " 43
+    tmux_cmd send-keys -t lab:main 1
+    sleep 0.05
+    tmux_cmd send-keys -t lab:main 1
+    sleep 0.3
+    tmux_keys Enter
+    wait_for_row 10 " MA=" 38
+    row_holds 6 "11 " 43 || fail "NA does not show 11 after 1 and 1 50 ms apart"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
 # A digit held down: the keyboard's delay, then a repeat every 30 ms. One digit is typed.
 HeldDigitIsTypedOnce() {
     start_recording_modes
@@ -548,6 +597,21 @@ UnknownTerminalTypeSaysWhatToSet() {
         fail "no advice: $(cat "$TMUX_WORK/err")"
 }
 
+# tmux shows UTF-8: a KOI8-R locale would have the screen go out in KOI8-R and its Cyrillic
+# and frames drawn as "�". The terminal is asked before anything is drawn, and the program
+# refuses in ASCII, which both charsets show alike.
+Koi8rLocaleInAUtf8Terminal() {
+    locale -a 2>/dev/null | grep -qx 'ru_RU\.koi8r' || {
+        echo "no ru_RU.KOI8-R locale (scripts/install-deps makes it); skipping" >&2
+        exit 77
+    }
+    refuses_with "" 'LC_ALL=ru_RU.KOI8-R; export LC_ALL;'
+    grep -q "the terminal shows UTF-8 but the locale (ru_RU.KOI8-R) has an 8-bit charset; set LANG=ru_RU.UTF-8" \
+        "$TMUX_WORK/err" || fail "not told what to change: $(cat "$TMUX_WORK/err")"
+    LC_ALL=C grep -q '[^ -~]' "$TMUX_WORK/err" && fail "not plain ASCII: $(cat "$TMUX_WORK/err")"
+    return 0
+}
+
 OutputNotATerminal() {
     refuses_with ">'$TMUX_WORK/out'"
     [ ! -s "$TMUX_WORK/out" ] || fail "something was written to standard output"
@@ -575,5 +639,4 @@ NotATerminal() {
     done
 }
 
-"$case_name"
-echo "PASS: $case_name"
+run_case "$case_name"

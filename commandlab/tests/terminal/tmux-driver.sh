@@ -182,3 +182,11 @@ fail() {
     fi
     exit 1
 }
+
+# Runs the case a script was asked for; a name that is no case of the script fails rather than
+# passing with nothing run.
+run_case() {
+    declare -F "$1" >/dev/null || { echo "FAIL: no case named $1" >&2; exit 1; }
+    "$1"
+    echo "PASS: $1"
+}

@@ -9,8 +9,15 @@ namespace commandlab {
 
 namespace {
 
-// Steps of each call stage (StepCountTable after InitLabData).
+// Steps of each call stage.
 constexpr int kSteps[kCallStages] = {2, 2, 5, 4, 3, 1};
+
+TEST(LabTables, EachCallStageHasItsNumberOfStepsAndTheRestNone) {
+    for (int stage = 1; stage <= static_cast<int>(kStepsPerStage.size()); ++stage) {
+        EXPECT_EQ(kStepsPerStage[stage - 1], stage <= kCallStages ? kSteps[stage - 1] : 0)
+            << "stage " << stage;
+    }
+}
 
 TEST(LabTables, KindNamesHaveFourCellsWithTheThreeLetterNamesAfterABlank) {
     const std::string_view names[] = {" КПН"_cp866, " КСГ"_cp866, " КПВ"_cp866, "ККПВ"_cp866,

@@ -11,11 +11,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -85,6 +87,19 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Waits until the server reports what is awaited, as long as a busy machine needs: the limit
+// only keeps a server that never answers from hanging the suite.
+template <class Condition> bool waitFor(Condition reported) {
+    const QDeadlineTimer deadline(std::chrono::minutes(1));
+    while (!reported()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
+}
+
 std::string titleOfBoxWithCaption(const std::string& caption) {
     ui::qt::QtMessageBoxes boxes;
     std::string title = "(no box)";
@@ -112,12 +127,12 @@ TEST(WindowTitleTest, IsExactlyTheCaptionGiven) {
 TEST(WindowManagerTest, OffersNoMaximiseForTheFixedSizeWindow) {
     const xcb_window_t root =
         xcb_setup_roots_iterator(xcb_get_setup(serverConnection())).data->root;
-    for (int wait = 0; wait < 100 && atomNames(root, "_NET_SUPPORTED").empty(); ++wait) {
-        QTest::qWait(50);
-    }
-    if (atomNames(root, "_NET_SUPPORTED").empty()) {
+    // on_x_server.sh says whether it started one; a slow start is waited for.
+    if (std::getenv("LABS_WINDOW_MANAGER") == nullptr) {
         GTEST_SKIP() << "no window manager runs on this X server";
     }
+    ASSERT_TRUE(waitFor([&] { return !atomNames(root, "_NET_SUPPORTED").empty(); }))
+        << "the window manager never took over";
     ui::qt::QtControlFactory controls;
     ScriptedMessageBoxes boxes;
     SequenceRandomSource random;
@@ -125,11 +140,10 @@ TEST(WindowManagerTest, OffersNoMaximiseForTheFixedSizeWindow) {
     window.show();
     const auto id = static_cast<xcb_window_t>(ui::qt::widgetOf(window)->window()->winId());
     std::vector<std::string> actions;
-    for (int wait = 0; wait < 100 && !contains(actions, "_NET_WM_ACTION_CLOSE"); ++wait) {
-        QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] {
         actions = atomNames(id, "_NET_WM_ALLOWED_ACTIONS");
-    }
-    ASSERT_TRUE(contains(actions, "_NET_WM_ACTION_CLOSE")) << "the window was never managed";
+        return contains(actions, "_NET_WM_ACTION_CLOSE");
+    })) << "the window was never managed";
     EXPECT_TRUE(contains(actions, "_NET_WM_ACTION_MOVE"));
     for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
                                 "_NET_WM_ACTION_RESIZE"}) {

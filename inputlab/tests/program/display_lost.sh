@@ -9,23 +9,23 @@ work=$(mktemp -d)
 xvfb=
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $1"; exit 1; }
+# Polls until the command succeeds, as long as a busy machine needs; the limit (a minute) only
+# keeps a server that never answers from hanging the suite.
+wait_until() {
+    for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+box_is_up() { xwininfo -root -tree 2>/dev/null | grep -q '"Лабораторная работа"'; }
 
-# The server picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/x_server.sh"
+start_x_server || exit 1
+xvfb=$X_SERVER
 mkdir "$work/results"
 
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --results "$work/results" 2>"$work/err" &
 trainer=$!
 # The lab-title box is up: the attempt is under way.
-for _ in $(seq 100); do
-    xwininfo -root -tree 2>/dev/null | grep -q '"Лабораторная работа"' && break
-    sleep 0.1
-done
-xwininfo -root -tree 2>/dev/null | grep -q '"Лабораторная работа"' || fail "no box came up"
+wait_until box_is_up || fail "no box came up: $(cat "$work/err")"
 
 kill "$xvfb"
 wait "$xvfb" 2>/dev/null

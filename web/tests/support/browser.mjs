@@ -47,6 +47,10 @@ export async function startBrowser() {
         executablePath: chromiumPath(), headless: true, args,
         defaultViewport: {width: 1280, height: 800, deviceScaleFactor: 1},
     });
+    // Each new tab in a browser context of its own, as in a fresh profile: what one test's page
+    // kept in the browser's storage never reaches another test's page. A test that reopens a
+    // page in the same browser opens it from page.browserContext().
+    browser.newPage = async () => (await browser.createBrowserContext()).newPage();
     return {
         browser,
         async close() {
