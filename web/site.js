@@ -213,9 +213,9 @@ if (byId('end')) {
 // starts them at once. scorm.js is taken only where a learning-management system can be: in a
 // frame, or in a window that another one opened.
 function startProgram() {
-    const inLesson = window.parent !== window || Boolean(window.opener);
+    const lessonPossible = window.parent !== window || Boolean(window.opener);
     for (const part of byId('program').content.children) {
-        if (part.hasAttribute('data-lesson-only') && !inLesson) {
+        if (part.hasAttribute('data-lesson-only') && !lessonPossible) {
             continue;
         }
         if (part.tagName === 'LINK') {
