@@ -42,7 +42,8 @@ void warn(const std::string& line) {
 }
 
 // The exercise in a window, the name box filled in from --student. With a results folder the
-// attempt's record is saved there at the grade, or when the attempt is abandoned.
+// attempt's record is saved there at the grade, or when the attempt is abandoned. An attempt kept
+// from a start that was cut off is offered back first.
 int runExercise(const records::RecordOptions& options) {
     const desktop::Environment environment = desktop::ProcessEnvironment();
     const records::ResultsChoice results =
@@ -56,15 +57,23 @@ int runExercise(const records::RecordOptions& options) {
     ui::qt::QtMessageBoxes boxes;
     ui::ClockRandomSource random;
     const ui::qt::DesktopSettings settings(programName, environment);
-    inputlab::AttemptSession session(results, controls, boxes, random, warn);
+    const auto keptPath =
+        records::KeptAttemptPath(results, programName, records::LoginName(), environment);
+    const auto resumed = inputlab::offerKeptAttempt(keptPath, results.folder, boxes);
+    inputlab::AttemptSession session(results, controls, boxes, random, warn, keptPath, resumed);
     inputlab::RecordedAttempt& attempt = session.attempt();
     int status = 1;
     {
         TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), settings);
-        if (options.student) {
+        if (options.student && !resumed) {
             Form1.fillInStudentName(*options.student);
         }
         attempt.watch(Form1.data);
+        if (resumed) {
+            // Shown first, so that a box the student had not answered yet comes over it.
+            Form1.show();
+            session.replay();
+        }
         status = application.run(Form1);
         session.finish();
     }

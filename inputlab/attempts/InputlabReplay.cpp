@@ -13,53 +13,6 @@ namespace {
 using ui::recording::Action;
 using ui::recording::ActionLog;
 
-// Thrown when the replay wants a draw or a box answer that the record does not have next.
-struct RecordRanOut {};
-
-// Answers each box with the record's next action, which must be a box answer that fits it.
-class ReplayBoxes : public ui::MessageBoxes {
-public:
-    explicit ReplayBoxes(const ActionLog& log) : log_(log) {}
-
-    ui::BoxAnswer show(const ui::MessageBoxRequest& request) override {
-        if (next_ >= log_.actions.size() || log_.actions[next_].kind != Action::Kind::Box) {
-            throw RecordRanOut{};
-        }
-        const ui::BoxAnswer answer = log_.actions[next_++].answer;
-        const bool question = request.buttons == ui::BoxButtons::YesNo;
-        if (question == (answer == ui::BoxAnswer::Ok)) {
-            // An answer the box does not offer: no student could have given it.
-            throw RecordRanOut{};
-        }
-        return answer;
-    }
-
-    // The next action is taken by a press.
-    void skip() { ++next_; }
-    std::size_t next() const { return next_; }
-
-private:
-    const ActionLog& log_;
-    std::size_t next_ = 0;
-};
-
-class ReplayRandom : public ui::RandomSource {
-public:
-    explicit ReplayRandom(const ActionLog& log) : log_(log) {}
-
-    void reseedFromClock() override {}
-    int next() override {
-        if (used_ == log_.draws.size()) {
-            throw RecordRanOut{};
-        }
-        return log_.draws[used_++];
-    }
-
-private:
-    const ActionLog& log_;
-    std::size_t used_ = 0;
-};
-
 records::Message describe(const Action& action) {
     if (action.kind == Action::Kind::Press) {
         return {"press", {}, {action.button}};
@@ -148,6 +101,60 @@ int rank(const Outcome& outcome) {
 
 } // namespace
 
+ReplayBoxes::ReplayBoxes(const ActionLog& log, ui::MessageBoxes* live) : log_(log), live_(live) {}
+
+ui::BoxAnswer ReplayBoxes::show(const ui::MessageBoxRequest& request) {
+    if (next_ >= log_.actions.size() && live_ != nullptr) {
+        return live_->show(request);
+    }
+    if (next_ >= log_.actions.size() || log_.actions[next_].kind != Action::Kind::Box) {
+        throw RecordRanOut{};
+    }
+    const ui::BoxAnswer answer = log_.actions[next_++].answer;
+    const bool question = request.buttons == ui::BoxButtons::YesNo;
+    if (question == (answer == ui::BoxAnswer::Ok)) {
+        // An answer the box does not offer: no student could have given it.
+        throw RecordRanOut{};
+    }
+    return answer;
+}
+
+ReplayRandom::ReplayRandom(const ActionLog& log, ui::RandomSource* live) : log_(log), live_(live) {}
+
+void ReplayRandom::reseedFromClock() {
+    if (used_ >= log_.draws.size() && live_ != nullptr) {
+        live_->reseedFromClock();
+    }
+}
+
+int ReplayRandom::next() {
+    if (used_ < log_.draws.size()) {
+        return log_.draws[used_++];
+    }
+    if (live_ == nullptr) {
+        throw RecordRanOut{};
+    }
+    return live_->next();
+}
+
+void replayPresses(const ActionLog& log, RecordedAttempt& attempt, ReplayBoxes& boxes) {
+    auto& controls = attempt.recordingControls();
+    while (boxes.next() < log.actions.size() && !attempt.recorder().ended()) {
+        const Action& action = log.actions[boxes.next()];
+        if (action.kind != Action::Kind::Press) {
+            break;
+        }
+        // A text no student could have typed is not taken, and the replay's log says so.
+        for (const auto& typed : action.texts) {
+            controls.type(typed.edit, typed.text);
+        }
+        boxes.skip();
+        if (!controls.press(action.button)) {
+            break;
+        }
+    }
+}
+
 records::RecordCheck checkRecord(const records::RecordLine& line, int index,
                                  ui::ControlFactory& platform) {
     const records::Message place = records::RecordPlace(line, index);
@@ -173,25 +180,11 @@ ReplayResult replayAttempt(const InputlabRecord& record, ui::ControlFactory& pla
     ReplayBoxes boxes(log);
     ReplayRandom random(log);
     RecordedAttempt attempt(platform, boxes, random);
-    auto& controls = attempt.recordingControls();
     std::optional<TForm1> form;
     try {
         form.emplace(attempt.controls(), attempt.boxes(), attempt.random());
         attempt.watch(form->data);
-        while (boxes.next() < log.actions.size() && !attempt.recorder().ended()) {
-            const Action& action = log.actions[boxes.next()];
-            if (action.kind != Action::Kind::Press) {
-                break;
-            }
-            // A text no student could have typed is not taken, and the replay's log says so.
-            for (const auto& typed : action.texts) {
-                controls.type(typed.edit, typed.text);
-            }
-            boxes.skip();
-            if (!controls.press(action.button)) {
-                break;
-            }
-        }
+        replayPresses(log, attempt, boxes);
     } catch (const RecordRanOut&) {
         // The replay stops where the record does; the logs say whether that is its end.
     }

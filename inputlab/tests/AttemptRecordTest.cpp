@@ -1,5 +1,6 @@
 #include "inputlab/attempts/AttemptSession.h"
 #include "inputlab/attempts/InputlabReplay.h"
+#include "inputlab/attempts/Resuming.h"
 #include "inputlab/tests/support/DiligentStudent.h"
 #include "inputlab/tests/support/ScriptedMessageBoxes.h"
 #include "inputlab/tests/support/SequenceRandomSource.h"
@@ -8,6 +9,7 @@
 #include "inputlab/toolkit/qt/QtControl.h"
 #include "inputlab/toolkit/qt/QtControlFactory.h"
 #include "inputlab/trainer/Unit1.h"
+#include "records/KeptAttempt.h"
 #include "records/RecordFile.h"
 #include "records/RecordFileReader.h"
 #include "records/ResultsPlace.h"
@@ -37,9 +39,14 @@ fs::path freshFolder() {
 class RecordedWindow {
 public:
     // `settingsWarning`: why the settings named no usable folder.
-    explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {})
-        : session({std::move(folder), std::move(settingsWarning), {}}, controls, boxes, random,
-                  [this](const std::string& line) { warnings.push_back(line); }),
+    // `keptPath`, `resumed`: where the attempt is kept, and the one it goes on from.
+    explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {},
+                            std::optional<std::string> keptPath = std::nullopt,
+                            std::optional<inputlab::AttemptSession::Resumed> resumed = std::nullopt)
+        : session(
+              {std::move(folder), std::move(settingsWarning), {}}, controls, boxes, random,
+              [this](const std::string& line) { warnings.push_back(line); }, std::move(keptPath),
+              std::move(resumed)),
           form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random()),
           student(window()), diligent(student, random, form.data) {
         session.attempt().watch(form.data);
@@ -353,6 +360,126 @@ TEST_F(AttemptRecordTest, AClosedWindowBeforeTheGradeIsSavedAsAbandonedAndHolds)
     EXPECT_TRUE(result.holds) << result.Report();
     EXPECT_NE(result.Report().find("holds: abandoned, 1 error in 1 answer"), std::string::npos)
         << result.Report();
+}
+
+// An attempt cut off in the middle of the first run and taken back at the next start comes back
+// to the same window with the same counters, goes on as one attempt, and is saved as one record,
+// in the file of the first sitting, with the interruption; the kept attempt goes at the grade.
+TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
+    const std::string keptPath = (folder / ".inputlab-student.attempt").string();
+    const std::vector<std::string> polls = {"1010", "0000", "0110", "1010", "0100"};
+    std::string windowLeft;
+    double errorsLeft = 0, answersLeft = 0;
+    std::size_t actionsLeft = 0;
+    {
+        RecordedWindow first(folder.string(), {}, keptPath);
+        first.diligent.queuePolls(polls);
+        first.start({"0001", "1111", "0001"});
+        first.diligent.pressRight();
+        first.student.type("Edit4", "0000");
+        first.student.click("Button3");
+        first.diligent.pressRight();
+        windowLeft = first.session.attempt().recordingControls().windowDigest();
+        errorsLeft = first.form.data.errorCount;
+        answersLeft = first.form.data.answerCount;
+        actionsLeft = first.session.attempt().recorder().log().actions.size();
+        // The program is cut off here: nothing more is saved.
+    }
+    ASSERT_EQ(errorsLeft, 1);
+    const auto kept = records::ReadKeptAttempt(keptPath);
+    ASSERT_TRUE(kept);
+    // The next start asks first, in the application's Yes/No box.
+    ScriptedMessageBoxes asked;
+    asked.setResponder([](const std::string&) { return true; });
+    auto back = inputlab::offerKeptAttempt(keptPath, folder.string(), asked);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(asked.shown().size(), 1u);
+    EXPECT_EQ(asked.shown()[0].request,
+              (ui::MessageBoxRequest{.kind = ui::BoxKind::Application,
+                                     .caption = "Лабораторная работа",
+                                     .text = "Продолжить прерванную работу?",
+                                     .icon = ui::BoxIcon::Question,
+                                     .buttons = ui::BoxButtons::YesNo}));
+    EXPECT_EQ(back->recordFile, kept->recordFile);
+
+    RecordedWindow second(folder.string(), {}, keptPath, std::move(back));
+    second.diligent.queuePolls(polls);
+    second.session.replay();
+    EXPECT_EQ(second.session.attempt().recordingControls().windowDigest(), windowLeft);
+    EXPECT_EQ(second.form.data.errorCount, errorsLeft);
+    EXPECT_EQ(second.form.data.answerCount, answersLeft);
+    // Nothing was asked of the student on the way back.
+    EXPECT_TRUE(second.boxes.shown().empty());
+    second.diligent.finishExercise();
+
+    EXPECT_FALSE(fs::exists(keptPath));
+    const InputlabRecord record = savedRecord();
+    EXPECT_TRUE(fs::exists(folder / kept->recordFile)) << kept->recordFile;
+    records::Message unread;
+    EXPECT_EQ(record.header.end, "grade");
+    EXPECT_EQ(record.outcome.errors, 1);
+    EXPECT_EQ(record.header.started, inputlab::readRecord(kept->line, unread)->header.started);
+    ASSERT_EQ(record.header.interruptions.size(), 1u);
+    EXPECT_EQ(record.header.interruptions[0].inputs, static_cast<std::int64_t>(actionsLeft));
+    const records::RecordCheck result = check(record);
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: grade " + record.outcome.grade + ", 1 error in " +
+                                   std::to_string(record.outcome.answers) +
+                                   " answers; resumed after a break: 1"),
+              std::string::npos)
+        << result.Report();
+    EXPECT_NE(result.Report(records::Language::Russian).find("продолжена после перерыва: 1"),
+              std::string::npos)
+        << result.Report(records::Language::Russian);
+}
+
+// No starts afresh: the interrupted attempt's record, saved when it was cut off, stays as it
+// is beside the new attempt's; an attempt the check's replay does not follow is not offered.
+TEST_F(AttemptRecordTest, AnAttemptNotTakenBackKeepsItsAbandonedRecord) {
+    const std::string keptPath = (folder / ".inputlab-student.attempt").string();
+    {
+        RecordedWindow first(folder.string(), {}, keptPath);
+        first.start({"0001", "1111", "0001"});
+        // Closed before the grade: saved as abandoned, and kept.
+        first.student.click("Button2");
+        first.session.finish();
+    }
+    // The record file, beside the kept attempt.
+    const auto recordText = [this] {
+        std::string text;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".jsonl") {
+                std::ifstream in(entry.path());
+                std::getline(in, text);
+            }
+        }
+        return text;
+    };
+    const std::string abandoned = recordText();
+    ASSERT_NE(abandoned.find("\"end\":\"abandoned\""), std::string::npos) << abandoned;
+    ScriptedMessageBoxes asked;
+    asked.setResponder([](const std::string&) { return false; });
+    EXPECT_FALSE(inputlab::offerKeptAttempt(keptPath, folder.string(), asked));
+    EXPECT_EQ(asked.shown().size(), 1u);
+    EXPECT_EQ(recordText(), abandoned);
+
+    {
+        RecordedWindow fresh(folder.string(), {}, keptPath);
+        perfectRun(fresh);
+    }
+    std::size_t records = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        records += entry.path().extension() == ".jsonl" ? 1 : 0;
+    }
+    EXPECT_EQ(records, 2u) << "the abandoned record was replaced";
+    EXPECT_FALSE(fs::exists(keptPath));
+
+    // What another version kept, or an edited one, is not offered.
+    std::string edited = abandoned;
+    edited.replace(edited.find("\"seen\":\"") + 8, 8, "0badf00d");
+    std::ofstream(keptPath) << "\n" << edited << "\n";
+    EXPECT_FALSE(inputlab::offerKeptAttempt(keptPath, folder.string(), asked));
+    EXPECT_EQ(asked.shown().size(), 1u) << "asked about an attempt that cannot come back";
 }
 
 TEST_F(AttemptRecordTest, WithoutAFolderNothingIsWritten) {

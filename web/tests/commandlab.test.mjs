@@ -357,6 +357,34 @@ describe('seen and heard', () => {
         await page.close();
     });
 
+    test('in an array of bits each move says the element and its value; the whole array when the edit opens', async () => {
+        const {page, problems} = await newPage(kStoppedClock);
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        const names = keyNames(kOneRequestKeys);
+        const announced = () => page.$eval('#screen-announce', (region) => ({
+            count: Number(region.dataset.count ?? 0), text: region.textContent}));
+        let next = 0;
+        let opening = '';
+        while (!opening.includes('элемент') && next < names.length - 1) {
+            await pressKeyTaken(page, names[next++]);
+            const {text} = await announced();
+            opening = text.includes('Массив состояний БПК') ? text : '';
+        }
+        assert.match(opening, /Массив состояний БПК:\. 1 0 0 0 1 1 1 1 1 0\. Поле заявок на выдачу ПК:\. элемент 1 из 10: 1$/);
+        // Right takes the element as it is, Left goes back to it; then the exercise's own keys.
+        const heard = [];
+        for (const name of ['ArrowRight', 'ArrowLeft', ...names.slice(next, next + 3)]) {
+            const before = (await announced()).count;
+            await pressKeyTaken(page, name);
+            const now = await announced();
+            heard.push(now.count > before ? now.text : `(${name}: nothing said)`);
+        }
+        assert.deepEqual(heard, ['элемент 2 из 10: 0', 'элемент 1 из 10: 1', 'элемент 2 из 10: 0',
+                                 'элемент 3 из 10: 0', 'элемент 4 из 10: 0']);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     test('the blinking caret keeps its blue background', async () => {
         const {page} = await newPage();
         await openTrainer(page, `${site.origin}/commandlab/`);

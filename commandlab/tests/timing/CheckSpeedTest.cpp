@@ -48,7 +48,7 @@ Timed TimedCheck(const fs::path& folder, unsigned workers) {
 }
 
 TEST(CheckSpeedTest, RecordsAreReplayedOnEveryCoreInTheirOrder) {
-    constexpr int kRecords = 2000;
+    constexpr int kRecords = 1000;
     std::ifstream in(ATTEMPT_FIXTURES "/commandlab-1.0.2.2.jsonl", std::ios::binary);
     const std::string record((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());

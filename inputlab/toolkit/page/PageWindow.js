@@ -1,7 +1,8 @@
 // The window of the program as elements of the page, placed and sized as designed inside a
 // framed window with its caption, and in the page in the order the eye reads them (top to
 // bottom, left to right along a row), which is the order a screen reader reads; the Tab order
-// is the designed one. The whole desktop (window and boxes) is scaled down evenly where the
+// is the designed one, kept by the window's own Tab handling (a positive tabindex would put the
+// window's controls before everything else of the page and reorder them for assistive tools). The whole desktop (window and boxes) is scaled down evenly where the
 // browser's window is smaller, never up, and never below the scale at which its smallest text
 // is still kSmallestText CSS pixels: below that the page scrolls. Button presses queue until
 // the program asks for the next one; the second click of a double click presses nothing.
@@ -29,6 +30,7 @@ class PageWindow {
         this.fit = new TextFit(kWindowFont);
         this.boxes = new PageBoxes(this.desktop, kWindowFont);
         this.elements = [null];
+        this.tabOrder = [];
         this.dirty = new Set();
         this.unbuiltGrids = new Set();
         this.presses = [];
@@ -147,12 +149,12 @@ class PageWindow {
         record.content = record.node;
     }
 
-    // A table that takes no input; its first `fixedColumns` columns are row headings.
+    // A table that takes no input (a plain table, which no one edits: aria-readonly belongs to
+    // grids that can be); its first `fixedColumns` columns are row headings.
     makeGrid(record, name, caption, {sunken, fixedColumns}) {
         record.node = document.createElement('div');
         record.node.className = `ctl ctl-grid ${sunken ? 'sunken' : 'flat'}`;
         record.table = document.createElement('table');
-        record.table.setAttribute('aria-readonly', 'true');
         record.node.append(record.table);
         record.fixedColumns = fixedColumns;
         record.shape = {rows: 0, columns: 0, rowHeight: 0, columnWidth: 0};
@@ -214,9 +216,7 @@ class PageWindow {
 
     // The shown controls of the window's tab order, in that order.
     tabStops(form) {
-        return [...form.content.querySelectorAll('[tabindex]')]
-            .filter((node) => node.tabIndex > 0 && node.checkVisibility())
-            .sort((a, b) => a.tabIndex - b.tabIndex);
+        return this.tabOrder.filter((node) => form.content.contains(node) && node.checkVisibility());
     }
 
     // A window that shows gives the focus to the first control of its tab order.
@@ -286,7 +286,7 @@ class PageWindow {
     }
 
     setTabOrder(ids) {
-        ids.forEach((id, index) => { this.elements[id].node.tabIndex = index + 1; });
+        this.tabOrder = ids.map((id) => this.elements[id].node);
     }
 
     // A grid's cells are made only when it is in view as the program waits: the hidden grids'
