@@ -11,6 +11,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 import {asksBeforeLeaving, denyDownloads, browserForTests, misdecodedAccessibleTexts, siteDir} from './support/browser.mjs';
 import {cellColours, keyNames, openTrainer, pressKey, pressKeyTaken, rows, textAt, typeTaken,
         waitForText} from './support/cell-screen.mjs';
+import {holdKey, pressedEarlier, typeAhead} from './support/key-events.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -249,6 +250,10 @@ describe('the end offer', () => {
     test('leaving asks first while the attempt goes on or its record is unsaved, not otherwise', async () => {
         const {page} = await newPage();
         await openTrainer(page, `${site.origin}/commandlab/`);
+        await page.click('h1');
+        await page.keyboard.press('Tab');
+        assert.equal(await asksBeforeLeaving(page), false, 'a click on the heading and a Tab');
+        await openTrainer(page, `${site.origin}/commandlab/`);
         await pressKeyTaken(page, 'Space');
         assert.equal(await asksBeforeLeaving(page), true, 'during the attempt');
         await page.close();
@@ -301,6 +306,59 @@ describe('keys', () => {
         await hold('Backspace', 'Backspace', '', 1);
         await pressKeyTaken(page, 'Digit3');
         assert.equal(await textAt(page, 6, 39, 7), 'NA= 3♥ ', 'the held Backspace took both digits');
+        await page.close();
+    });
+
+    // At the fixture's 126th key a bit array is open, to be walked to its end: the walk's wrong
+    // answer is the second error. The held arrow walks on, repeat by repeat, to the banner,
+    // which its repeats do not dismiss: no third error.
+    test('an arrow held through the error banner walks once and leaves the banner up', async () => {
+        const {page, problems} = await newPage(kStoppedClock);
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        await typeTaken(page, keyNames(kOneRequestKeys).slice(0, 126));
+        await pressKeyTaken(page, 'Space');
+        await holdKey(page, 'ArrowRight', 2500);
+        await new Promise((done) => setTimeout(done, 300));
+        assert.match((await rows(page))[0], /НЕПРАВИЛЪНО !\s+У Вас\s+2\s+ошибки\s+<Press Any Key>/);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    // The one-request exercise typed ahead at 16 keys a second, and the page stalled for 2 s
+    // (a slow computer's pause) while the wrong answer's alarm sounds: the keys typed meanwhile
+    // reach it at once, and every one waits its turn. The verdict is the one typed for.
+    test('the whole exercise typed ahead at 16 keys a second reaches its verdict', async () => {
+        const {page, problems} = await newPage(kStoppedClock);
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        const typing = typeAhead(page, keyNames(kOneRequestKeys), 1000 / 16);
+        await page.waitForFunction(() => document.querySelector('#screen-text > div')?.textContent.includes('НЕПРАВИЛЪНО'),
+                                   {polling: 10, timeout: 20000});
+        await page.evaluate(() => {
+            for (const end = performance.now() + 2000; performance.now() < end;) {
+                // busy
+            }
+        });
+        await typing;
+        await page.waitForSelector('#end:not([hidden])', {timeout: 10000});
+        assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа закончена: 1 ошибка.');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    // A key pressed while the page was still loading, its event handed on only once the first
+    // screen is up, goes nowhere: the title stays until a key pressed on it.
+    test('keys pressed before the first screen was shown go nowhere', async () => {
+        const {page, problems} = await newPage();
+        const loading = Date.now() / 1000;
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        for (const key of ['Digit9', 'Enter', 'Space']) {
+            await pressedEarlier(page, key, loading);
+        }
+        await new Promise((done) => setTimeout(done, 300));
+        assert.equal(await textAt(page, 17, 37, 6), '  OK  ', 'the title screen is still up');
+        await pressKeyTaken(page, 'Space');
+        assert.equal(await textAt(page, 6, 39, 6), 'NA= ♥ ', 'nothing typed into NA');
+        assert.deepEqual(problems, []);
         await page.close();
     });
 

@@ -5,8 +5,9 @@
 // window's controls before everything else of the page and reorder them for assistive tools). The whole desktop (window and boxes) is scaled down evenly where the
 // browser's window is smaller, never up, and never below the scale at which its smallest text
 // is still kSmallestText CSS pixels: below that the page scrolls. Button presses queue until
-// the program asks for the next one; the second click of a double click presses nothing.
-// Whenever the program waits, the texts that changed are announced politely.
+// the program asks for the next one; the second click of a double click presses nothing, nor
+// does a held key's repeat. A press, or what is typed in an edit, is a step of the attempt,
+// told to the page as the event "attempt-step". Whenever the program waits, the texts that changed are announced politely.
 const kWindowFont = '"MS Sans Serif", "Microsoft Sans Serif", Tahoma, Arial, "Liberation Sans", '
     + '"DejaVu Sans", sans-serif';
 // Room that a button's frame and a group box's caption margins take from their texts.
@@ -46,6 +47,16 @@ class PageWindow {
         const rescale = () => this.rescale();
         new ResizeObserver(rescale).observe(area);
         window.addEventListener('resize', rescale);
+        // A held Enter or Space presses once: its repeats would press the focused button again,
+        // or the one the focus goes on to when the box it closed is gone. Space still repeats
+        // in an edit.
+        window.addEventListener('keydown', (event) => {
+            const pressing = event.key === 'Enter' || (event.key === ' ' && event.target.tagName !== 'INPUT');
+            if (event.repeat && pressing) {
+                event.preventDefault();
+                event.stopImmediatePropagation();
+            }
+        }, true);
     }
 
     // The element record `id` as the program made it.
@@ -116,6 +127,8 @@ class PageWindow {
         record.node.className = 'ctl ctl-edit';
         record.node.autocomplete = 'off';
         record.node.spellcheck = false;
+        // What is typed is part of an answer.
+        record.node.addEventListener('input', () => document.dispatchEvent(new CustomEvent('attempt-step')));
     }
 
     makeButton(record, name, caption) {
@@ -424,6 +437,7 @@ class PageWindow {
         if (this.boxes.showing) {
             return;
         }
+        document.dispatchEvent(new CustomEvent('attempt-step'));
         this.presses.push(id);
         if (this.waiting) {
             const wakeUp = this.waiting;
