@@ -500,6 +500,35 @@ describe('a phone', () => {
         await page.close();
     });
 
+    // A browser window 200 pixels high, and 400 % zoom (320x225 CSS pixels): the instruction is
+    // higher than the window; it scrolls within its box, whose OK stays in view.
+    test('a box higher than the browser\'s window lies within it, its text scrolling above its buttons', async () => {
+        for (const viewport of [{width: 1280, height: 200}, {width: 320, height: 225, deviceScaleFactor: 4}]) {
+            const {page, problems} = await newPage(viewport);
+            await openWindowPage(page, `${site.origin}/inputlab/`);
+            await pressBoxButton(page, 'OK');
+            assert.equal((await openBox(page)).caption, 'Инструкция');
+            const seen = await page.$eval('.message-box', (box) => {
+                const inView = (node) => {
+                    const {left, top, right, bottom} = node.getBoundingClientRect();
+                    return left >= 0 && top >= 0 && right <= innerWidth && bottom <= innerHeight;
+                };
+                const body = box.querySelector('.box-body');
+                body.scrollTop = body.scrollHeight;
+                const text = box.querySelector('.box-text').getBoundingClientRect();
+                return {box: inView(box), buttons: [...box.querySelectorAll('button')].every(inView),
+                        scrolls: body.scrollHeight > body.clientHeight,
+                        lastLineShown: text.bottom <= body.getBoundingClientRect().bottom + 1};
+            });
+            assert.deepEqual(seen, {box: true, buttons: true, scrolls: true, lastLineShown: true},
+                             JSON.stringify(viewport));
+            await pressBoxButton(page, 'OK');
+            assert.equal(await windowShown(page), true);
+            assert.deepEqual(problems, []);
+            await page.close();
+        }
+    });
+
     test('the window is never scaled below readable texts; the page scrolls, and digits get the digit keyboard', async () => {
         const {page, problems} = await inputLayout({width: 390, height: 844, deviceScaleFactor: 3,
                                                     isMobile: true, hasTouch: true});
