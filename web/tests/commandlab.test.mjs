@@ -416,6 +416,15 @@ describe('keys', () => {
     });
 });
 
+// The shown elements of `selector` that do not lie wholly within the browser's window.
+const controlsOutside = (page, selector) => page.$$eval(selector, (nodes) => nodes
+    .filter((node) => node.checkVisibility())
+    .filter((node) => {
+        const {left, top, right, bottom} = node.getBoundingClientRect();
+        return left < 0 || top < 0 || right > innerWidth + 0.5 || bottom > innerHeight + 0.5;
+    })
+    .map((node) => node.id || node.textContent));
+
 describe('seen and heard', () => {
     test('the screen is named for screen readers and not hidden from them', async () => {
         const {page} = await newPage();
@@ -507,18 +516,34 @@ describe('seen and heard', () => {
 
     const kPhone = {isMobile: true, hasTouch: true, deviceScaleFactor: 3};
 
+    // 844x390 (a large phone) and 740x360 (a small one), neither in full screen.
     test('a phone held sideways shows glyphs of 9 CSS pixels and more, with a full-screen button', async () => {
+        for (const [width, height] of [[844, 390], [740, 360]]) {
+            const {page} = await newPage();
+            await page.setViewport({width, height, ...kPhone});
+            await openTrainer(page, `${site.origin}/commandlab/`);
+            const glyph = await page.evaluate(() => {
+                const canvas = document.getElementById('screen');
+                return Math.round((canvas.height / 25) * 0.8) / devicePixelRatio;
+            });
+            assert.ok(glyph >= 9, `${width}x${height}: glyphs of ${glyph} CSS pixels`);
+            assert.equal(await page.$eval('#full-screen', (b) => b.checkVisibility()), true);
+            assert.equal(await page.$eval('.turn-hint', (hint) => hint.checkVisibility()), false);
+            assert.equal(await page.$eval('.touch-keys', (keys) => keys.checkVisibility()), true);
+            assert.deepEqual(await controlsOutside(page, '.trainer-bar button, .touch-keys button, #screen'), [],
+                             `${width}x${height}`);
+            await page.close();
+        }
+    });
+
+    // 400 % zoom of a 1280x900 window.
+    test('at 400 % zoom the bar folds to fit, every control of it in view', async () => {
         const {page} = await newPage();
-        await page.setViewport({width: 844, height: 390, ...kPhone});
+        await page.setViewport({width: 320, height: 225, deviceScaleFactor: 4});
         await openTrainer(page, `${site.origin}/commandlab/`);
-        const glyph = await page.evaluate(() => {
-            const canvas = document.getElementById('screen');
-            return Math.round((canvas.height / 25) * 0.8) / devicePixelRatio;
-        });
-        assert.ok(glyph >= 9, `glyphs of ${glyph} CSS pixels`);
-        assert.equal(await page.$eval('#full-screen', (b) => b.checkVisibility()), true);
-        assert.equal(await page.$eval('.turn-hint', (hint) => hint.checkVisibility()), false);
-        assert.equal(await page.$eval('.touch-keys', (keys) => keys.checkVisibility()), true);
+        assert.deepEqual(await controlsOutside(page, '.trainer-bar a, .trainer-bar button'), []);
+        const screenHeight = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().height);
+        assert.ok(screenHeight > 50, `the screen is ${screenHeight} pixels high`);
         await page.close();
     });
 

@@ -107,6 +107,28 @@ describe('window', () => {
     });
 });
 
+describe('grid cells', () => {
+    // Five hidden grids of 21x21 cells were most of the page, made before anything showed.
+    test('no cell is made before START shows the grids, which then hold the texts set before', async () => {
+        const page = await chromium.browser.newPage();
+        await openWindowPage(page, `${site.origin}/inputlab/`);
+        assert.equal(await page.$$eval('td, th', (cells) => cells.length), 0);
+        assert.ok(await page.$$eval('*', (all) => all.length) < 200);
+        await passOpeningBoxes(page);
+        const student = new ScanStudent(page);
+        await student.start(3, 5, 'Орлов');
+        const texts = (name) => page.$$eval(`#${name} tr`, (rows) => rows.map((row) => [...row.cells].map((c) => c.textContent)));
+        const lines = await texts('StringGrid1');
+        assert.equal(lines.length, 3);
+        for (const line of lines) {
+            assert.equal(line.length, 5);
+            assert.ok(line.every((text) => /^[01]$/.test(text)), line.join(' '));
+        }
+        assert.deepEqual((await texts('StringGrid5')).map((line) => line.length), [6, 6, 6]);
+        await page.close();
+    });
+});
+
 describe('START', () => {
     const cases = [
         // rows, columns, name, the error box's text or null, whether the count boxes are emptied
@@ -478,6 +500,35 @@ describe('a phone', () => {
         assert.equal(await outside(), false);
         assert.deepEqual(problems, []);
         await page.close();
+    });
+
+    // A browser window 200 pixels high, and 400 % zoom (320x225 CSS pixels): the instruction is
+    // higher than the window; it scrolls within its box, whose OK stays in view.
+    test('a box higher than the browser\'s window lies within it, its text scrolling above its buttons', async () => {
+        for (const viewport of [{width: 1280, height: 200}, {width: 320, height: 225, deviceScaleFactor: 4}]) {
+            const {page, problems} = await newPage(viewport);
+            await openWindowPage(page, `${site.origin}/inputlab/`);
+            await pressBoxButton(page, 'OK');
+            assert.equal((await openBox(page)).caption, 'Инструкция');
+            const seen = await page.$eval('.message-box', (box) => {
+                const inView = (node) => {
+                    const {left, top, right, bottom} = node.getBoundingClientRect();
+                    return left >= 0 && top >= 0 && right <= innerWidth && bottom <= innerHeight;
+                };
+                const body = box.querySelector('.box-body');
+                body.scrollTop = body.scrollHeight;
+                const text = box.querySelector('.box-text').getBoundingClientRect();
+                return {box: inView(box), buttons: [...box.querySelectorAll('button')].every(inView),
+                        scrolls: body.scrollHeight > body.clientHeight,
+                        lastLineShown: text.bottom <= body.getBoundingClientRect().bottom + 1};
+            });
+            assert.deepEqual(seen, {box: true, buttons: true, scrolls: true, lastLineShown: true},
+                             JSON.stringify(viewport));
+            await pressBoxButton(page, 'OK');
+            assert.equal(await windowShown(page), true);
+            assert.deepEqual(problems, []);
+            await page.close();
+        }
     });
 
     test('the window is never scaled below readable texts; the page scrolls, and digits get the digit keyboard', async () => {

@@ -8,18 +8,17 @@
 // A budget is the page's figure when it was set plus 5 % (an LCP within its goal is held to the
 // goal). When a change makes a page smaller or faster (or a dependency is taken that is worth
 // its bytes), set the budget anew from the figure `node bench-pages.mjs` prints, plus 5 %. Last
-// set when the program, its WebAssembly and scorm.js came to arrive after the first screen, and
-// again when practice brought its explanations (commandlab 182,818 / 65,385, inputlab 276,739 /
-// 78,821).
+// set when the program, its WebAssembly and scorm.js came to arrive after the first screen, the
+// scripts were minified and inputlab's grids made their cells only when shown.
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 192_000, gzip: 68_700, lcpMs: 1000},
+        budget: {raw: 149_800, gzip: 56_000, lcpMs: 1000},
         goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 290_600, gzip: 82_800, lcpMs: 1520},
+        budget: {raw: 251_500, gzip: 73_000, lcpMs: 1510},
         goal: {raw: 240_000, gzip: 65_000, lcpMs: 1000},
     },
 };

@@ -68,7 +68,9 @@ UnwritableFolderIsSaid() {
     wait_for_exit
     [ "$EXIT_STATUS" = 130 ] || fail "status $EXIT_STATUS after Ctrl+C"
     [ "$(wc -l <"$TMUX_WORK/err")" = 1 ] || fail "not one line: $(cat "$TMUX_WORK/err")"
-    grep -q "not-a-folder/commandlab-student-" "$TMUX_WORK/err" || fail "$(cat "$TMUX_WORK/err")"
+    # The file and why it could not be saved, not only that it was not.
+    grep -q "not-a-folder/commandlab-student-[^ ]*\.jsonl: Not a directory$" "$TMUX_WORK/err" ||
+        fail "$(cat "$TMUX_WORK/err")"
 }
 
 # A user's settings that name a relative folder: said on the screen, and nothing is saved.
@@ -226,6 +228,19 @@ KilledPaneLeavesItsRecordWhole() {
     [ "$(grep -c 'resumed after a break: 1' "$TMUX_WORK/check")" = 1 ] || fail "$(cat "$TMUX_WORK/check")"
     grep -l '"interruptions"' $records | xargs grep -q '"keys":\[32,51,13,50,13\]' ||
         fail "the resumed record lacks its keys: $(cat $records)"
+}
+
+# An instructor's resume = no: the attempt is not kept, and the next start asks nothing.
+ResumeOffKeepsNothing() {
+    mkdir -p "$TMUX_WORK/config/switching-labs"
+    echo "resume = no" >"$TMUX_WORK/config/switching-labs/labs.conf"
+    export XDG_CONFIG_HOME="$TMUX_WORK/config"
+    start_and_type_na "$results"
+    tmux_keys C-c
+    wait_for_exit
+    the_record
+    [ ! -e "$kept_attempt" ] || fail "kept with resume = no"
+    [ ! -e "$XDG_STATE_HOME/switching-labs" ] || fail "kept in the state folder with resume = no"
 }
 
 run_case "$case_name"

@@ -1,10 +1,12 @@
 // Whole exercises from the packet-forming program to one of the two ends, played by
 // the scripted student.
 #include "commandlab/cells/Cp866.h"
+#include "commandlab/console/terminal/TerminalColours.h"
 #include "commandlab/tests/support/SixRequestExercise.h"
 #include "commandlab/trainer/MainSequence.h"
 
 #include <map>
+#include <set>
 
 namespace commandlab {
 
@@ -88,6 +90,51 @@ TEST_F(WholeExerciseTest, PracticeSaysSoOnTheTitleAndTheEndScreens) {
                   static_cast<std::size_t>(lab.data.ErrorCount));
         lab.data = {};
         SetUp();
+    }
+}
+
+// Every pair of colours the screens of a whole exercise show (from the title screen to the
+// verdict, error banners among them) stands out by the floor on 8 and 16 colours, in xterm's and
+// the VGA's shades: frames, prompts and texts alike.
+// Practice's explanations and marks among them.
+TEST_F(WholeExerciseTest, EveryPairDrawnStandsOutOnEightAndSixteenColours) {
+    std::set<std::uint8_t> drawn;
+    for (const bool practice : {false, true}) {
+        lab.data = {};
+        SetUp();
+        lab.practice = practice;
+        ScriptedStudent student(WorldOf(lab.data), plans_);
+        student.wrongAnswers = {{1, 1}, {2, 1},  {3, 1},  {5, 1}, {6, 1},
+                                {8, 1}, {11, 1}, {13, 1}, {14, 1}};
+        Attach(student);
+        EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
+        EXPECT_EQ(student.seen[Question::Explanation].size(), practice ? 9u : 0u);
+        for (const auto& [question, screens] : student.seen) {
+            for (const TextScreen& screen : screens) {
+                for (int row = 1; row <= kScreenRows; ++row) {
+                    for (int column = 1; column <= kScreenColumns; ++column) {
+                        drawn.insert(screen.Attribute(row, column) & 0x7F);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(drawn.size(), 12u);
+    for (const std::uint8_t practiceColour : {0x3F, 0x3E, 0x71}) {
+        EXPECT_TRUE(drawn.contains(practiceColour)) << std::hex << int(practiceColour);
+    }
+    for (const std::uint8_t attribute : drawn) {
+        for (const ColourModel model : {ColourModel::Eight, ColourModel::Sixteen}) {
+            const CellStyle style = StyleOf(attribute, model);
+            const int foreground =
+                style.foreground + (model == ColourModel::Eight && style.bold ? 8 : 0);
+            for (const auto shade : {XtermShade, VgaShade}) {
+                EXPECT_GE(Contrast(shade(foreground), shade(style.background)), kReadableContrast)
+                    << "attribute 0x" << std::hex << int(attribute) << std::dec << " on "
+                    << (model == ColourModel::Eight ? 8 : 16) << " colours, "
+                    << (shade == XtermShade ? "xterm" : "VGA");
+            }
+        }
     }
 }
 
