@@ -82,17 +82,11 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
             recorder.Resume(interrupted->record, std::time(nullptr));
             console.Replay(interrupted->record);
         }
-        if (target.folder && !interrupted->kept.recordFile.empty()) {
+        if (target.folder && resume && !interrupted->kept.recordFile.empty()) {
             destination =
                 records::ResumedRecordDestination(*target.folder, interrupted->kept.recordFile);
-            if (!resume) {
-                // Left as abandoned, as a signal saved it; saved now if nothing could then (the
-                // machine lost its power), but never over it.
-                destination->replaces = false;
-                std::string ignored;
-                records::SaveRecordLine(*destination, interrupted->kept.line, ignored);
-                destination.reset();
-            }
+        } else if (target.folder && !resume) {
+            records::LeaveAbandoned(*target.folder, interrupted->kept);
         }
     }
     if (target.folder && !destination) {
@@ -133,7 +127,9 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
 }
 
 int CheckFiles(const records::RecordOptions& options) {
-    return records::CheckRecordFiles(kTrainerName, options.checkFiles, CheckRecord, options.csv);
+    return records::CheckRecordFiles(
+        kTrainerName, options.checkFiles, [] { return records::LineCheck(CheckRecord); },
+        options.csv);
 }
 
 // The exercise on this terminal. With a results folder its record is saved there at the end,

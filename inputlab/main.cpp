@@ -1,6 +1,8 @@
 #include "commandlab/attempts/AttemptReplay.h"
 #include "inputlab/attempts/AttemptSession.h"
 #include "inputlab/attempts/InputlabReplay.h"
+#include "inputlab/attempts/Resuming.h"
+#include "inputlab/toolkit/memory/MemoryControlFactory.h"
 #include "inputlab/toolkit/qt/DesktopSettings.h"
 #include "inputlab/toolkit/qt/QtApplication.h"
 #include "inputlab/toolkit/qt/QtControlFactory.h"
@@ -9,30 +11,33 @@
 #include "inputlab/toolkit/ui/ClockRandomSource.h"
 #include "inputlab/trainer/Unit1.h"
 #include "records/CheckFiles.h"
+#include "records/KeptAttempt.h"
 #include "records/RecordOptions.h"
 #include "records/ResultsPlace.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 namespace {
 
 constexpr const char* programName = inputlab::kTrainerName;
 
-// Replays every record of the files offscreen (a check needs no display), commandlab's too, so
-// that one class table holds both trainers.
+// Replays every record of the files on controls that only keep their state (a check needs no
+// display, and says the same as offscreen Qt), one set per worker so that the replays run on
+// every core; commandlab's records too, so that one class table holds both trainers.
 int checkFiles(const records::RecordOptions& options) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::qt::QtApplication application(programName, INPUTLAB_VERSION);
-    ui::qt::QtControlFactory controls;
-    const records::LineCheck check =
-        records::ByTrainer({{inputlab::kTrainerName,
-                             [&controls](const records::RecordLine& line, int index) {
-                                 return inputlab::checkRecord(line, index, controls);
-                             }},
-                            {commandlab::kTrainerName, commandlab::CheckRecord}});
-    return records::CheckRecordFiles(programName, options.checkFiles, check, options.csv);
+    const auto makeCheck = [] {
+        auto controls = std::make_shared<ui::memory::MemoryControlFactory>();
+        return records::ByTrainer({{inputlab::kTrainerName,
+                                    [controls](const records::RecordLine& line, int index) {
+                                        return inputlab::checkRecord(line, index, *controls);
+                                    }},
+                                   {commandlab::kTrainerName, commandlab::CheckRecord}});
+    };
+    return records::CheckRecordFiles(programName, options.checkFiles, makeCheck, options.csv);
 }
 
 void warn(const std::string& line) {
@@ -40,7 +45,8 @@ void warn(const std::string& line) {
 }
 
 // The exercise in a window, the name box filled in from --student. With a results folder the
-// attempt's record is saved there at the grade, or when the attempt is abandoned.
+// attempt's record is saved there at the grade, or when the attempt is abandoned. An attempt kept
+// from a start that was cut off is offered back first.
 int runExercise(const records::RecordOptions& options) {
     const desktop::Environment environment = desktop::ProcessEnvironment();
     const records::ResultsChoice results =
@@ -54,15 +60,32 @@ int runExercise(const records::RecordOptions& options) {
     ui::qt::QtMessageBoxes boxes;
     ui::ClockRandomSource random;
     const ui::qt::DesktopSettings settings(programName, environment);
-    inputlab::AttemptSession session(results, controls, boxes, random, warn);
+    const std::string login = records::LoginName();
+    const auto keptPath = records::KeptAttemptPath(results, programName, login, environment);
+    std::optional<inputlab::AttemptSession::Resumed> resumed;
+    if (const auto kept = keptPath ? records::ReadKeptAttempt(*keptPath) : std::nullopt) {
+        if (auto back = inputlab::resumableAttempt(kept->line, login)) {
+            if (inputlab::askToResume(boxes)) {
+                resumed = {std::move(*back), kept->recordFile};
+            } else if (results.folder) {
+                records::LeaveAbandoned(*results.folder, *kept);
+            }
+        }
+    }
+    inputlab::AttemptSession session(results, controls, boxes, random, warn, keptPath, resumed);
     inputlab::RecordedAttempt& attempt = session.attempt();
     int status = 1;
     {
         TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), settings);
-        if (options.student) {
+        if (options.student && !resumed) {
             Form1.fillInStudentName(*options.student);
         }
         attempt.watch(Form1.data);
+        if (resumed) {
+            // Shown first, so that a box the student had not answered yet comes over it.
+            Form1.show();
+            session.replay();
+        }
         status = application.run(Form1);
         session.finish();
     }

@@ -46,13 +46,12 @@ void WriteInterruptions(JsonWriter& writer, const std::vector<Interruption>& int
     writer.EndArray();
 }
 
-bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out,
-                       std::string& error) {
+bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out, Message& error) {
     const JsonValue* list = record.Find("interruptions");
     if (list == nullptr) {
         return true;
     }
-    error = "no list of interruptions";
+    error = {"no-interruptions"};
     if (list->kind != JsonValue::Kind::Array || list->items.size() > kMaxInterruptions) {
         return false;
     }
@@ -69,7 +68,7 @@ bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out,
         }
         out.push_back({stopped->text, resumed->text, count});
     }
-    error.clear();
+    error = {};
     return true;
 }
 
@@ -93,16 +92,15 @@ void WriteHeader(JsonWriter& writer, const AttemptHeader& header) {
     WriteInterruptions(writer, header.interruptions);
 }
 
-std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error) {
+std::optional<AttemptHeader> ReadHeader(const JsonValue& record, Message& error) {
     if (const JsonValue* format = record.Find("format")) {
         const auto number = format->Integer(1, 1000000);
         if (!number) {
-            error = "no record format";
+            error = {"no-format"};
             return std::nullopt;
         }
         if (*number > kRecordFormat) {
-            error = "saved in record format " + std::to_string(*number) + ", newer than format " +
-                    std::to_string(kRecordFormat) + " that this version reads";
+            error = {"newer-format", {*number, kRecordFormat}};
             return std::nullopt;
         }
     }
@@ -110,7 +108,7 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
     for (const TextField& f : kFields) {
         const JsonValue* value = record.Find(f.key);
         if (value == nullptr || value->kind != JsonValue::Kind::String) {
-            error = std::string("no text \"") + f.key + "\"";
+            error = {"no-text", {}, {f.key}};
             return std::nullopt;
         }
         header.*f.field = value->text;
@@ -121,7 +119,7 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
             continue;
         }
         if (value->kind != JsonValue::Kind::String) {
-            error = std::string("no text \"") + o.text.key + "\"";
+            error = {"no-text", {}, {o.text.key}};
             return std::nullopt;
         }
         header.*o.text.field = value->text;
@@ -133,13 +131,13 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& er
 }
 
 std::optional<RecordObject> ReadRecordObject(std::string_view line, std::string_view trainer,
-                                             std::string& error) {
+                                             Message& error) {
     auto json = ParseJson(line, error);
     if (!json) {
         return std::nullopt;
     }
     if (json->kind != JsonValue::Kind::Object) {
-        error = "not an object";
+        error = {"not-an-object"};
         return std::nullopt;
     }
     auto header = ReadHeader(*json, error);
@@ -147,17 +145,27 @@ std::optional<RecordObject> ReadRecordObject(std::string_view line, std::string_
         return std::nullopt;
     }
     if (header->trainer != trainer) {
-        error = "written by " + header->trainer;
+        error = {"written-by", {}, {header->trainer}};
         return std::nullopt;
     }
     return RecordObject{std::move(*json), std::move(*header)};
 }
 
-std::string TrainerOf(std::string_view line) {
-    std::string error;
+std::optional<std::string> TrainerOf(std::string_view line, Message& error) {
     const auto json = ParseJson(line, error);
-    const JsonValue* trainer = json ? json->Find("trainer") : nullptr;
-    return trainer && trainer->kind == JsonValue::Kind::String ? trainer->text : std::string();
+    if (!json) {
+        return std::nullopt;
+    }
+    if (json->kind != JsonValue::Kind::Object) {
+        error = {"not-an-object"};
+        return std::nullopt;
+    }
+    const JsonValue* trainer = json->Find("trainer");
+    if (trainer == nullptr || trainer->kind != JsonValue::Kind::String) {
+        error = {"no-text", {}, {"trainer"}};
+        return std::nullopt;
+    }
+    return trainer->text;
 }
 
 std::string LocalTimeStamp(std::time_t when) {

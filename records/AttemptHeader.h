@@ -5,7 +5,7 @@
 // is. The trainer adds its outcome and what a replay needs. records/FORMAT.md describes the
 // whole record.
 //
-// Failures: an empty optional, with the reason in the `error` text the caller passes.
+// Failures: an empty optional, with the reason in the `error` message the caller passes.
 #pragma once
 
 #include "records/Json.h"
@@ -58,7 +58,7 @@ void MarkResumed(AttemptHeader& header, std::int64_t inputs, std::time_t now);
 // Writes the header's members into the object the writer has open.
 void WriteHeader(JsonWriter& writer, const AttemptHeader& header);
 // Reads them from a record; nothing, with `error` set, when one is missing or not a text.
-std::optional<AttemptHeader> ReadHeader(const JsonValue& record, std::string& error);
+std::optional<AttemptHeader> ReadHeader(const JsonValue& record, Message& error);
 
 // A record's line read as far as every record goes: a JSON object with the whole header, written
 // by `trainer`. Nothing, with `error` set, when the line is not that.
@@ -67,9 +67,10 @@ struct RecordObject {
     AttemptHeader header;
 };
 std::optional<RecordObject> ReadRecordObject(std::string_view line, std::string_view trainer,
-                                             std::string& error);
-// The trainer a record's line names; "" when it is no JSON object naming one.
-std::string TrainerOf(std::string_view line);
+                                             Message& error);
+// The trainer a record's line names; nothing, with `error` set, when it is no JSON object
+// naming one.
+std::optional<std::string> TrainerOf(std::string_view line, Message& error);
 
 // "2025-03-14T09:26:53+03:00".
 std::string LocalTimeStamp(std::time_t when);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace records {
 
@@ -36,26 +37,26 @@ std::string CsvField(std::string_view text) {
 
 } // namespace
 
-void ClassTable::Add(const RecordCheck& check) {
+void ClassTable::Add(const RecordCheck& check, const std::string& account) {
     if (!check.facts) {
         return;
     }
     const RecordFacts& facts = *check.facts;
     const AttemptHeader& header = facts.header;
-    const std::string student =
-        VisibleText(header.learnerId.empty() ? header.student : header.learnerId);
-    const std::string trainer = VisibleText(facts.header.trainer);
-    Gathered& gathered = rows_[{student, trainer}];
+    const std::string who = VisibleText(header.learnerId.empty() ? account : header.learnerId);
+    const std::string student = VisibleText(header.student);
+    const std::string trainer = VisibleText(header.trainer);
+    Gathered& gathered = rows_[{who, student, trainer}];
     ClassRow& row = gathered.row;
+    row.account = who;
     row.student = student;
     row.trainer = trainer;
     ++row.attempts;
     row.errors += facts.errors;
     row.allHold = row.allHold && check.holds;
-    const std::string outcome = VisibleText(facts.outcome);
     if (check.holds && (!gathered.bestRank || facts.rank > *gathered.bestRank)) {
         gathered.bestRank = facts.rank;
-        row.best = outcome;
+        row.best = facts.outcome;
     }
     const auto started = TimeStampSeconds(facts.header.started);
     const auto ended = TimeStampSeconds(facts.header.ended);
@@ -74,17 +75,35 @@ void ClassTable::Add(const RecordCheck& check) {
     // Of two attempts without a readable start, the one read later counts as the last.
     if (!started || !gathered.lastStarted || *started >= *gathered.lastStarted) {
         gathered.lastStarted = started;
-        row.last = outcome;
+        row.last = check.holds ? facts.outcome : Message{"outcome-does-not-hold"};
     }
 }
 
 std::vector<ClassRow> ClassTable::Rows() const {
+    const std::vector<SharedName> shared = SharedNames();
     std::vector<ClassRow> rows;
     rows.reserve(rows_.size());
     for (const auto& [key, gathered] : rows_) {
-        rows.push_back(gathered.row);
+        ClassRow& row = rows.emplace_back(gathered.row);
+        row.sharedName = std::any_of(shared.begin(), shared.end(), [&row](const SharedName& name) {
+            return name.student == row.student;
+        });
     }
     return rows;
+}
+
+std::vector<SharedName> ClassTable::SharedNames() const {
+    std::map<std::string, std::set<std::string>> accounts;
+    for (const auto& [key, gathered] : rows_) {
+        accounts[gathered.row.student].insert(gathered.row.account);
+    }
+    std::vector<SharedName> shared;
+    for (const auto& [student, under] : accounts) {
+        if (under.size() > 1) {
+            shared.push_back({student, {under.begin(), under.end()}});
+        }
+    }
+    return shared;
 }
 
 std::optional<long long> TimeStampSeconds(std::string_view stamp) {
@@ -112,14 +131,19 @@ std::string Duration(long long seconds) {
 }
 
 std::string ClassCsv(const std::vector<ClassRow>& rows) {
+    constexpr Language kCourse = Language::Russian;
     std::string csv = "\xEF\xBB\xBF";
-    csv += "student,trainer,attempts,best outcome,last outcome,errors,time spent,"
-           "продолжена после перерыва,all hold\r\n";
+    csv += "Учётная запись,Студент,Тренажёр,Попыток,Лучший исход,Последний исход,Ошибок,Время,"
+           "Продолжена после перерыва,Все записи сходятся,Имя под несколькими учётными "
+           "записями\r\n";
+    const auto yes = [](bool flag) { return flag ? "да" : "нет"; };
     for (const ClassRow& row : rows) {
-        csv += CsvField(row.student) + "," + CsvField(row.trainer) + "," +
-               std::to_string(row.attempts) + "," + CsvField(row.best) + "," + CsvField(row.last) +
-               "," + std::to_string(row.errors) + "," + CsvField(Duration(row.seconds)) + "," +
-               std::to_string(row.resumed) + "," + (row.allHold ? "yes" : "no") + "\r\n";
+        csv += CsvField(row.account) + "," + CsvField(row.student) + "," + CsvField(row.trainer) +
+               "," + std::to_string(row.attempts) + "," +
+               CsvField(row.best ? Words(*row.best, kCourse) : "") + "," +
+               CsvField(Words(row.last, kCourse)) + "," + std::to_string(row.errors) + "," +
+               CsvField(Duration(row.seconds)) + "," + std::to_string(row.resumed) + "," +
+               yes(row.allHold) + "," + yes(row.sharedName) + "\r\n";
     }
     return csv;
 }

@@ -47,7 +47,7 @@ class ValueBuilder {
 public:
     using Json = nlohmann::json;
 
-    explicit ValueBuilder(std::string& error) : error_(error) {}
+    explicit ValueBuilder(Message& error) : error_(error) {}
 
     JsonValue& Root() { return root_; }
 
@@ -80,7 +80,7 @@ public:
     }
     bool end_object() {
         if (NamesAMemberTwice(*open_.back())) {
-            error_ = "member named twice";
+            error_ = {"json-member-twice"};
             return false;
         }
         open_.pop_back();
@@ -100,7 +100,7 @@ public:
             why.remove_prefix(colon + 2);
         }
         why = why.substr(0, why.find("; last read"));
-        error_ = std::string(why) + " at byte " + std::to_string(position);
+        error_ = {"json-syntax", {static_cast<long long>(position)}, {std::string(why)}};
         return false;
     }
 
@@ -117,7 +117,7 @@ private:
 
     bool Number(double value) {
         if (!std::isfinite(value)) {
-            error_ = "number out of range";
+            error_ = {"json-number-range"};
             return false;
         }
         JsonValue& next = Next();
@@ -141,7 +141,7 @@ private:
 
     bool Open(JsonValue::Kind kind) {
         if (open_.size() >= kMaxDepth) {
-            error_ = "nested too deep";
+            error_ = {"json-too-deep"};
             return false;
         }
         JsonValue& value = Next();
@@ -152,7 +152,7 @@ private:
 
     JsonValue root_;
     std::vector<JsonValue*> open_;
-    std::string& error_;
+    Message& error_;
 };
 
 } // namespace
@@ -174,7 +174,7 @@ std::optional<std::int64_t> JsonValue::Integer(std::int64_t low, std::int64_t hi
     return static_cast<std::int64_t>(number);
 }
 
-std::optional<JsonValue> ParseJson(std::string_view text, std::string& error) {
+std::optional<JsonValue> ParseJson(std::string_view text, Message& error) {
     ValueBuilder builder(error);
     if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
         return std::nullopt;

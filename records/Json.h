@@ -6,10 +6,12 @@
 //
 // Failures in this layer (records/) are reported one way: a function that can fail returns an
 // std::optional, or false where it has no value to give (nullptr for a lookup), and says why in
-// an `error` text the caller passes. Nothing in records/ throws. The one exception is
-// WriteNewFile (RecordFile.h), which runs in a signal handler, may not allocate, and returns
-// an errno.
+// an `error` the caller passes: a text, or for what a check reports on, a Message. Nothing in
+// records/ throws. The one exception is WriteNewFile (RecordFile.h), which runs in a signal
+// handler, may not allocate, and returns an errno.
 #pragma once
+
+#include "records/CheckMessage.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,7 +46,7 @@ struct JsonMember {
 };
 
 // Parses one JSON text. On failure returns nothing and says why in `error`.
-std::optional<JsonValue> ParseJson(std::string_view text, std::string& error);
+std::optional<JsonValue> ParseJson(std::string_view text, Message& error);
 
 // Builds one JSON text; commas and nesting are kept by the writer.
 class JsonWriter {

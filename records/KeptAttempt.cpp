@@ -75,6 +75,16 @@ std::optional<KeptAttempt> ReadKeptAttempt(const std::string& path) {
     return kept;
 }
 
+void LeaveAbandoned(const std::string& folder, const KeptAttempt& kept) {
+    if (kept.recordFile.empty()) {
+        return;
+    }
+    RecordDestination place = ResumedRecordDestination(folder, kept.recordFile);
+    place.replaces = false;
+    std::string ignored;
+    SaveRecordLine(place, kept.line, ignored);
+}
+
 void DropKeptAttempt(const std::string& path) {
     unlink(path.c_str());
 }

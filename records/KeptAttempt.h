@@ -26,6 +26,11 @@ bool KeepAttempt(const std::string& path, const KeptAttempt& kept, bool sync, st
 // account, or not of the form above.
 std::optional<KeptAttempt> ReadKeptAttempt(const std::string& path);
 
+// The student chose to start afresh: the interrupted attempt's record stays in `folder` as it is,
+// abandoned, and is saved from `kept` only when nothing lies there (the machine lost its power
+// before the program could save it).
+void LeaveAbandoned(const std::string& folder, const KeptAttempt& kept);
+
 // The attempt reached its end, or the student chose to start afresh: nothing is kept any more.
 void DropKeptAttempt(const std::string& path);
 

@@ -1,82 +1,90 @@
 #include "records/RecordCheck.h"
 
-#include "records/VisibleText.h"
-
 namespace records {
 
-std::string RecordPlace(const RecordLine& line, int index) {
-    return "record " + std::to_string(index) + " (line " + std::to_string(line.number) + ")";
+std::string RecordCheck::Kind() const {
+    if (holds) {
+        return "kind-holds";
+    }
+    if (said.code == "not-read" || said.code == "not-checked") {
+        return "kind-not-read";
+    }
+    return facts ? "kind-does-not-hold" : "kind-not-a-record";
 }
 
-RecordCheck NotARecord(const std::string& place, std::string_view trainer, const std::string& why) {
+Message RecordPlace(const RecordLine& line, int index) {
+    return {"place", {index, line.number}};
+}
+
+RecordCheck NotARecord(const Message& place, std::vector<std::string> trainers, Message why) {
     RecordCheck check;
-    check.report = place + ": not a record of " + std::string(trainer) + ": " + why;
+    check.said = {"not-a-record", {}, std::move(trainers), {place, std::move(why)}};
     return check;
 }
 
-RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
+RecordCheck ReplayReport(const Message& place, const AttemptHeader& header,
                          const ReplayComparison& comparison, std::string_view version) {
     RecordCheck check;
     check.facts = RecordFacts{.header = header,
                               .outcome = comparison.recorded,
                               .errors = comparison.recordedErrors,
                               .rank = comparison.recordedRank};
-    const std::string who = place + ", " + header.student + ", started " + header.started;
-    // Said of every resumed record, whether it holds or not.
-    const std::string resumed =
-        header.interruptions.empty()
-            ? ""
-            : "; продолжена после перерыва: " + std::to_string(header.interruptions.size());
-    if (comparison.sameOutcome && comparison.parted.empty()) {
+    const std::vector<std::string> who = {header.student, header.started};
+    const bool followed = comparison.sameOutcome && comparison.inputFollowed;
+    if (comparison.sameOutcome && !comparison.parted) {
         check.holds = true;
-        check.report = who + ": holds: " + comparison.replayed + resumed;
-        return check;
-    }
-    if (comparison.sameOutcome && comparison.inputFollowed && header.version != version) {
+        check.said = {"holds", {}, who, {place, comparison.replayed}};
+    } else if (followed && header.version != version) {
         check.holds = true;
         check.otherVersion = true;
-        check.report = who + ": holds: " + comparison.replayed + "; saved by version " +
-                       header.version + ": the screens differ from this version's, the outcome " +
-                       "follows from the input" + resumed;
-        return check;
+        check.said = {"holds",
+                      {},
+                      who,
+                      {place, comparison.replayed, {"other-version", {}, {header.version}}}};
+    } else {
+        check.said = {"does-not-hold", {}, who, {place, comparison.recorded, comparison.replayed}};
+        if (comparison.parted) {
+            check.said.parts.push_back({"parted", {}, {}, {*comparison.parted}});
+        }
+        if (header.version != version) {
+            check.said.parts.push_back({"recorded-by-version", {}, {header.version}});
+        }
     }
-    check.report = who + ": DOES NOT HOLD: recorded " + comparison.recorded + ", replayed " +
-                   comparison.replayed;
-    if (!comparison.parted.empty()) {
-        check.report += "; the replay parts from the record " + comparison.parted;
+    // Said of every resumed record, whether it holds or not.
+    if (!header.interruptions.empty()) {
+        check.said.parts.push_back(
+            {"resumed", {static_cast<long long>(header.interruptions.size())}});
     }
-    if (header.version != version) {
-        check.report += " (recorded by version " + header.version + ")";
-    }
-    check.report += resumed;
     return check;
 }
 
 RecordCheck CheckLine(const RecordLine& line, int index, const LineCheck& check) {
-    RecordCheck result;
-    if (line.tooLong) {
-        result.report = RecordPlace(line, index) + ": not read: " + std::to_string(line.bytes) +
-                        " bytes, longer than any record (" + std::to_string(kMaxLineBytes) + ")";
-    } else {
-        result = check(line, index);
+    if (!line.tooLong) {
+        return check(line, index);
     }
-    result.report = VisibleText(result.report);
-    return result;
+    RecordCheck refused;
+    refused.said = {"not-read",
+                    {static_cast<long long>(line.bytes), static_cast<long long>(kMaxLineBytes)},
+                    {},
+                    {RecordPlace(line, index)}};
+    return refused;
 }
 
 LineCheck ByTrainer(std::map<std::string, LineCheck> checks) {
     return [checks = std::move(checks)](const RecordLine& line, int index) {
-        const auto check = checks.find(TrainerOf(line.text));
-        if (check != checks.end()) {
-            return check->second(line, index);
+        Message why;
+        const auto trainer = TrainerOf(line.text, why);
+        if (trainer) {
+            if (const auto check = checks.find(*trainer); check != checks.end()) {
+                return check->second(line, index);
+            }
+            why = {"written-by", {}, {*trainer}};
         }
-        std::string known;
-        for (const auto& [trainer, unused] : checks) {
-            known += (known.empty() ? "" : " or ") + trainer;
+        std::vector<std::string> known;
+        for (const auto& [name, unused] : checks) {
+            known.push_back(name);
         }
-        RecordCheck unknown;
-        unknown.report = RecordPlace(line, index) + ": not a record of " + known;
-        return unknown;
+        return NotARecord(RecordPlace(line, index), std::move(known), std::move(why));
     };
 }
 
@@ -94,20 +102,23 @@ void CheckTally::Add(const RecordCheck& check) {
     otherVersion_ += check.holds && check.otherVersion ? 1 : 0;
 }
 
-std::string CheckTally::Summary() const {
-    std::string summary =
-        std::to_string(records_) + " records, " + std::to_string(holding_) + " hold";
-    if (otherVersion_ > 0) {
-        summary += ", " + std::to_string(otherVersion_) + " of them saved by another version";
-    }
-    if (accountMismatches_ > 0) {
-        summary += "; " + std::to_string(accountMismatches_) + " in files of another account";
+Message CheckTally::Summary() const {
+    Message summary{"summary", {records_, holding_}};
+    const std::pair<int, const char*> counts[] = {{otherVersion_, "summary-other-version"},
+                                                  {accountMismatches_, "summary-accounts"},
+                                                  {noAccount_, "summary-no-account"},
+                                                  {sharedNames_, "summary-shared-names"}};
+    for (const auto& [count, code] : counts) {
+        if (count > 0) {
+            summary.parts.push_back({code, {count}});
+        }
     }
     return summary;
 }
 
 bool CheckTally::AllHold() const {
-    return records_ > 0 && holding_ == records_ && accountMismatches_ == 0;
+    return records_ > 0 && holding_ == records_ && accountMismatches_ == 0 && noAccount_ == 0 &&
+           sharedNames_ == 0;
 }
 
 } // namespace records

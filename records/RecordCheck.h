@@ -1,12 +1,14 @@
-// The report of a check, the same for both trainers: one line per record, whether its
-// replay ends as it says, then how many hold. What a record says of itself (who, when, the
-// outcome) is kept beside the line for the class table.
+// The report of a check, the same for both trainers: one message per record, whether its
+// replay ends as it says, then how many hold, as data that the catalog (CheckWords.h) words.
+// What a record says of itself (who, when, the outcome) is kept beside it for the class table.
 //
 // Failures: a line that cannot be read or replayed is no failure of the check but its
 // finding, a RecordCheck that does not hold and says why.
 #pragma once
 
 #include "records/AttemptHeader.h"
+#include "records/CheckMessage.h"
+#include "records/CheckWords.h"
 #include "records/RecordLines.h"
 
 #include <functional>
@@ -21,32 +23,39 @@ namespace records {
 // What a record that was read says of its attempt.
 struct RecordFacts {
     AttemptHeader header;
-    std::string outcome; // the recorded outcome, in words
+    Message outcome; // the recorded outcome
     int errors = 0;
     int rank = 0; // the trainer's order of outcomes: the higher, the better
 };
 
 struct RecordCheck {
     bool holds = false;
-    std::string report; // one line, no newline, every control character made visible
-    std::optional<RecordFacts> facts;
+    Message said = {}; // the report on the record
+    std::optional<RecordFacts> facts = std::nullopt;
     // Holds although the replay's screens differ: the record was saved by another version.
     bool otherVersion = false;
+
+    // The report in words: one line, no newline, every control character made visible.
+    std::string Report(Language language = Language::English) const {
+        return Words(said, language);
+    }
+    // The kind of line it is, for a count of lines alike: "kind-holds", "kind-not-read", ...
+    std::string Kind() const;
 };
 
 // "record 2 (line 5)": where a report points.
-std::string RecordPlace(const RecordLine& line, int index);
+Message RecordPlace(const RecordLine& line, int index);
 
-// The report on a line at `place` that is no record of `trainer`: "PLACE: not a record of
-// TRAINER: WHY".
-RecordCheck NotARecord(const std::string& place, std::string_view trainer, const std::string& why);
+// The report on a line at `place` that is no record of `trainers` (one or more): "PLACE: not
+// a record of TRAINER: WHY".
+RecordCheck NotARecord(const Message& place, std::vector<std::string> trainers, Message why);
 
 // What a replay made of a record, beside what the record says.
 struct ReplayComparison {
-    std::string recorded; // the outcome the record gives, in words
-    std::string replayed; // the outcome the replay reached
+    Message recorded; // the outcome the record gives
+    Message replayed; // the outcome the replay reached
     bool sameOutcome = false;
-    std::string parted; // where the replay left the record; "" if nowhere
+    std::optional<Message> parted; // where the replay left the record, if it did
     // The replay took every input of the record in its order and wanted no other: where it
     // parted, only what was shown differed.
     bool inputFollowed = false;
@@ -60,8 +69,8 @@ struct ReplayComparison {
 // A record of another version whose replay took its input to the recorded outcome holds
 // with "saved by version X: the screens differ from this version's, the outcome follows
 // from the input". A record of an attempt taken back after interruptions ends with
-// "; продолжена после перерыва: N".
-RecordCheck ReplayReport(const std::string& place, const AttemptHeader& header,
+// "; resumed after a break: N".
+RecordCheck ReplayReport(const Message& place, const AttemptHeader& header,
                          const ReplayComparison& comparison, std::string_view version);
 
 // The check of one line, given the line and its index from 1.
@@ -82,10 +91,17 @@ public:
     // A record in a file that belongs to another account than the one that made it.
     void AddAccountMismatch() { ++accountMismatches_; }
 
+    // A record whose file's account cannot be matched to it: it names no account.
+    void AddNoAccount() { ++noAccount_; }
+    // A name that records give under more than one account.
+    void AddSharedName() { ++sharedNames_; }
+
     // The last line of a check: "N records, M hold", with how many of those were saved by
-    // another version and how many records lie in files of another account.
-    std::string Summary() const;
-    // True when there is a record, every one holds and each lies in its own account's file.
+    // another version, how many records lie in files of another account or name none, and
+    // how many names stand under several accounts.
+    Message Summary() const;
+    // True when there is a record, every one holds, each lies in its own account's file and
+    // no name stands under two accounts.
     bool AllHold() const;
 
 private:
@@ -93,6 +109,8 @@ private:
     int holding_ = 0;
     int otherVersion_ = 0;
     int accountMismatches_ = 0;
+    int noAccount_ = 0;
+    int sharedNames_ = 0;
 };
 
 } // namespace records

@@ -1,5 +1,7 @@
 #include "records/RecordFileReader.h"
 
+#include "records/CheckWords.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -32,14 +34,14 @@ bool IsRecordFileName(const std::string& name) {
 
 } // namespace
 
-std::optional<std::vector<FileToCheck>> FilesToCheck(const std::string& path, std::string& error) {
+std::optional<std::vector<std::string>> FilesToCheck(const std::string& path, Message& error) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-        return std::vector<FileToCheck>{{path, false}};
+        return std::vector<std::string>{path};
     }
     DIR* folder = opendir(path.c_str());
     if (folder == nullptr) {
-        error = path + ": " + std::strerror(errno);
+        error = {"file-failed", {}, {path, std::strerror(errno)}};
         return std::nullopt;
     }
     std::vector<std::string> names;
@@ -50,19 +52,19 @@ std::optional<std::vector<FileToCheck>> FilesToCheck(const std::string& path, st
     }
     closedir(folder);
     std::sort(names.begin(), names.end());
-    std::vector<FileToCheck> files;
     const std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";
-    for (const std::string& name : names) {
-        files.push_back({prefix + name, true});
+    for (std::string& name : names) {
+        name.insert(0, prefix);
     }
-    return files;
+    return names;
 }
 
 RecordFileReader::RecordFileReader(std::string path, int fd, std::string owner)
     : path_(std::move(path)), fd_(fd), owner_(std::move(owner)) {}
 
 RecordFileReader::RecordFileReader(RecordFileReader&& other) noexcept
-    : path_(std::move(other.path_)), fd_(other.fd_), owner_(std::move(other.owner_)) {
+    : path_(std::move(other.path_)), fd_(other.fd_), owner_(std::move(other.owner_)),
+      opened_(other.opened_) {
     other.fd_ = -1;
 }
 
@@ -72,34 +74,40 @@ RecordFileReader::~RecordFileReader() {
     }
 }
 
-std::optional<RecordFileReader> RecordFileReader::Open(const FileToCheck& file,
-                                                       std::string& error) {
+std::optional<RecordFileReader> RecordFileReader::Open(const std::string& path, Message& error,
+                                                       long long maxBytes) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
-    const int flags =
-        O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (file.inFolder ? O_NOFOLLOW : 0);
-    const int fd = open(file.path.c_str(), flags);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
-        error =
-            file.path + ": " +
-            (errno == ELOOP && file.inFolder ? "a symbolic link, skipped" : std::strerror(errno));
+        error = errno == ELOOP ? Message{"symbolic-link", {}, {path}}
+                               : Message{"file-failed", {}, {path, std::strerror(errno)}};
         return std::nullopt;
     }
-    RecordFileReader reader(file.path, fd, {});
+    RecordFileReader reader(path, fd, {});
     struct stat status {};
     if (fstat(fd, &status) != 0) {
-        error = file.path + ": " + std::strerror(errno);
+        error = {"file-failed", {}, {path, std::strerror(errno)}};
         return std::nullopt;
     }
     if (!S_ISREG(status.st_mode)) {
-        error = file.path + ": not a regular file, skipped";
+        error = {"not-regular", {}, {path}};
+        return std::nullopt;
+    }
+    if (status.st_size > maxBytes) {
+        error = {"too-large", {static_cast<long long>(status.st_size), maxBytes}, {path}};
         return std::nullopt;
     }
     reader.owner_ = OwnerName(status.st_uid);
     return reader;
 }
 
-bool RecordFileReader::ReadLines(const RecordLineSplitter::Take& take, std::string& error) {
-    RecordLineSplitter splitter(take);
+bool RecordFileReader::ReadLines(const RecordLineSplitter::Take& take, Message& error,
+                                 std::chrono::seconds limit) {
+    int lines = 0;
+    RecordLineSplitter splitter([&](const RecordLine& line) {
+        lines = line.number;
+        take(line);
+    });
     char piece[1 << 16];
     for (;;) {
         const ssize_t got = read(fd_, piece, sizeof piece);
@@ -107,13 +115,17 @@ bool RecordFileReader::ReadLines(const RecordLineSplitter::Take& take, std::stri
             continue;
         }
         if (got < 0) {
-            error = path_ + ": " + std::strerror(errno);
+            error = {"file-failed", {}, {path_, std::strerror(errno)}};
             return false;
         }
         if (got == 0) {
             break;
         }
         splitter.Feed(std::string_view(piece, static_cast<std::size_t>(got)));
+        if (std::chrono::steady_clock::now() >= Deadline(limit)) {
+            error = {"out-of-time", {limit.count(), lines + 1}, {path_}};
+            return false;
+        }
     }
     splitter.Finish();
     return true;
@@ -121,9 +133,14 @@ bool RecordFileReader::ReadLines(const RecordLineSplitter::Take& take, std::stri
 
 bool ReadRecordLines(const std::string& path, std::vector<RecordLine>& lines, std::string& error) {
     lines.clear();
-    auto reader = RecordFileReader::Open({path, false}, error);
-    return reader &&
-           reader->ReadLines([&lines](const RecordLine& line) { lines.push_back(line); }, error);
+    Message why;
+    auto reader = RecordFileReader::Open(path, why);
+    if (reader &&
+        reader->ReadLines([&lines](const RecordLine& line) { lines.push_back(line); }, why)) {
+        return true;
+    }
+    error = Words(why, Language::English);
+    return false;
 }
 
 } // namespace records

@@ -1,5 +1,7 @@
 #include "records/ResultsPlace.h"
 
+#include "records/VisibleText.h"
+
 #include <cstdio>
 #include <pwd.h>
 #include <sys/random.h>
@@ -33,8 +35,9 @@ std::size_t PlainCharacterLength(std::string_view s) {
     }
     const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
     const bool invalid = overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
-    // C1 controls are control characters too.
-    return invalid || code < 0xA0 ? 0 : length;
+    // C1 controls are control characters too, and bidi and zero-width ones hide or turn text
+    // as they do.
+    return invalid || code < 0xA0 || HiddenCharacter(code) ? 0 : length;
 }
 
 std::string FileNameOfStudent(std::string_view student) {

@@ -39,8 +39,9 @@ struct RecordDestination {
     bool replaces = false;
 };
 // TIME is the local time `started`; STUDENT keeps the name readable, but bytes that cannot
-// stand in a file name ('/', '\', '%', control characters, broken UTF-8) become %XX, so
-// that distinct names stay distinct; it is cut to 120 bytes, never inside a character.
+// stand in a file name ('/', '\', '%', control characters, characters that turn or hide text
+// such as U+202E, broken UTF-8) become %XX, so that distinct names stay distinct; it is cut
+// to 120 bytes, never inside a character.
 RecordDestination NewRecordDestination(const std::string& folder, std::string_view trainer,
                                        std::string_view student, std::time_t started,
                                        std::string_view unique);

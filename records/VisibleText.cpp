@@ -6,15 +6,11 @@
 
 namespace records {
 
-namespace {
-
-bool Hidden(char32_t code) {
+bool HiddenCharacter(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C ||
            (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
            (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;
 }
-
-} // namespace
 
 std::string VisibleText(std::string_view text) {
     std::string out;
@@ -27,7 +23,7 @@ std::string VisibleText(std::string_view text) {
             std::snprintf(escape, sizeof escape, "\\x%02x",
                           static_cast<unsigned char>(text[start]));
             out += escape;
-        } else if (Hidden(*code)) {
+        } else if (HiddenCharacter(*code)) {
             std::snprintf(escape, sizeof escape, *code < 0x100 ? "\\x%02x" : "\\u%04x",
                           static_cast<unsigned>(*code));
             out += escape;

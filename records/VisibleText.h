@@ -12,4 +12,8 @@ namespace records {
 // "\x1b", "\u202e". Everything else is kept as it is.
 std::string VisibleText(std::string_view text);
 
+// Whether `code` is one of those characters: a control character, or one that turns or hides
+// text.
+bool HiddenCharacter(char32_t code);
+
 } // namespace records

@@ -11,6 +11,10 @@ namespace {
 
 constexpr const char* kFaultEnd = "fault";
 
+long long Count(std::size_t count) {
+    return static_cast<long long>(count);
+}
+
 // Thrown when the replay wants a draw the record does not have.
 struct DrawsRanOut {};
 
@@ -30,7 +34,7 @@ public:
 
     double Random() override {
         if (drawsUsed_ == record_.draws.size()) {
-            Part("at random draw " + std::to_string(drawsUsed_ + 1) + ", which the record lacks");
+            Part({"draw-lacking", {Count(drawsUsed_ + 1)}});
             throw DrawsRanOut{};
         }
         return record_.draws[drawsUsed_++];
@@ -40,9 +44,10 @@ public:
     void Compare(const TextScreen& screen) {
         if (screensSeen_ < record_.screens.size() &&
             record_.screens[screensSeen_] != ScreenDigest(screen)) {
-            Part(screensSeen_ == 0 ? std::string("before the first key")
-                                   : "at key " + std::to_string(screensSeen_) + " of " +
-                                         std::to_string(record_.keys.size()));
+            Part(screensSeen_ == 0
+                     ? records::Message{"before-first-key"}
+                     : records::Message{"at-key",
+                                        {Count(screensSeen_), Count(record_.keys.size())}});
         }
         ++screensSeen_;
     }
@@ -50,25 +55,22 @@ public:
     // What the record holds that the replay never came to.
     void CheckAllUsed() {
         if (KeysRead() < record_.keys.size()) {
-            Part("after key " + std::to_string(KeysRead()) + ": the record has " +
-                 std::to_string(record_.keys.size() - KeysRead()) + " keys more");
+            Part({"keys-more", {Count(KeysRead()), Count(record_.keys.size() - KeysRead())}});
         } else if (screensSeen_ != record_.screens.size()) {
-            Part("at the end: the record has " + std::to_string(record_.screens.size()) +
-                 " screens, the replay " + std::to_string(screensSeen_));
+            Part({"screens-count", {Count(record_.screens.size()), Count(screensSeen_)}});
         } else if (drawsUsed_ != record_.draws.size()) {
-            Part("in the draws: the record has " + std::to_string(record_.draws.size()) +
-                 ", the replay used " + std::to_string(drawsUsed_));
+            Part({"draws-count", {Count(record_.draws.size()), Count(drawsUsed_)}});
         }
     }
 
-    const std::string& Parted() const { return parted_; }
+    const std::optional<records::Message>& Parted() const { return parted_; }
     bool TookAllInput() const {
         return KeysRead() == record_.keys.size() && drawsUsed_ == record_.draws.size();
     }
 
 private:
-    void Part(std::string where) {
-        if (parted_.empty()) {
+    void Part(records::Message where) {
+        if (!parted_) {
             parted_ = std::move(where);
         }
     }
@@ -76,11 +78,11 @@ private:
     const CommandlabRecord& record_;
     std::size_t drawsUsed_ = 0;
     std::size_t screensSeen_ = 0;
-    std::string parted_;
+    std::optional<records::Message> parted_;
 };
 
-std::string Outcome(const std::string& end, int errors) {
-    return end + ", " + std::to_string(errors) + (errors == 1 ? " error" : " errors");
+records::Message Outcome(const std::string& end, int errors) {
+    return {"outcome", {errors}, {end}};
 }
 
 // The verdict with fewer errors first, then the error limit, then an abandoned attempt.
@@ -110,14 +112,14 @@ ReplayResult ReplayAttempt(const CommandlabRecord& record) {
         result.end = kFaultEnd;
     } catch (const std::exception& failure) {
         result.end = kFaultEnd;
-        result.parted = std::string("with a fault: ") + failure.what();
+        result.parted = records::Message{"fault", {}, {failure.what()}};
     }
     result.errors = lab.data.ErrorCount;
     if (result.end.empty()) {
         result.end = EndOf(exited, result.errors);
     }
     console.CheckAllUsed();
-    if (result.parted.empty()) {
+    if (!result.parted) {
         result.parted = console.Parted();
     }
     result.inputFollowed = result.end != kFaultEnd && console.TookAllInput();
@@ -125,11 +127,11 @@ ReplayResult ReplayAttempt(const CommandlabRecord& record) {
 }
 
 records::RecordCheck CheckRecord(const records::RecordLine& line, int index) {
-    const std::string place = records::RecordPlace(line, index);
-    std::string error;
+    const records::Message place = records::RecordPlace(line, index);
+    records::Message error;
     const auto record = ReadRecord(line.text, error);
     if (!record) {
-        return records::NotARecord(place, kTrainerName, error);
+        return records::NotARecord(place, {kTrainerName}, std::move(error));
     }
     const ReplayResult replay = ReplayAttempt(*record);
     return records::ReplayReport(

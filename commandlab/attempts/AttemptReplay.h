@@ -5,6 +5,7 @@
 #include "commandlab/attempts/CommandlabRecord.h"
 #include "records/RecordCheck.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ namespace commandlab {
 struct ReplayResult {
     std::string end; // kVerdictEnd, kErrorLimitEnd, abandoned, or "fault"
     int errors = 0;
-    std::string parted; // where it left the record, in the report's words; "" if nowhere
+    std::optional<records::Message> parted; // where it left the record, if it did
     // Every key and draw of the record was taken, in order, and no other was wanted.
     bool inputFollowed = false;
 };

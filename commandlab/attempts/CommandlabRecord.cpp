@@ -13,17 +13,17 @@ constexpr std::size_t kMaxDraws = 1000;
 
 template <typename Item, typename Convert>
 bool ReadArray(const records::JsonValue& record, const char* key, std::size_t limit,
-               std::vector<Item>& out, Convert convert, std::string& error) {
+               std::vector<Item>& out, Convert convert, records::Message& error) {
     const records::JsonValue* array = record.Find(key);
     if (array == nullptr || array->kind != records::JsonValue::Kind::Array ||
         array->items.size() > limit) {
-        error = std::string("no list \"") + key + "\"";
+        error = {"no-list", {}, {key}};
         return false;
     }
     for (const records::JsonValue& item : array->items) {
         const std::optional<Item> value = convert(item);
         if (!value) {
-            error = std::string("a value of \"") + key + "\" out of range";
+            error = {"value-out-of-range", {}, {key}};
             return false;
         }
         out.push_back(*value);
@@ -67,7 +67,7 @@ std::string RecordLine(const CommandlabRecord& record) {
     return out.Take();
 }
 
-std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string& error) {
+std::optional<CommandlabRecord> ReadRecord(const std::string& line, records::Message& error) {
     auto object = records::ReadRecordObject(line, kTrainerName, error);
     if (!object) {
         return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string&
     const records::JsonValue* errors = json.Find("errors");
     const auto count = errors != nullptr ? errors->Integer(0, kErrorLimit) : std::nullopt;
     if (!count) {
-        error = "no error count from 0 to 10";
+        error = {"no-error-count", {kErrorLimit}};
         return std::nullopt;
     }
     record.errors = static_cast<int>(*count);

@@ -38,6 +38,6 @@ std::string EndOf(bool exitedAtAnEnd, int errors);
 std::string RecordLine(const CommandlabRecord& record);
 // A record read back; nothing, with `error` set, when the line is not one of ours or a
 // value is out of its range.
-std::optional<CommandlabRecord> ReadRecord(const std::string& line, std::string& error);
+std::optional<CommandlabRecord> ReadRecord(const std::string& line, records::Message& error);
 
 } // namespace commandlab

@@ -16,14 +16,14 @@ constexpr int kLeft = 20, kRight = 59, kTop = 8, kBottom = 15;
 } // namespace
 
 std::optional<CommandlabRecord> ResumableAttempt(const std::string& line, std::string_view login) {
-    std::string error;
+    records::Message error;
     std::optional<CommandlabRecord> record = ReadRecord(line, error);
     if (!record || record->header.end != records::kAbandoned || record->header.login != login ||
         record->keys.empty()) {
         return std::nullopt;
     }
     const ReplayResult replay = ReplayAttempt(*record);
-    if (replay.end != records::kAbandoned || !replay.parted.empty() || !replay.inputFollowed) {
+    if (replay.end != records::kAbandoned || replay.parted || !replay.inputFollowed) {
         return std::nullopt;
     }
     return record;

@@ -20,14 +20,16 @@ namespace {
 }
 
 void CheckReport(const records::RecordCheck& check) {
-    for (const char c : check.report) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            Violation("a control character reaches the report", check.report);
+    for (const auto language : {records::Language::English, records::Language::Russian}) {
+        for (const char c : check.Report(language)) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7F) {
+                Violation("a control character reaches the report", check.Report(language));
+            }
         }
     }
     if (check.holds && !check.facts) {
-        Violation("a line that is no record holds", check.report);
+        Violation("a line that is no record holds", check.Report());
     }
 }
 
@@ -45,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int index = 0;
     records::RecordLineSplitter splitter([&](const records::RecordLine& line) {
         CheckReport(records::CheckLine(line, ++index, check));
-        std::string error;
+        records::Message error;
         if (const auto json = records::ParseJson(line.text, error)) {
             records::ReadHeader(*json, error);
         }

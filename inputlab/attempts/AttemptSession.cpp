@@ -10,16 +10,28 @@ namespace inputlab {
 
 AttemptSession::AttemptSession(const records::ResultsChoice& results, ui::ControlFactory& platform,
                                ui::MessageBoxes& boxes, ui::RandomSource& random, Warn warn,
-                               std::optional<std::string> keptPath)
-    : folder_(results.folder), attempt_(platform, boxes, random), boxes_(boxes),
-      warn_(std::move(warn)), started_(std::time(nullptr)), unique_(records::UniqueTag()),
-      login_(records::LoginName()), saving_(folder_ ? std::optional(place(record())) : std::nullopt,
-                                            std::move(keptPath), recordNotSavedLine("")) {
+                               std::optional<std::string> keptPath, std::optional<Resumed> resumed)
+    : folder_(results.folder),
+      replayed_(resumed ? resumed->record.log : ui::recording::ActionLog{}),
+      resumedFile_(resumed && !resumed->recordFile.empty() ? std::optional(resumed->recordFile)
+                                                           : std::nullopt),
+      replayBoxes_(replayed_, &boxes), replayRandom_(replayed_, &random),
+      attempt_(platform, replayBoxes_, replayRandom_), boxes_(boxes), warn_(std::move(warn)),
+      started_(std::time(nullptr)), unique_(records::UniqueTag()), login_(records::LoginName()),
+      saving_(folder_ ? std::optional(place(record())) : std::nullopt, std::move(keptPath),
+              recordNotSavedLine(folder_.value_or(""))) {
     if (!results.notice.empty()) {
         warn_(std::string(kTrainerName) + ": " + results.notice);
     }
+    if (resumed) {
+        // Its window's first boxes are the replay's too.
+        replaying_ = true;
+        attempt_.resumeFrom(resumed->record.header, replayed_.actions.size(), std::time(nullptr));
+    }
     attempt_.recorder().setListener(this);
-    const std::string unwritable = saving_.Start(recordLine(record()));
+    // An attempt taken back is kept as it was until its replay has come as far.
+    const std::string unwritable =
+        saving_.Start(resumed ? recordLine(resumed->record) : recordLine(record()));
     const std::string& problem = folder_ ? unwritable : results.warning;
     if (!problem.empty()) {
         tell("Результат этой попытки не будет сохранён: папка для результатов недоступна.",
@@ -31,6 +43,16 @@ AttemptSession::~AttemptSession() {
     attempt_.recorder().setListener(nullptr);
 }
 
+void AttemptSession::replay() {
+    try {
+        replayPresses(replayed_, attempt_, replayBoxes_);
+    } catch (const RecordRanOut&) {
+        // Not for a record the check's replay follows; what came so far stands, the rest is live.
+    }
+    replaying_ = false;
+    logChanged();
+}
+
 void AttemptSession::finish() {
     if (!saved_) {
         save(false);
@@ -38,7 +60,7 @@ void AttemptSession::finish() {
 }
 
 void AttemptSession::logChanged() {
-    if (!saved_) {
+    if (!saved_ && !replaying_) {
         const InputlabRecord now = record();
         if (folder_) {
             saving_.MoveTo(place(now));
@@ -69,6 +91,9 @@ InputlabRecord AttemptSession::record() const {
 }
 
 records::RecordDestination AttemptSession::place(const InputlabRecord& record) const {
+    if (resumedFile_) {
+        return records::ResumedRecordDestination(*folder_, *resumedFile_);
+    }
     return records::NewRecordDestination(*folder_, kTrainerName, record.header.student, started_,
                                          unique_);
 }

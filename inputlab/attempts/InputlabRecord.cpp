@@ -95,11 +95,11 @@ std::optional<Action> readAction(const JsonValue& item) {
     return action;
 }
 
-bool readCount(const JsonValue& json, const char* key, int& count, std::string& error) {
+bool readCount(const JsonValue& json, const char* key, int& count, records::Message& error) {
     const JsonValue* value = json.Find(key);
     const auto read = value ? value->Integer(0, kMaxCount) : std::nullopt;
     if (!read) {
-        error = std::string("no count \"") + key + "\"";
+        error = {"no-count", {}, {key}};
         return false;
     }
     count = static_cast<int>(*read);
@@ -107,10 +107,10 @@ bool readCount(const JsonValue& json, const char* key, int& count, std::string& 
 }
 
 const JsonValue* listOf(const JsonValue& json, const char* key, std::size_t limit,
-                        std::string& error) {
+                        records::Message& error) {
     const JsonValue* list = json.Find(key);
     if (!list || list->kind != JsonValue::Kind::Array || list->items.size() > limit) {
-        error = std::string("no list \"") + key + "\"";
+        error = {"no-list", {}, {key}};
         return nullptr;
     }
     return list;
@@ -137,7 +137,7 @@ std::string recordLine(const InputlabRecord& record) {
     return out.Take();
 }
 
-std::optional<InputlabRecord> readRecord(const std::string& line, std::string& error) {
+std::optional<InputlabRecord> readRecord(const std::string& line, records::Message& error) {
     auto object = records::ReadRecordObject(line, kTrainerName, error);
     if (!object) {
         return std::nullopt;
@@ -149,7 +149,7 @@ std::optional<InputlabRecord> readRecord(const std::string& line, std::string& e
     outcome.end = record.header.end;
     const std::string* grade = textOf(json.Find("grade"));
     if (!grade) {
-        error = "no text \"grade\"";
+        error = {"no-text", {}, {"grade"}};
         return std::nullopt;
     }
     outcome.grade = *grade;
@@ -165,7 +165,7 @@ std::optional<InputlabRecord> readRecord(const std::string& line, std::string& e
     for (const JsonValue& item : draws->items) {
         const auto draw = item.Integer(0, INT_MAX);
         if (!draw) {
-            error = "a draw out of range";
+            error = {"draw-out-of-range"};
             return std::nullopt;
         }
         record.log.draws.push_back(static_cast<int>(*draw));
@@ -173,7 +173,7 @@ std::optional<InputlabRecord> readRecord(const std::string& line, std::string& e
     for (const JsonValue& item : actions->items) {
         auto action = readAction(item);
         if (!action) {
-            error = "action " + std::to_string(record.log.actions.size() + 1) + " is not one";
+            error = {"action-unread", {static_cast<long long>(record.log.actions.size() + 1)}};
             return std::nullopt;
         }
         record.log.actions.push_back(std::move(*action));
@@ -181,14 +181,11 @@ std::optional<InputlabRecord> readRecord(const std::string& line, std::string& e
     return record;
 }
 
-std::string describe(const Outcome& outcome) {
-    std::string text = outcome.end;
-    if (!outcome.grade.empty()) {
-        text += " " + outcome.grade;
+records::Message describe(const Outcome& outcome) {
+    if (outcome.grade.empty()) {
+        return {"outcome-answers", {outcome.errors, outcome.answers}, {outcome.end}};
     }
-    return text + ", " + std::to_string(outcome.errors) +
-           (outcome.errors == 1 ? " error" : " errors") + " in " + std::to_string(outcome.answers) +
-           (outcome.answers == 1 ? " answer" : " answers");
+    return {"outcome-graded", {outcome.errors, outcome.answers}, {outcome.end, outcome.grade}};
 }
 
 } // namespace inputlab

@@ -5,6 +5,7 @@
 
 #include "inputlab/toolkit/recording/ActionLog.h"
 #include "records/AttemptHeader.h"
+#include "records/CheckMessage.h"
 
 #include <optional>
 #include <string>
@@ -34,9 +35,9 @@ struct InputlabRecord {
 std::string recordLine(const InputlabRecord& record);
 // A record read back; nothing, with `error` set, when the line is not one of ours or a value is
 // out of its range.
-std::optional<InputlabRecord> readRecord(const std::string& line, std::string& error);
+std::optional<InputlabRecord> readRecord(const std::string& line, records::Message& error);
 
-// "grade ХОРОШО, 3 errors in 20 answers".
-std::string describe(const Outcome& outcome);
+// "grade ХОРОШО, 3 errors in 20 answers", as the check's message.
+records::Message describe(const Outcome& outcome);
 
 } // namespace inputlab

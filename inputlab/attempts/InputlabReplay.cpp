@@ -13,71 +13,29 @@ namespace {
 using ui::recording::Action;
 using ui::recording::ActionLog;
 
-// Thrown when the replay wants a draw or a box answer that the record does not have next.
-struct RecordRanOut {};
-
-// Answers each box with the record's next action, which must be a box answer that fits it.
-class ReplayBoxes : public ui::MessageBoxes {
-public:
-    explicit ReplayBoxes(const ActionLog& log) : log_(log) {}
-
-    ui::BoxAnswer show(const ui::MessageBoxRequest& request) override {
-        if (next_ >= log_.actions.size() || log_.actions[next_].kind != Action::Kind::Box) {
-            throw RecordRanOut{};
-        }
-        const ui::BoxAnswer answer = log_.actions[next_++].answer;
-        const bool question = request.buttons == ui::BoxButtons::YesNo;
-        if (question == (answer == ui::BoxAnswer::Ok)) {
-            // An answer the box does not offer: no student could have given it.
-            throw RecordRanOut{};
-        }
-        return answer;
-    }
-
-    // The next action is taken by a press.
-    void skip() { ++next_; }
-    std::size_t next() const { return next_; }
-
-private:
-    const ActionLog& log_;
-    std::size_t next_ = 0;
-};
-
-class ReplayRandom : public ui::RandomSource {
-public:
-    explicit ReplayRandom(const ActionLog& log) : log_(log) {}
-
-    void reseedFromClock() override {}
-    int next() override {
-        if (used_ == log_.draws.size()) {
-            throw RecordRanOut{};
-        }
-        return log_.draws[used_++];
-    }
-
-private:
-    const ActionLog& log_;
-    std::size_t used_ = 0;
-};
-
-std::string describe(const Action& action) {
+records::Message describe(const Action& action) {
     if (action.kind == Action::Kind::Press) {
-        return "press of " + action.button;
+        return {"press", {}, {action.button}};
     }
-    return action.answer == ui::BoxAnswer::Ok
-               ? "box answered OK"
-               : std::string("box answered ") +
-                     (action.answer == ui::BoxAnswer::Yes ? "Yes" : "No");
+    return {action.answer == ui::BoxAnswer::Ok    ? "box-ok"
+            : action.answer == ui::BoxAnswer::Yes ? "box-yes"
+                                                  : "box-no"};
 }
 
-std::string actionAt(std::size_t index, std::size_t count) {
-    return "at action " + std::to_string(index + 1) + " of " + std::to_string(count);
+long long count(std::size_t n) {
+    return static_cast<long long>(n);
 }
 
-// Where the replay's own log first differs from the record's, "" if nowhere. The window after a
+// `code` at the index-th of `count` actions, about the actions in `parts`.
+records::Message atAction(const char* code, std::size_t index, std::size_t actions,
+                          std::vector<records::Message> parts) {
+    return {code, {count(index + 1), count(actions)}, {}, std::move(parts)};
+}
+
+// Where the replay's own log first differs from the record's, if it does. The window after a
 // press also shows what its box answers did, so a difference there is placed at the press and
 // the boxes it brought.
-std::string whereParted(const ActionLog& recorded, const ActionLog& replayed) {
+std::optional<records::Message> whereParted(const ActionLog& recorded, const ActionLog& replayed) {
     const auto& a = recorded.actions;
     const auto& b = replayed.actions;
     std::optional<std::size_t> pressSeenElse;
@@ -85,38 +43,41 @@ std::string whereParted(const ActionLog& recorded, const ActionLog& replayed) {
         const bool pressEnds = i >= a.size() || a[i].kind == Action::Kind::Press;
         if (pressSeenElse && pressEnds) {
             const std::size_t press = *pressSeenElse;
-            return actionAt(press, a.size()) + " (" + describe(a[press]) +
-                   (i > press + 1 ? ", with the boxes up to action " + std::to_string(i) : "") +
-                   "): the window afterwards differs";
+            if (i > press + 1) {
+                records::Message parted =
+                    atAction("action-window-boxes", press, a.size(), {describe(a[press])});
+                parted.numbers.push_back(count(i));
+                return parted;
+            }
+            return atAction("action-window", press, a.size(), {describe(a[press])});
         }
         if (i == std::max(a.size(), b.size())) {
             break;
         }
-        const std::string at = actionAt(i, a.size());
         if (i >= b.size()) {
-            return at + " (" + describe(a[i]) + "): the replay does not come to it";
+            return atAction("action-not-reached", i, a.size(), {describe(a[i])});
         }
         if (i >= a.size()) {
-            return at + ": the replay goes on with a " + describe(b[i]);
+            return atAction("action-goes-on", i, a.size(), {describe(b[i])});
         }
         if (a[i].kind != b[i].kind || a[i].button != b[i].button || a[i].answer != b[i].answer) {
-            return at + " (" + describe(a[i]) + "): the replay has a " + describe(b[i]);
+            return atAction("action-other", i, a.size(), {describe(a[i]), describe(b[i])});
         }
         if (a[i].texts != b[i].texts) {
-            return at + " (" + describe(a[i]) + "): the texts in the boxes differ";
+            return atAction("action-texts", i, a.size(), {describe(a[i])});
         }
         if (a[i].seen != b[i].seen) {
             if (a[i].kind == Action::Kind::Box) {
-                return at + " (" + describe(a[i]) + "): the box shown differs";
+                return atAction("action-box", i, a.size(), {describe(a[i])});
             }
             pressSeenElse = i;
         }
     }
     if (replayed.draws.size() != recorded.draws.size()) {
-        return "in the draws: the record has " + std::to_string(recorded.draws.size()) +
-               ", the replay used " + std::to_string(replayed.draws.size());
+        return records::Message{"draws-count",
+                                {count(recorded.draws.size()), count(replayed.draws.size())}};
     }
-    return {};
+    return std::nullopt;
 }
 
 // The replay took the record's actions and draws as they are, whatever was shown after each.
@@ -140,13 +101,67 @@ int rank(const Outcome& outcome) {
 
 } // namespace
 
+ReplayBoxes::ReplayBoxes(const ActionLog& log, ui::MessageBoxes* live) : log_(log), live_(live) {}
+
+ui::BoxAnswer ReplayBoxes::show(const ui::MessageBoxRequest& request) {
+    if (next_ >= log_.actions.size() && live_ != nullptr) {
+        return live_->show(request);
+    }
+    if (next_ >= log_.actions.size() || log_.actions[next_].kind != Action::Kind::Box) {
+        throw RecordRanOut{};
+    }
+    const ui::BoxAnswer answer = log_.actions[next_++].answer;
+    const bool question = request.buttons == ui::BoxButtons::YesNo;
+    if (question == (answer == ui::BoxAnswer::Ok)) {
+        // An answer the box does not offer: no student could have given it.
+        throw RecordRanOut{};
+    }
+    return answer;
+}
+
+ReplayRandom::ReplayRandom(const ActionLog& log, ui::RandomSource* live) : log_(log), live_(live) {}
+
+void ReplayRandom::reseedFromClock() {
+    if (used_ >= log_.draws.size() && live_ != nullptr) {
+        live_->reseedFromClock();
+    }
+}
+
+int ReplayRandom::next() {
+    if (used_ < log_.draws.size()) {
+        return log_.draws[used_++];
+    }
+    if (live_ == nullptr) {
+        throw RecordRanOut{};
+    }
+    return live_->next();
+}
+
+void replayPresses(const ActionLog& log, RecordedAttempt& attempt, ReplayBoxes& boxes) {
+    auto& controls = attempt.recordingControls();
+    while (boxes.next() < log.actions.size() && !attempt.recorder().ended()) {
+        const Action& action = log.actions[boxes.next()];
+        if (action.kind != Action::Kind::Press) {
+            break;
+        }
+        // A text no student could have typed is not taken, and the replay's log says so.
+        for (const auto& typed : action.texts) {
+            controls.type(typed.edit, typed.text);
+        }
+        boxes.skip();
+        if (!controls.press(action.button)) {
+            break;
+        }
+    }
+}
+
 records::RecordCheck checkRecord(const records::RecordLine& line, int index,
                                  ui::ControlFactory& platform) {
-    const std::string place = records::RecordPlace(line, index);
-    std::string error;
+    const records::Message place = records::RecordPlace(line, index);
+    records::Message error;
     const auto record = readRecord(line.text, error);
     if (!record) {
-        return records::NotARecord(place, kTrainerName, error);
+        return records::NotARecord(place, {kTrainerName}, std::move(error));
     }
     const ReplayResult replay = replayAttempt(*record, platform);
     return records::ReplayReport(place, record->header,
@@ -165,25 +180,11 @@ ReplayResult replayAttempt(const InputlabRecord& record, ui::ControlFactory& pla
     ReplayBoxes boxes(log);
     ReplayRandom random(log);
     RecordedAttempt attempt(platform, boxes, random);
-    auto& controls = attempt.recordingControls();
     std::optional<TForm1> form;
     try {
         form.emplace(attempt.controls(), attempt.boxes(), attempt.random());
         attempt.watch(form->data);
-        while (boxes.next() < log.actions.size() && !attempt.recorder().ended()) {
-            const Action& action = log.actions[boxes.next()];
-            if (action.kind != Action::Kind::Press) {
-                break;
-            }
-            // A text no student could have typed is not taken, and the replay's log says so.
-            for (const auto& typed : action.texts) {
-                controls.type(typed.edit, typed.text);
-            }
-            boxes.skip();
-            if (!controls.press(action.button)) {
-                break;
-            }
-        }
+        replayPresses(log, attempt, boxes);
     } catch (const RecordRanOut&) {
         // The replay stops where the record does; the logs say whether that is its end.
     }

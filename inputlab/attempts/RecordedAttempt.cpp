@@ -32,7 +32,15 @@ std::string gradeShownIn(const ui::MessageBoxRequest& box) {
 RecordedAttempt::RecordedAttempt(ui::ControlFactory& platform, ui::MessageBoxes& boxes,
                                  ui::RandomSource& random)
     : controls_(platform), recorder_(controls_, boxes, random, roleOf),
-      started_(std::time(nullptr)) {}
+      started_(records::LocalTimeStamp(std::time(nullptr))) {}
+
+void RecordedAttempt::resumeFrom(const records::AttemptHeader& kept, std::size_t inputs,
+                                 std::time_t now) {
+    records::AttemptHeader header = kept;
+    records::MarkResumed(header, static_cast<std::int64_t>(inputs), now);
+    started_ = header.started;
+    interruptions_ = header.interruptions;
+}
 
 void RecordedAttempt::setLearner(std::string id, std::string name) {
     learnerId_ = std::move(id);
@@ -74,11 +82,12 @@ InputlabRecord RecordedAttempt::record() const {
     record.header = {.trainer = kTrainerName,
                      .version = LABS_VERSION,
                      .student = student(),
-                     .started = records::LocalTimeStamp(started_),
+                     .started = started_,
                      .ended = records::LocalTimeStamp(std::time(nullptr)),
                      .end = record.outcome.end,
                      .learnerId = learnerId_,
-                     .learnerName = learnerName_};
+                     .learnerName = learnerName_,
+                     .interruptions = interruptions_};
     record.log = recorder_.log();
     return record;
 }

@@ -10,6 +10,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace inputlab {
 
@@ -24,6 +25,9 @@ public:
     ui::MessageBoxes& boxes() { return recorder_.boxes(); }
     ui::RandomSource& random() { return recorder_.random(); }
 
+    // The attempt goes on from an interrupted attempt's record, taken back now after `inputs`
+    // actions: it keeps that attempt's start and interruptions, and one interruption more.
+    void resumeFrom(const records::AttemptHeader& kept, std::size_t inputs, std::time_t now);
     // Who a learning-management system names as the learner.
     void setLearner(std::string id, std::string name);
     // Where the window keeps its counters; until it is given, they count as 0.
@@ -42,7 +46,8 @@ private:
     ui::recording::RecordingControlFactory controls_;
     ui::recording::Recorder recorder_;
     const ExerciseData* data_ = nullptr;
-    std::time_t started_;
+    std::string started_;
+    std::vector<records::Interruption> interruptions_;
     std::string learnerId_;
     std::string learnerName_;
 };

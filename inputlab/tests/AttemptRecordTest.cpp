@@ -1,5 +1,6 @@
 #include "inputlab/attempts/AttemptSession.h"
 #include "inputlab/attempts/InputlabReplay.h"
+#include "inputlab/attempts/Resuming.h"
 #include "inputlab/tests/support/DiligentStudent.h"
 #include "inputlab/tests/support/ScriptedMessageBoxes.h"
 #include "inputlab/tests/support/SequenceRandomSource.h"
@@ -8,6 +9,7 @@
 #include "inputlab/toolkit/qt/QtControl.h"
 #include "inputlab/toolkit/qt/QtControlFactory.h"
 #include "inputlab/trainer/Unit1.h"
+#include "records/KeptAttempt.h"
 #include "records/RecordFile.h"
 #include "records/RecordFileReader.h"
 #include "records/ResultsPlace.h"
@@ -37,9 +39,14 @@ fs::path freshFolder() {
 class RecordedWindow {
 public:
     // `settingsWarning`: why the settings named no usable folder.
-    explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {})
-        : session({std::move(folder), std::move(settingsWarning), {}}, controls, boxes, random,
-                  [this](const std::string& line) { warnings.push_back(line); }),
+    // `keptPath`, `resumed`: where the attempt is kept, and the one it goes on from.
+    explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {},
+                            std::optional<std::string> keptPath = std::nullopt,
+                            std::optional<inputlab::AttemptSession::Resumed> resumed = std::nullopt)
+        : session(
+              {std::move(folder), std::move(settingsWarning), {}}, controls, boxes, random,
+              [this](const std::string& line) { warnings.push_back(line); }, std::move(keptPath),
+              std::move(resumed)),
           form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random()),
           student(window()), diligent(student, random, form.data) {
         session.attempt().watch(form.data);
@@ -125,7 +132,7 @@ protected:
     InputlabRecord savedRecord() const {
         const auto lines = savedLines();
         EXPECT_EQ(lines.size(), 1u);
-        std::string error;
+        records::Message error;
         auto record = inputlab::readRecord(lines.empty() ? "" : lines[0].text, error);
         EXPECT_TRUE(record) << error;
         return record.value_or(InputlabRecord{});
@@ -140,7 +147,7 @@ protected:
         ui::memory::MemoryControlFactory memory;
         const records::RecordCheck inMemory = inputlab::checkRecord(line, 1, memory);
         EXPECT_EQ(inMemory.holds, offscreen.holds);
-        EXPECT_EQ(inMemory.report, offscreen.report);
+        EXPECT_EQ(inMemory.Report(), offscreen.Report());
         return offscreen;
     }
 
@@ -171,9 +178,9 @@ TEST_F(AttemptRecordTest, PerfectRunIsSavedAtTheGradeBoxAndHolds) {
     EXPECT_TRUE(run.warnings.empty());
 
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
-    EXPECT_NE(result.report.find("holds: grade ОТЛИЧНО, 0 errors"), std::string::npos)
-        << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: grade ОТЛИЧНО, 0 errors"), std::string::npos)
+        << result.Report();
 
     // Nothing more is written, whatever the student does after the grade.
     run.student.click("Button4");
@@ -192,7 +199,7 @@ TEST_F(AttemptRecordTest, RunWithErrorsHolds) {
     EXPECT_EQ(record.outcome.grade, run.boxes.shown().back().request.text.substr(
                                         run.boxes.shown().back().request.text.rfind('\t') + 1));
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
 }
 
 TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {
@@ -211,7 +218,7 @@ TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {
         edit(record);
         const records::RecordCheck result = check(record);
         EXPECT_FALSE(result.holds) << what;
-        EXPECT_NE(result.report.find("DOES NOT HOLD"), std::string::npos) << result.report;
+        EXPECT_NE(result.Report().find("DOES NOT HOLD"), std::string::npos) << result.Report();
     }
 }
 
@@ -279,8 +286,8 @@ TEST_F(AttemptRecordTest, AnEditedActionFailsTheCheckWhereItWasEdited) {
     for (const auto& [what, record, where] : cases) {
         const records::RecordCheck result = check(*record);
         EXPECT_FALSE(result.holds) << what;
-        EXPECT_NE(result.report.find("parts from the record " + where), std::string::npos)
-            << what << ": " << result.report;
+        EXPECT_NE(result.Report().find("parts from the record " + where), std::string::npos)
+            << what << ": " << result.Report();
     }
 }
 
@@ -350,9 +357,69 @@ TEST_F(AttemptRecordTest, AClosedWindowBeforeTheGradeIsSavedAsAbandonedAndHolds)
     EXPECT_EQ(record.outcome.grade, "");
     EXPECT_EQ(record.log.actions.back().button, "Button2");
     const records::RecordCheck result = check(record);
-    EXPECT_TRUE(result.holds) << result.report;
-    EXPECT_NE(result.report.find("holds: abandoned, 1 error in 1 answer"), std::string::npos)
-        << result.report;
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: abandoned, 1 error in 1 answer"), std::string::npos)
+        << result.Report();
+}
+
+// An attempt cut off in the middle of the first run and taken back at the next start comes back
+// to the same window with the same counters, goes on as one attempt, and is saved as one record,
+// in the file of the first sitting, with the interruption; the kept attempt goes at the grade.
+TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
+    const std::string keptPath = (folder / ".inputlab-student.attempt").string();
+    const std::vector<std::string> polls = {"1010", "0000", "0110", "1010", "0100"};
+    std::string windowLeft;
+    double errorsLeft = 0, answersLeft = 0;
+    std::size_t actionsLeft = 0;
+    {
+        RecordedWindow first(folder.string(), {}, keptPath);
+        first.diligent.queuePolls(polls);
+        first.start({"0001", "1111", "0001"});
+        first.diligent.pressRight();
+        first.student.type("Edit4", "0000");
+        first.student.click("Button3");
+        first.diligent.pressRight();
+        windowLeft = first.session.attempt().recordingControls().windowDigest();
+        errorsLeft = first.form.data.errorCount;
+        answersLeft = first.form.data.answerCount;
+        actionsLeft = first.session.attempt().recorder().log().actions.size();
+        // The program is cut off here: nothing more is saved.
+    }
+    ASSERT_EQ(errorsLeft, 1);
+    const auto kept = records::ReadKeptAttempt(keptPath);
+    ASSERT_TRUE(kept);
+    auto back = inputlab::resumableAttempt(kept->line, records::LoginName());
+    ASSERT_TRUE(back);
+
+    RecordedWindow second(folder.string(), {}, keptPath,
+                          inputlab::AttemptSession::Resumed{*back, kept->recordFile});
+    second.diligent.queuePolls(polls);
+    second.session.replay();
+    EXPECT_EQ(second.session.attempt().recordingControls().windowDigest(), windowLeft);
+    EXPECT_EQ(second.form.data.errorCount, errorsLeft);
+    EXPECT_EQ(second.form.data.answerCount, answersLeft);
+    // Nothing was asked of the student on the way back.
+    EXPECT_TRUE(second.boxes.shown().empty());
+    second.diligent.finishExercise();
+
+    EXPECT_FALSE(fs::exists(keptPath));
+    const InputlabRecord record = savedRecord();
+    EXPECT_TRUE(fs::exists(folder / kept->recordFile)) << kept->recordFile;
+    EXPECT_EQ(record.header.end, "grade");
+    EXPECT_EQ(record.outcome.errors, 1);
+    EXPECT_EQ(record.header.started, back->header.started);
+    ASSERT_EQ(record.header.interruptions.size(), 1u);
+    EXPECT_EQ(record.header.interruptions[0].inputs, static_cast<std::int64_t>(actionsLeft));
+    const records::RecordCheck result = check(record);
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: grade " + record.outcome.grade + ", 1 error in " +
+                                   std::to_string(record.outcome.answers) +
+                                   " answers; resumed after a break: 1"),
+              std::string::npos)
+        << result.Report();
+    EXPECT_NE(result.Report(records::Language::Russian).find("продолжена после перерыва: 1"),
+              std::string::npos)
+        << result.Report(records::Language::Russian);
 }
 
 TEST_F(AttemptRecordTest, WithoutAFolderNothingIsWritten) {

@@ -1,3 +1,5 @@
+// Judging the student's answers, in one place for both scanning runs, so that every question
+// counts toward the answers and errors behind the grade in the same way.
 #pragma once
 
 #include "inputlab/trainer/TaskBox.h"

@@ -1,3 +1,5 @@
+// Everything one exercise keeps between presses besides the grids' cell texts, with the steps of
+// the CONTINUE machine; the record reads the attempt's outcome from it.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The states of the first scanning run, which the CONTINUE presses step through.
 #pragma once
 
 #include "inputlab/trainer/ScanRun.h"

@@ -1,3 +1,4 @@
+// The grade the exercise ends with, on its own so that its boundaries are tested apart.
 #pragma once
 
 #include <string>

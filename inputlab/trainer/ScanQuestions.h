@@ -1,3 +1,4 @@
+// Texts both scanning runs show, written once so that the runs cannot word them differently.
 #pragma once
 
 #include <string>

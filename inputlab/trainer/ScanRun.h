@@ -1,3 +1,5 @@
+// What the window hands each scanning run, so that a run sees the grids and the task box and
+// nothing else of it.
 #pragma once
 
 class Examiner;

@@ -1,3 +1,6 @@
+// The exercise's working on rows and words, shared by both runs and the window: the texts typed
+// answers are compared with, a random row, change words and their products, and subscriber
+// numbers.
 #pragma once
 
 #include "inputlab/trainer/ExerciseData.h"

@@ -1,3 +1,5 @@
+// The states of the second scanning run, which the CONTINUE presses step through, and the grade
+// at its end.
 #pragma once
 
 #include "inputlab/trainer/ScanRun.h"

@@ -1,3 +1,5 @@
+// The window as the scanning runs and the examiner see it, so that they depend on what is asked
+// and shown, not on the controls that do it.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The trainer's window, its controls named as the form designer named them, with its four
+// commands. The desktop program, the browser page, replays and the tests all make it.
 #pragma once
 
 #include "inputlab/toolkit/ui/Button.h"

@@ -3,6 +3,8 @@
 // texts refused.
 #include "records/AttemptHeader.h"
 
+#include "records/CheckWords.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +28,7 @@ std::string LineOf(const AttemptHeader& header) {
     return writer.Take();
 }
 
-std::optional<AttemptHeader> ReadBack(const std::string& line, std::string& error) {
+std::optional<AttemptHeader> ReadBack(const std::string& line, records::Message& error) {
     const auto json = records::ParseJson(line, error);
     return json ? records::ReadHeader(*json, error) : std::nullopt;
 }
@@ -55,7 +57,7 @@ TEST(AttemptHeaderTest, OutsideALearningSystemTheRecordNamesNoLearner) {
               "\"Иванов И.\","
               "\"started\":\"2025-03-14T09:26:53+03:00\",\"ended\":\"2025-03-14T09:40:00+03:00\","
               "\"end\":\"verdict\"}");
-    std::string error;
+    records::Message error;
     const auto read = ReadBack(line, error);
     ASSERT_TRUE(read) << error;
     ExpectSame(*read, Header());
@@ -69,7 +71,7 @@ TEST(AttemptHeaderTest, TheLearnerOfALearningSystemIsReadBack) {
     EXPECT_NE(line.find("\"learnerId\":\"u-2731\",\"learnerName\":\"Петрова, Анна\""),
               std::string::npos)
         << line;
-    std::string error;
+    records::Message error;
     const auto read = ReadBack(line, error);
     ASSERT_TRUE(read) << error;
     ExpectSame(*read, header);
@@ -85,7 +87,7 @@ TEST(AttemptHeaderTest, EachInterruptionIsReadBackInOrder) {
                         R"("2025-03-14T10:05:00+03:00","inputs":57},)"),
               std::string::npos)
         << line;
-    std::string error;
+    records::Message error;
     const auto read = ReadBack(line, error);
     ASSERT_TRUE(read) << error;
     ExpectSame(*read, header);
@@ -112,9 +114,10 @@ TEST(AttemptHeaderTest, InterruptionsThatAreNoListOfStopsAreRefused) {
         R"(["a"])",
     };
     for (const char* list : bad) {
-        std::string error;
+        records::Message error;
         EXPECT_FALSE(ReadBack(start + list + "}", error)) << list;
-        EXPECT_EQ(error, "no list of interruptions") << list;
+        EXPECT_EQ(records::Words(error, records::Language::English), "no list of interruptions")
+            << list;
     }
 }
 
@@ -132,9 +135,9 @@ TEST(AttemptHeaderTest, ALearnerThatIsNoTextIsRefused) {
          "no text \"ended\""},
     };
     for (const Case& c : cases) {
-        std::string error;
+        records::Message error;
         EXPECT_FALSE(ReadBack(c.line, error)) << c.line;
-        EXPECT_EQ(error, c.error) << c.line;
+        EXPECT_EQ(records::Words(error, records::Language::English), c.error) << c.line;
     }
 }
 

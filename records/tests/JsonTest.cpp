@@ -2,6 +2,8 @@
 // student could have edited by hand is refused, not misread.
 #include "records/Json.h"
 
+#include "records/CheckWords.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +25,7 @@ TEST(JsonTest, WrittenValuesReadBackExactly) {
         out.Number(d);
     }
     out.EndArray().Key("n").Integer(-42).Key("ok").Boolean(true).EndObject();
-    std::string error;
+    records::Message error;
     const auto value = ParseJson(out.Text(), error);
     ASSERT_TRUE(value) << error << " in " << out.Text();
     EXPECT_EQ(value->Find("name")->text, "Иванов \"И.\"\\\n\t");
@@ -53,7 +55,7 @@ TEST(JsonTest, NumbersIgnoreTheLocale) {
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     JsonWriter out;
     out.BeginArray().Number(0.25).Number(0.015509683638811111).EndArray();
-    std::string error;
+    records::Message error;
     const auto value = ParseJson(out.Text(), error);
     std::setlocale(LC_ALL, "C");
     std::filesystem::remove_all(directory);
@@ -77,7 +79,7 @@ TEST(JsonTest, EveryControlCharacterIsWrittenEscaped) {
         out.BeginArray().String(text).EndArray();
         EXPECT_EQ(out.Text().find(static_cast<char>(code)), std::string::npos)
             << "U+" << std::hex << code << " written raw";
-        std::string error;
+        records::Message error;
         const auto value = ParseJson(out.Text(), error);
         ASSERT_TRUE(value) << "U+" << std::hex << code << ": " << error;
         EXPECT_EQ(value->items[0].text, text);
@@ -85,7 +87,7 @@ TEST(JsonTest, EveryControlCharacterIsWrittenEscaped) {
 }
 
 TEST(JsonTest, MembersKeepTheirOrderAndATwiceNamedOneIsFoundAmongMany) {
-    std::string error;
+    records::Message error;
     const auto ordered = ParseJson(R"({"b":1,"a":{"d":2,"c":3}})", error);
     ASSERT_TRUE(ordered) << error;
     EXPECT_EQ(ordered->members[0].name, "b");
@@ -97,11 +99,11 @@ TEST(JsonTest, MembersKeepTheirOrderAndATwiceNamedOneIsFoundAmongMany) {
     }
     EXPECT_TRUE(ParseJson(many + "\"last\":0}", error)) << error;
     EXPECT_FALSE(ParseJson(many + "\"k123\":0}", error));
-    EXPECT_EQ(error, "member named twice");
+    EXPECT_EQ(error, records::Message{"json-member-twice"});
 }
 
 TEST(JsonTest, EscapesAndSurrogatePairsAreRead) {
-    std::string error;
+    records::Message error;
     const auto value = ParseJson(R"(["\u0418\ud83d\ude00\/"])", error);
     ASSERT_TRUE(value) << error;
     EXPECT_EQ(value->items[0].text, "И\xf0\x9f\x98\x80/");
@@ -139,14 +141,14 @@ TEST(JsonTest, MalformedTextIsRefused) {
         std::string(100, '[') + std::string(100, ']'),
     };
     for (const std::string& text : cases) {
-        std::string error;
+        records::Message error;
         EXPECT_FALSE(ParseJson(text, error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_FALSE(error.code.empty()) << text;
     }
 }
 
 TEST(JsonTest, IntegerTakesOnlyWholeNumbersInRange) {
-    std::string error;
+    records::Message error;
     const auto value = ParseJson("[3, 3.5, 300, -1, 1e2]", error);
     ASSERT_TRUE(value);
     EXPECT_EQ(value->items[0].Integer(0, 255), 3);

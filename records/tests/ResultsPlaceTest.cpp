@@ -149,6 +149,13 @@ TEST_F(ResultsPlaceTest, NamesStayInTheFolderAndDistinctNamesStayDistinct) {
         {"back\\slash\x7F", "back%5Cslash%7F"},
         {"\xFF\xC3(", "%FF%C3("}, // broken UTF-8
         {"\xC2\x85", "%C2%85"},   // a C1 control character
+        // Characters that turn or hide text, which would make a name read otherwise.
+        {"ivanov\xE2\x80\xAEgpj.exe", "ivanov%E2%80%AEgpj.exe"},
+        {"a\xE2\x81\xA6"
+         "b\xE2\x80\x8B"
+         "c\xD8\x9C",
+         "a%E2%81%A6b%E2%80%8Bc%D8%9C"},
+        {"\xEF\xBB\xBFПётр", "%EF%BB%BFПётр"},
         {"", ""},
     };
     for (const auto& [student, expected] : cases) {

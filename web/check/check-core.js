@@ -3,7 +3,9 @@
 // the program a piece at a time, so that a large file neither fills memory nor stops the page,
 // and every step is told as a structured message for the page to show in its words:
 //   {type: 'file', index, name, size}                a file begins
-//   {type: 'records', index, records: [...]}         records the last piece completed
+//   {type: 'records', index, records: [...], lines, kinds?}  records the last piece completed
+//                                                    (the first of each kind), lines so far,
+//                                                    at the file's end the kinds counted
 //   {type: 'progress', index, done, size}            bytes of the file checked so far
 //   {type: 'unreadable', index, name}                the browser could not read the file
 //   {type: 'done', holds, summary, table, csv}       the count, the class table, its CSV
@@ -33,10 +35,10 @@ async function checkRecordFiles(program, files, tell) {
                     break;
                 }
                 program.HEAPU8.set(bytes, buffer);
-                const records = answer(call('check_feed', buffer, bytes.length, end === file.size ? 1 : 0));
+                const found = answer(call('check_feed', buffer, bytes.length, end === file.size ? 1 : 0));
                 done = end;
-                if (records.length > 0) {
-                    tell({type: 'records', index, records});
+                if (found.records.length > 0 || found.kinds) {
+                    tell({type: 'records', index, ...found});
                 }
                 tell({type: 'progress', index, done, size: file.size});
             } while (done < file.size);

@@ -191,7 +191,7 @@ describe('inputlab records in the browser', () => {
         assert.equal(result.reports.length, 3);
         assert.match(result.reports[0], /сходится: оценка ОТЛИЧНО/);
         assert.match(result.reports[1], /сходится: итог, 1 ошибка$/);
-        assert.equal(result.reports[2], 'запись 3 (строка 3): не запись commandlab или inputlab');
+        assert.equal(result.reports[2], 'запись 3 (строка 3): не запись commandlab или inputlab: записана тренажёром lab2');
         assert.equal(result.summary, '3 записи, из них 2 сходятся');
     });
 

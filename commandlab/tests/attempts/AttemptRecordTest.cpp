@@ -72,9 +72,9 @@ TEST_F(AttemptRecordTest, ARecordReplaysToItsEnd) {
         EXPECT_EQ(record.screens.size(), record.keys.size() + 1);
 
         const records::RecordCheck check = Check(RecordLine(record));
-        EXPECT_TRUE(check.holds) << check.report;
-        EXPECT_NE(check.report.find(std::string("holds: ") + attempt.end), std::string::npos)
-            << check.report;
+        EXPECT_TRUE(check.holds) << check.Report();
+        EXPECT_NE(check.Report().find(std::string("holds: ") + attempt.end), std::string::npos)
+            << check.Report();
     }
 }
 
@@ -85,9 +85,9 @@ TEST_F(AttemptRecordTest, AnEditedOutcomeFails) {
         fewer.errors = attempt.errors == 0 ? 1 : attempt.errors - 1;
         records::RecordCheck check = Check(RecordLine(fewer));
         EXPECT_FALSE(check.holds);
-        EXPECT_NE(check.report.find("DOES NOT HOLD"), std::string::npos) << check.report;
+        EXPECT_NE(check.Report().find("DOES NOT HOLD"), std::string::npos) << check.Report();
         // Every key replays as recorded: only the outcome was changed.
-        EXPECT_EQ(check.report.find("parts"), std::string::npos) << check.report;
+        EXPECT_EQ(check.Report().find("parts"), std::string::npos) << check.Report();
 
         CommandlabRecord otherEnd = Record(attempt);
         otherEnd.header.end =
@@ -113,7 +113,7 @@ TEST_F(AttemptRecordTest, AnEditedKeyFailsAtThatKey) {
         EXPECT_FALSE(check.holds);
         const std::string where = "parts from the record at key " + std::to_string(at + 1) +
                                   " of " + std::to_string(record.keys.size());
-        EXPECT_NE(check.report.find(where), std::string::npos) << check.report;
+        EXPECT_NE(check.Report().find(where), std::string::npos) << check.Report();
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
     CommandlabRecord record = Record(kAttempts[0]);
     CommandlabRecord fewerDraws = record;
     fewerDraws.draws.pop_back();
-    EXPECT_NE(Check(RecordLine(fewerDraws)).report.find("random draw 6"), std::string::npos);
+    EXPECT_NE(Check(RecordLine(fewerDraws)).Report().find("random draw 6"), std::string::npos);
 
     std::string line = RecordLine(record);
     const std::string cases[] = {
@@ -133,8 +133,8 @@ TEST_F(AttemptRecordTest, EditedDrawsAndBrokenLinesFail) {
     for (const std::string& broken : cases) {
         const records::RecordCheck check = Check(broken);
         EXPECT_FALSE(check.holds);
-        EXPECT_NE(check.report.find("not a record of commandlab"), std::string::npos)
-            << check.report;
+        EXPECT_NE(check.Report().find("not a record of commandlab"), std::string::npos)
+            << check.Report();
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(AttemptRecordTest, AnAttemptCutOffReplaysAsAbandonedWithItsErrors) {
     EXPECT_EQ(record.header.end, "abandoned");
     EXPECT_EQ(record.errors, 2);
     const records::RecordCheck check = Check(RecordLine(record));
-    EXPECT_TRUE(check.holds) << check.report;
+    EXPECT_TRUE(check.holds) << check.Report();
 }
 
 // The first sitting of `whole`, cut off after its first `keys` keys (the program ended at the
@@ -236,10 +236,14 @@ TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
         EXPECT_EQ(record.header.interruptions[0].inputs, static_cast<std::int64_t>(keys));
         EXPECT_EQ(record.header.interruptions[0].stopped, kept.header.ended);
         const records::RecordCheck check = Check(RecordLine(record));
-        EXPECT_TRUE(check.holds) << check.report;
-        EXPECT_NE(check.report.find("holds: verdict, 2 errors; продолжена после перерыва: 1"),
+        EXPECT_TRUE(check.holds) << check.Report();
+        EXPECT_NE(check.Report().find("holds: verdict, 2 errors; resumed after a break: 1"),
                   std::string::npos)
-            << check.report;
+            << check.Report();
+        EXPECT_NE(check.Report(records::Language::Russian)
+                      .find("сходится: итог, 2 ошибки; продолжена после перерыва: 1"),
+                  std::string::npos)
+            << check.Report(records::Language::Russian);
     }
 }
 
@@ -308,28 +312,28 @@ protected:
 
 TEST_F(SavedRecordTest, ARecordOfThisVersionHolds) {
     const records::RecordCheck check = Check(Saved());
-    EXPECT_TRUE(check.holds) << check.report;
-    EXPECT_NE(check.report.find("holds: verdict, 2 errors"), std::string::npos) << check.report;
+    EXPECT_TRUE(check.holds) << check.Report();
+    EXPECT_NE(check.Report().find("holds: verdict, 2 errors"), std::string::npos) << check.Report();
 }
 
 TEST_F(SavedRecordTest, AnotherVersionsScreensDifferButTheOutcomeFollowsFromTheInput) {
     for (const std::size_t screen : {0u, 40u, 600u}) {
         const records::RecordCheck check = Check(FromAnotherVersion(Saved(), screen));
-        EXPECT_TRUE(check.holds) << check.report;
+        EXPECT_TRUE(check.holds) << check.Report();
         EXPECT_TRUE(check.otherVersion);
-        EXPECT_NE(check.report.find("holds: verdict, 2 errors; saved by version 0.9: the screens "
-                                    "differ from this version's, the outcome follows from the "
-                                    "input"),
+        EXPECT_NE(check.Report().find("holds: verdict, 2 errors; saved by version 0.9: the screens "
+                                      "differ from this version's, the outcome follows from the "
+                                      "input"),
                   std::string::npos)
-            << check.report;
+            << check.Report();
     }
     // The same change in a record of the version that made it is an edit.
     std::string edited = FromAnotherVersion(Saved(), 40);
     const std::string other = "\"version\":\"0.9\"";
     edited.replace(edited.find(other), other.size(), "\"version\":\"1.0.2.2\"");
     const records::RecordCheck check = Check(edited);
-    EXPECT_EQ(check.holds, check.report.find("saved by version 1.0.2.2") != std::string::npos)
-        << check.report;
+    EXPECT_EQ(check.holds, check.Report().find("saved by version 1.0.2.2") != std::string::npos)
+        << check.Report();
 }
 
 TEST_F(SavedRecordTest, AnEditedOutcomeOrKeyOfAnotherVersionStillDoesNotHold) {
@@ -349,8 +353,8 @@ TEST_F(SavedRecordTest, AnEditedOutcomeOrKeyOfAnotherVersionStillDoesNotHold) {
     };
     for (const std::string& line : cases) {
         const records::RecordCheck check = Check(line);
-        EXPECT_FALSE(check.holds) << line.substr(0, 300) << "\n" << check.report;
-        EXPECT_NE(check.report.find("DOES NOT HOLD"), std::string::npos) << check.report;
+        EXPECT_FALSE(check.holds) << line.substr(0, 300) << "\n" << check.Report();
+        EXPECT_NE(check.Report().find("DOES NOT HOLD"), std::string::npos) << check.Report();
     }
 }
 } // namespace commandlab

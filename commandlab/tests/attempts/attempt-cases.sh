@@ -220,10 +220,10 @@ KilledPaneLeavesItsRecordWhole() {
             fail "round $round: $(ls -a "$results")"
         [ -z "$(find "$results" -name '.commandlab-student-*')" ] || fail "round $round left a dot-name: $(ls -a "$results")"
         # shellcheck disable=SC2086
-        "$program" --check $records >"$TMUX_WORK/check" || fail "round $round: $(cat "$TMUX_WORK/check")"
+        LC_ALL=C.UTF-8 "$program" --check $records >"$TMUX_WORK/check" || fail "round $round: $(cat "$TMUX_WORK/check")"
     done
     [ "$(grep -c 'holds: abandoned, 0 errors' "$TMUX_WORK/check")" = 5 ] || fail "$(cat "$TMUX_WORK/check")"
-    [ "$(grep -c 'продолжена после перерыва: 1' "$TMUX_WORK/check")" = 1 ] || fail "$(cat "$TMUX_WORK/check")"
+    [ "$(grep -c 'resumed after a break: 1' "$TMUX_WORK/check")" = 1 ] || fail "$(cat "$TMUX_WORK/check")"
     grep -l '"interruptions"' $records | xargs grep -q '"keys":\[32,51,13,50,13\]' ||
         fail "the resumed record lacks its keys: $(cat $records)"
 }

@@ -8,7 +8,10 @@ probe=$2
 max_ms=${3:-}
 max_mb=${4:-}
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# The attempt is kept in a folder of the measurement's own, not the user's.
+XDG_STATE_HOME=$(mktemp -d)
+export XDG_STATE_HOME
+trap 'rm -rf "$log" "$XDG_STATE_HOME"' EXIT
 
 start=$(date +%s%N)
 QT_QPA_PLATFORM=offscreen LD_PRELOAD=$probe "$program" 2>"$log"

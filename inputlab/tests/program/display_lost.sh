@@ -21,6 +21,7 @@ box_is_up() { xwininfo -root -tree 2>/dev/null | grep -q '"Лабораторн�
 start_x_server || exit 1
 xvfb=$X_SERVER
 mkdir "$work/results"
+export XDG_STATE_HOME="$work/state"
 
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --results "$work/results" 2>"$work/err" &
 trainer=$!
@@ -36,6 +37,11 @@ status=$?
 set -- "$work"/results/inputlab-*.jsonl
 [ "$#" = 1 ] && [ -f "$1" ] || fail "not one record: $(ls -a "$work/results")"
 grep -q '"end":"abandoned"' "$1" || fail "not abandoned: $(cat "$1")"
-[ -z "$(find "$work/results" -name '.*')" ] || fail "a dot-name was left behind"
+# Beside it only the attempt kept for a later start to take back: the record's file name, then
+# the same record.
+kept="$work/results/.inputlab-$(id -un).attempt"
+[ -z "$(find "$work/results" -name '.*' ! -path "$kept")" ] || fail "a dot-name was left behind"
+[ "$(sed -n 1p "$kept")" = "$(basename "$1")" ] && [ "$(sed -n 2p "$kept")" = "$(cat "$1")" ] ||
+    fail "not kept as saved: $(cat "$kept")"
 "$program" --check "$1" >"$work/check" || fail "the record does not hold: $(cat "$work/check")"
 echo "PASS"

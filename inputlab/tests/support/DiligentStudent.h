@@ -1,3 +1,5 @@
+// A student who always answers right, for the tests that must reach a step first or play a whole
+// exercise.
 #pragma once
 
 #include "inputlab/trainer/ExerciseData.h"

@@ -1,3 +1,5 @@
+// Message boxes for the tests: every box shown is kept for the test to look at, and none waits
+// for anyone.
 #pragma once
 
 #include "inputlab/toolkit/ui/MessageBoxes.h"

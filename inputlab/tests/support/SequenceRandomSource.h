@@ -1,3 +1,5 @@
+// Draws a test chooses, so that the line states, and with them every right answer, are known in
+// advance.
 #pragma once
 
 #include "inputlab/toolkit/ui/RandomSource.h"

@@ -1,3 +1,5 @@
+// A student at the Qt window in the tests: keys and clicks go through Qt as real input does, and
+// only to controls that are on screen.
 #pragma once
 
 #include <QString>

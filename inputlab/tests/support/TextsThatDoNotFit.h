@@ -1,3 +1,5 @@
+// The measure behind the layout test: whether every text of the window can be read whole, at each
+// matrix size it tries.
 #pragma once
 
 #include <string>

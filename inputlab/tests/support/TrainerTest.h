@@ -1,3 +1,5 @@
+// The fixture most trainer suites start from: the window on Qt offscreen, with the student, the
+// boxes and the draws in the test's hands.
 #pragma once
 
 #include "inputlab/tests/support/DiligentStudent.h"

@@ -1,3 +1,5 @@
+// A backend that draws nothing, so that a record can be replayed without a display: in the
+// browser's check page and in the record tests.
 #pragma once
 
 #include "inputlab/toolkit/ui/ControlFactory.h"

@@ -1,3 +1,5 @@
+// The browser program's application object: the controls and boxes of the page, the message loop
+// that waits on it, and the page's end.
 #pragma once
 
 #include "inputlab/toolkit/page/PageControlFactory.h"

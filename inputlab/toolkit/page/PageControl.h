@@ -1,3 +1,5 @@
+// What every page control shares: the number of its page element and the bridge calls every kind
+// makes (show, widen, focus).
 #pragma once
 
 #include "inputlab/toolkit/ui/ControlBackends.h"

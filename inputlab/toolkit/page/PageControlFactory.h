@@ -1,3 +1,5 @@
+// The page backend as the browser program sees it: the window's controls are made through it, and
+// the message loop hands each press back to it.
 #pragma once
 
 #include "inputlab/toolkit/ui/ControlFactory.h"

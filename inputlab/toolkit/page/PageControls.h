@@ -1,3 +1,5 @@
+// The page elements behind the labels, edits, buttons and group boxes and behind the window
+// frame; the grid has a file of its own.
 #pragma once
 
 #include "inputlab/toolkit/page/PageControl.h"

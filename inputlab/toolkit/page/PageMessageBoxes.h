@@ -1,3 +1,5 @@
+// The program's message boxes in a browser: dialogs over the page's window, drawn by
+// PageBoxes.js.
 #pragma once
 
 #include "inputlab/toolkit/ui/MessageBoxes.h"

@@ -1,3 +1,4 @@
+// The window's grids in a browser, as tables of the page.
 #pragma once
 
 #include "inputlab/toolkit/page/PageControl.h"

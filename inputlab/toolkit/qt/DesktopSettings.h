@@ -1,3 +1,5 @@
+// The instructor's settings for the desktop program, from the settings files both desktop
+// programs share.
 #pragma once
 
 #include "desktop/SettingsFiles.h"

@@ -1,3 +1,5 @@
+// The desktop program's life on Qt: made once before any control, it runs the window's message
+// loop; a check of record files runs under it offscreen.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// What every Qt control shares (its widget, font and place), and the way from a toolkit control
+// back to its widget, which the backend and the tests use.
 #pragma once
 
 #include "inputlab/toolkit/ui/Control.h"

@@ -1,3 +1,5 @@
+// The Qt backend as the rest of the program sees it: the desktop window, the replays of a check
+// and the tests on Qt make their controls through it.
 #pragma once
 
 #include "inputlab/toolkit/ui/ControlFactory.h"

@@ -1,3 +1,5 @@
+// The Qt widgets behind the labels, edits, buttons and group boxes and behind the window itself;
+// the grid has a file of its own.
 #pragma once
 
 #include "inputlab/toolkit/qt/QtControl.h"

@@ -1,3 +1,5 @@
+// What the desktop program must know before Qt may start, and the lines it says on stderr when
+// there is no display or Qt's platform does not start.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The program's message boxes on a desktop, as Qt dialogs that keep within the screen and that
+// the rest of the click which brought one up cannot answer.
 #pragma once
 
 #include "inputlab/toolkit/ui/MessageBoxes.h"

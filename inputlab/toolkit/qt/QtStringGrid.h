@@ -1,3 +1,4 @@
+// The window's grids on Qt: tables of cell texts that fit their cells and take no input.
 #pragma once
 
 #include "inputlab/toolkit/qt/QtControl.h"

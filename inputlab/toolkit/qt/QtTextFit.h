@@ -1,3 +1,6 @@
+// Fitting a text to its control's room on Qt, whose fonts are not those the window was laid out
+// for: labels, buttons and grid cells shrink a text that would not fit, and cut it only at the
+// smallest legible size. The layout tests measure by the same rule.
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// Keeping the window and its message boxes within the screen's available area, as arithmetic on
+// rectangles, so that it is tested without a screen.
 #pragma once
 
 #include <QPoint>

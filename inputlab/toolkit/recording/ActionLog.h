@@ -1,3 +1,5 @@
+// What a record keeps of an attempt for its replay, as the recording gathers it and the replay
+// gives it back: the random draws and the student's actions, in order.
 #pragma once
 
 #include "inputlab/toolkit/ui/MessageBoxes.h"

@@ -1,3 +1,6 @@
+// Writing an attempt's log as it happens: the trainer's boxes and draws pass through here, the
+// recording controls report every press, and whoever keeps the record (the session on a
+// desktop, the page in a browser) hears of each change.
 #pragma once
 
 #include "inputlab/toolkit/recording/ActionLog.h"

@@ -1,3 +1,5 @@
+// The controls as the recording sees them, between the toolkit and any platform: what lets a
+// record say what the window showed and a replay work the window by name.
 #pragma once
 
 #include "inputlab/toolkit/recording/ActionLog.h"

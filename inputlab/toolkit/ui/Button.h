@@ -1,3 +1,5 @@
+// The buttons through which the student gives every command of the window (start, continue,
+// exit, the About box); each press runs one click handler.
 #pragma once
 
 #include "inputlab/toolkit/ui/Control.h"

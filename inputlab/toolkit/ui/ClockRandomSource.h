@@ -1,3 +1,5 @@
+// The random source of the real programs, on a desktop and in a browser: the line states are
+// drawn from it. Tests and replays give draws of their own instead.
 #pragma once
 
 #include "inputlab/toolkit/ui/RandomSource.h"

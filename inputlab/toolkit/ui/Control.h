@@ -1,3 +1,5 @@
+// What every control of the window shares, whichever platform draws it: the backend its window's
+// factory made for it, and being shown, hidden and widened.
 #pragma once
 
 #include "inputlab/toolkit/ui/ControlBackends.h"

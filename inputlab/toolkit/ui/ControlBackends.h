@@ -1,3 +1,6 @@
+// What a platform must give the toolkit for each kind of control, one interface per kind, with the
+// behaviour the trainer counts on everywhere: the focus, no default button, texts that fit and a
+// double click that presses only once.
 #pragma once
 
 #include "inputlab/toolkit/ui/Rect.h"

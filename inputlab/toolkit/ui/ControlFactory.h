@@ -1,3 +1,5 @@
+// The one seam between the toolkit and the platforms (Qt on a desktop, the page in a browser,
+// memory where there is no display); the recording can stand between the toolkit and any of them.
 #pragma once
 
 #include "inputlab/toolkit/ui/ControlBackends.h"

@@ -1,3 +1,5 @@
+// The trainer's one failure: a text taken as a whole number that is not one. It leaves the
+// button's handler, and its message is what the student reads in the standard error box.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// The boxes of the window: what the student types (the matrix size, the name, the answers of the
+// task box) and, read-only, the poll and the changed subscribers. They hold text; where a number
+// is meant, the trainer converts it when it reads the box.
 #pragma once
 
 #include "inputlab/toolkit/ui/Control.h"

@@ -1,3 +1,5 @@
+// The toolkit's side of the trainer's window: the program's message boxes are shown through it,
+// and it runs each button's handler so that a failure in it costs only that press.
 #pragma once
 
 #include "inputlab/toolkit/ui/Control.h"

@@ -1,3 +1,5 @@
+// The framed boxes of the window (the statistics and the task box): what is placed on one shows
+// and hides with it.
 #pragma once
 
 #include "inputlab/toolkit/ui/Control.h"

@@ -1,3 +1,6 @@
+// The one rule for every text the trainer takes as a number: the matrix size and the answers the
+// student types, and the digits and line numbers the grids hold. A text that breaks it is the
+// trainer's one failure.
 #pragma once
 
 #include <string>

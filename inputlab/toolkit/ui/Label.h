@@ -1,3 +1,5 @@
+// The window's texts that are read, not typed into: captions, the grids' headings, the
+// statistics, and the questions and headings of the task box.
 #pragma once
 
 #include "inputlab/toolkit/ui/Control.h"

@@ -1,3 +1,5 @@
+// The program's modal boxes as requests, not dialogs: each platform shows them its own way, and
+// the recording and the tests see every box the trainer asks for.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Where the random line states come from, behind an interface: the programs draw from the clock,
+// the tests give draws they chose and a replay gives back the recorded ones.
 #pragma once
 
 namespace ui {

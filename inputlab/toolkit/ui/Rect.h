@@ -1,3 +1,5 @@
+// Where a control lies and how large it is, as the window was laid out; every control is made
+// with one.
 #pragma once
 
 namespace ui {

@@ -1,3 +1,5 @@
+// What an instructor may set for the room, as the trainer asks for it: keys and texts, whatever
+// holds them (the settings files on a desktop; a browser page has none).
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The grids of the window, display and store at once: the trainer keeps the line matrices and the
+// request buffer as their cell texts and reads its work back from them.
 #pragma once
 
 #include "inputlab/toolkit/ui/Control.h"

@@ -1,0 +1,32 @@
+#include "inputlab/attempts/Resuming.h"
+
+#include "inputlab/attempts/InputlabReplay.h"
+#include "inputlab/toolkit/memory/MemoryControlFactory.h"
+#include "inputlab/trainer/ApplicationTitle.h"
+
+namespace inputlab {
+
+std::optional<InputlabRecord> resumableAttempt(const std::string& line, std::string_view login) {
+    records::Message error;
+    std::optional<InputlabRecord> record = readRecord(line, error);
+    if (!record || record->outcome.end != records::kAbandoned || record->header.login != login ||
+        record->log.actions.empty()) {
+        return std::nullopt;
+    }
+    ui::memory::MemoryControlFactory platform;
+    const ReplayResult replay = replayAttempt(*record, platform);
+    if (replay.outcome != record->outcome || replay.parted || !replay.inputFollowed) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+bool askToResume(ui::MessageBoxes& boxes) {
+    return boxes.show({.kind = ui::BoxKind::Application,
+                       .caption = applicationTitle,
+                       .text = "Продолжить прерванную работу?",
+                       .icon = ui::BoxIcon::Question,
+                       .buttons = ui::BoxButtons::YesNo}) == ui::BoxAnswer::Yes;
+}
+
+} // namespace inputlab
