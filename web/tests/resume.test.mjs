@@ -13,7 +13,7 @@ import {browserForTests, denyDownloads, siteDir} from './support/browser.mjs';
 import {keyNames, openTrainer, pressKey, rows, typeTaken} from './support/cell-screen.mjs';
 import {report} from './support/figures.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
-import {openWindowPage, passOpeningBoxes} from './support/window-page.mjs';
+import {openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton, typeInto} from './support/window-page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const kOneRequestKeys = keyNames(readFileSync(join(here, 'fixtures/commandlab-one-request.keys')));
@@ -33,6 +33,13 @@ const kPaintsCounted = `window.paints = 0;
     new PerformanceObserver((list) => { window.paints += list.getEntriesByName('screen-painted').length; })
         .observe({entryTypes: ['mark']});`;
 
+// The times inputlab's page yielded to the browser (it waits for a press, or a box is open),
+// counted: the window is painted only then.
+const kYieldsCounted = `window.yields = 0;
+    new PerformanceObserver((list) => {
+        window.yields += list.getEntries().filter((e) => ['window-ready', 'box-shown'].includes(e.name)).length;
+    }).observe({entryTypes: ['mark']});`;
+
 const {chromium, site, scratch} = browserForTests({scratch: 'labs-resume-'});
 
 async function newPage(context = null) {
@@ -41,7 +48,7 @@ async function newPage(context = null) {
     const problems = [];
     page.on('pageerror', (error) => problems.push(String(error)));
     page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-    for (const script of [kStoppedClock, kKeepingTimed, kProgressSeen, kPaintsCounted]) {
+    for (const script of [kStoppedClock, kKeepingTimed, kProgressSeen, kPaintsCounted, kYieldsCounted]) {
         await page.evaluateOnNewDocument(script);
     }
     return {page, problems};
@@ -213,6 +220,119 @@ describe('commandlab taken back', () => {
         await page.waitForSelector('#end:not([hidden])');
         report('keeping a six-request attempt after a key', await page.evaluate(() => window.keepingMs));
         assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа закончена: 9 ошибок.');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+});
+
+// What inputlab's window shows: every shown control's text, the grids' cells, the open box.
+const windowState = (page) => page.evaluate(() => ({
+    controls: [...document.querySelectorAll('.form-client .ctl')].filter((node) => node.checkVisibility())
+        .map((node) => `${node.id}: ${'value' in node ? node.value : node.textContent}`),
+    box: document.querySelector('.message-box .box-text')?.textContent ?? null,
+}));
+
+// A student of a `rows` x `columns` exercise who stops (the page then cut off) after `questions`
+// typed questions, each answered right, the first after a wrong "9" (never right in a 2x2 or a
+// 3x3 exercise's first question: no line state holds a 9).
+async function playUntilCut(page, rows, columns, questions) {
+    await passOpeningBoxes(page);
+    const cut = new Error('cut off');
+    let asked = 0;
+    const student = new ScanStudent(page, {
+        onQuestion: async () => {
+            if (++asked > questions) {
+                throw cut;
+            }
+            if (asked === 1) {
+                await typeInto(page, 'Edit4', '9');
+                await pressButton(page, 'Button3');
+                await student.answerBoxes();
+            }
+        },
+    });
+    await student.start(rows, columns, 'Петрова Анна');
+    await student.playToGrade().catch((error) => {
+        if (error !== cut) {
+            throw error;
+        }
+    });
+}
+
+const kInputlabAsked = 'Продолжить прерванную работу?';
+
+// Waits for the question and answers it: the milliseconds to the window's next wait, and how
+// often the page yielded on the way.
+async function answerBox(page, label) {
+    await page.waitForFunction((t) => document.querySelector('.message-box .box-text')?.textContent === t,
+                               {}, kInputlabAsked);
+    assert.deepEqual((await openBox(page)).buttons, ['Да', 'Нет']);
+    await page.evaluate(() => { window.yields = 0; window.answeredAt = performance.now(); });
+    await pressBoxButton(page, label);
+    return page.evaluate(() => {
+        const marks = ['window-ready', 'box-shown'].flatMap((name) => performance.getEntriesByName(name));
+        return {ms: Math.max(...marks.map((m) => m.startTime)) - window.answeredAt, yields: window.yields};
+    });
+}
+
+describe('inputlab taken back', () => {
+    for (const [form, how] of [['served', 'reload'], ['served', 'reopen'], ['single', 'reload'], ['single', 'reopen']]) {
+        test(`${form === 'served' ? 'the site\'s page' : 'the single file from disk'}, after a ${how}: Да goes on where it was left`, async () => {
+            const url = pageUrl('inputlab', form);
+            let {page, problems} = await newPage();
+            await openWindowPage(page, url);
+            await playUntilCut(page, 3, 3, 3);
+            const before = await windowState(page);
+            ({page} = await comeBack(page, how, url, (again) => again.waitForSelector('.message-box')));
+            const {yields} = await answerBox(page, 'Да');
+            assert.equal(yields, 1, 'the replay is drawn once');
+            assert.deepEqual(await windowState(page), before);
+
+            // On from the question open when the page was cut off.
+            const student = new ScanStudent(page);
+            student.columns = 3;
+            await student.answerTypedQuestion();
+            await student.playToGrade();
+            const record = JSON.parse(await page.evaluate(
+                () => fetch(document.getElementById('save-record').href).then((r) => r.text())));
+            assert.deepEqual({end: record.end, errors: record.errors, student: record.student,
+                              interruptions: record.interruptions?.length},
+                             {end: 'grade', errors: 1, student: 'Петрова Анна', interruptions: 1});
+            assert.deepEqual(await keptRecords(page), []);
+            assert.deepEqual(problems, []);
+            await page.close();
+        });
+    }
+
+    test('Нет starts afresh; the old record stays, as abandoned', async () => {
+        const url = pageUrl('inputlab', 'served');
+        let {page} = await newPage();
+        await openWindowPage(page, url);
+        await playUntilCut(page, 2, 2, 1);
+        const old = JSON.parse(await page.evaluate(() => window.progressSeen));
+        ({page} = await comeBack(page, 'reload', url));
+        await answerBox(page, 'Нет');
+        assert.match((await openBox(page)).text, /Лабораторная работа №1/);
+        await pressBoxButton(page, 'OK');
+        await page.waitForFunction(() => window.progressSeen);
+        const kept = await keptRecords(page);
+        assert.equal(kept.length, 2);
+        assert.deepEqual(kept.find((record) => record.actions.length === old.actions.length), old);
+        assert.ok(kept.some((record) => record.actions.length === 1 && !record.interruptions));
+        await page.close();
+    });
+
+    test('a 10x10 exercise: the attempt is back in the page, drawn once', async () => {
+        const url = pageUrl('inputlab', 'served');
+        let {page, problems} = await newPage();
+        await openWindowPage(page, url);
+        await playUntilCut(page, 10, 10, 40);
+        const before = await windowState(page);
+        ({page} = await comeBack(page, 'reload', url));
+        const {ms, yields} = await answerBox(page, 'Да');
+        report('a 10x10 attempt taken back, Да to the window waiting', [ms]);
+        assert.equal(yields, 1);
+        assert.deepEqual(await windowState(page), before);
         assert.deepEqual(problems, []);
         await page.close();
     });
