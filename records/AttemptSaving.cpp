@@ -1,6 +1,5 @@
 #include "records/AttemptSaving.h"
 
-#include "records/KeptAttempt.h"
 #include "records/RecordFile.h"
 
 namespace records {
@@ -20,7 +19,10 @@ std::string FolderOf(const std::string& path) {
 
 AttemptSaving::AttemptSaving(std::optional<RecordDestination> destination,
                              std::optional<std::string> keptPath, std::string warning)
-    : destination_(std::move(destination)), keptPath_(std::move(keptPath)) {
+    : destination_(std::move(destination)) {
+    if (keptPath) {
+        kept_.emplace(std::move(*keptPath));
+    }
     if (destination_) {
         onSignal_.emplace(std::move(warning));
     }
@@ -32,10 +34,10 @@ void AttemptSaving::MoveTo(const RecordDestination& destination) {
 
 std::string AttemptSaving::Start(const std::string& line) {
     std::string problem;
-    if (keptPath_) {
+    if (kept_) {
         std::string reason;
-        if (!KeepAttempt(*keptPath_, {FileName(destination_), line}, true, reason) &&
-            destination_ && FolderOf(*keptPath_) == FolderOf(destination_->path)) {
+        if (!kept_->Keep({FileName(destination_), line}, reason) && destination_ &&
+            FolderOf(kept_->Path()) == FolderOf(destination_->path)) {
             problem = FolderOf(destination_->path) + ": " + reason;
         }
     } else if (destination_) {
@@ -52,9 +54,9 @@ void AttemptSaving::Progress(const std::string& line) {
     if (onSignal_) {
         onSignal_->Update(*destination_, line);
     }
-    if (keptPath_) {
+    if (kept_) {
         std::string ignored;
-        KeepAttempt(*keptPath_, {FileName(destination_), line}, false, ignored);
+        kept_->Keep({FileName(destination_), line}, ignored);
     }
 }
 
@@ -64,12 +66,12 @@ bool AttemptSaving::Finish(const std::string& line, bool reachedEnd, std::string
     if (onSignal_) {
         saved = onSignal_->Save(*destination_, line, error);
     }
-    if (keptPath_) {
+    if (kept_) {
+        std::string ignored;
         if (reachedEnd) {
-            DropKeptAttempt(*keptPath_);
+            kept_->Drop();
         } else {
-            std::string ignored;
-            KeepAttempt(*keptPath_, {FileName(destination_), line}, true, ignored);
+            kept_->Keep({FileName(destination_), line}, ignored);
         }
     }
     return saved;

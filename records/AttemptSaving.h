@@ -3,6 +3,7 @@
 // (records/SignalSavedLine.h), and saved at the end. Both trainers' programs save through it.
 #pragma once
 
+#include "records/KeptAttempt.h"
 #include "records/ResultsPlace.h"
 #include "records/SignalSavedLine.h"
 
@@ -37,7 +38,7 @@ public:
 
 private:
     std::optional<RecordDestination> destination_;
-    std::optional<std::string> keptPath_;
+    std::optional<AttemptKeeper> kept_;
     std::optional<SignalSavedLine> onSignal_;
     bool finished_ = false;
 };

@@ -45,8 +45,8 @@ struct FileHeading {
 struct Problem {
     Message said;
 };
+// A line belongs to the file whose heading came last, in this batch or an earlier one.
 struct LineToCheck {
-    std::size_t heading; // the index of its file's heading in the batch
     RecordLine line;
     int index;
     Clock::time_point deadline;
@@ -73,7 +73,6 @@ public:
             Fail(std::move(error));
             return;
         }
-        const std::size_t heading = batch_.size();
         batch_.emplace_back(FileHeading{path, reader->Owner()});
         const Clock::time_point deadline = reader->Deadline(settings_.fileSeconds);
         int index = 0;
@@ -81,7 +80,7 @@ public:
             [&](const RecordLine& line) {
                 batchBytes_ += line.text.size();
                 ++batchLines_;
-                batch_.emplace_back(LineToCheck{heading, line, ++index, deadline});
+                batch_.emplace_back(LineToCheck{line, ++index, deadline});
                 if (batchBytes_ >= kBatchBytes ||
                     batchLines_ >= kBatchLinesPerWorker * checks_.size()) {
                     Flush();
@@ -149,51 +148,49 @@ public:
     int Finish(const std::optional<std::string>& csvPath) {
         Flush();
         for (const SharedName& name : table_.SharedNames()) {
-            std::string accounts;
-            for (const std::string& account : name.accounts) {
-                accounts += (accounts.empty() ? "" : ", ") + account;
-            }
-            Print(stdout, {"shared-name", {}, {name.student, accounts}});
+            Print(SharedNameMessage(name));
             tally_.AddSharedName();
         }
-        Print(stdout, tally_.Summary());
+        Print(tally_.Summary());
         std::fflush(stdout);
         bool saved = true;
         if (csvPath) {
             Message error;
             saved = SaveReplacing(*csvPath, ClassCsv(table_.Rows()), error);
             if (!saved) {
-                Print(stderr, error, true);
+                Complain(error);
             }
         }
         return everyFileRead_ && saved && tally_.AllHold() ? 0 : 1;
     }
 
 private:
-    void Print(std::FILE* to, const Message& said, bool problem = false, const char* indent = "") {
-        const std::string words = Words(said, language_);
-        if (problem) {
-            std::fprintf(to, "%.*s: %s\n", static_cast<int>(program_.size()), program_.data(),
-                         words.c_str());
-        } else {
-            std::fprintf(to, "%s%s\n", indent, words.c_str());
-        }
+    // One line of the report on standard output.
+    void Print(const Message& said, const char* indent = "") {
+        std::printf("%s%s\n", indent, Words(said, language_).c_str());
+    }
+
+    // A file that could not be read or a table that could not be saved, on standard error,
+    // after what was said before it.
+    void Complain(const Message& problem) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program_.size()), program_.data(),
+                     Words(problem, language_).c_str());
     }
 
     void Say(const Found& found) {
         if (const auto* heading = std::get_if<FileHeading>(&found)) {
             owner_ = heading->owner;
-            Print(stdout, {"file-heading", {}, {heading->path, heading->owner}});
+            Print({"file-heading", {}, {heading->path, heading->owner}});
         } else if (const auto* problem = std::get_if<Problem>(&found)) {
-            std::fflush(stdout);
-            Print(stderr, problem->said, true);
+            Complain(problem->said);
         } else {
             const RecordCheck& result = std::get<LineToCheck>(found).result;
             Message line = result.said;
             if (auto note = OwnerNote(result, owner_)) {
                 line = {"joined", {}, {}, {result.said, *note}};
             }
-            Print(stdout, line, false, "  ");
+            Print(line, "  ");
             tally_.Add(result);
             if (AccountDiffers(result, owner_)) {
                 tally_.AddAccountMismatch();

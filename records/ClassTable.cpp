@@ -106,6 +106,14 @@ std::vector<SharedName> ClassTable::SharedNames() const {
     return shared;
 }
 
+Message SharedNameMessage(const SharedName& name) {
+    std::string accounts;
+    for (const std::string& account : name.accounts) {
+        accounts += (accounts.empty() ? "" : ", ") + (account.empty() ? "—" : account);
+    }
+    return {"shared-name", {}, {name.student, accounts}};
+}
+
 std::optional<long long> TimeStampSeconds(std::string_view stamp) {
     int year, month, day, hour, minute, second, offsetHours, offsetMinutes;
     char sign;

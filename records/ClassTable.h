@@ -40,6 +40,8 @@ struct SharedName {
     std::string student;
     std::vector<std::string> accounts;
 };
+// "NAME UNDER SEVERAL ACCOUNTS: NAME: A, B", with "—" for a record that names no account.
+Message SharedNameMessage(const SharedName& name);
 
 class ClassTable {
 public:

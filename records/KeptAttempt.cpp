@@ -24,18 +24,55 @@ bool PlainRecordFileName(const std::string& name) {
 
 } // namespace
 
-bool KeepAttempt(const std::string& path, const KeptAttempt& kept, bool sync, std::string& error) {
-    // The same temporary name each time: a version cut off half-written is replaced by the next.
-    const std::string temporary = path + ".new";
-    unlink(temporary.c_str());
-    std::string text = kept.recordFile + "\n" + kept.line + "\n";
-    const int failure = WriteNewFile(temporary.c_str(), path.c_str(), 0600, text.data(),
-                                     text.size(), kReplace | (sync ? 0u : kNoSync));
-    if (failure != 0) {
-        error = std::strerror(failure);
+AttemptKeeper::AttemptKeeper(std::string path) : path_(std::move(path)) {}
+
+AttemptKeeper::~AttemptKeeper() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+bool AttemptKeeper::Keep(const KeptAttempt& kept, std::string& error) {
+    const std::string text = kept.recordFile + "\n" + kept.line + "\n";
+    if (fd_ < 0) {
+        // The same temporary name each time: a first version cut off half-written is replaced.
+        const std::string temporary = path_ + ".new";
+        unlink(temporary.c_str());
+        const int failure = WriteNewFile(temporary.c_str(), path_.c_str(), 0600, text.data(),
+                                         text.size(), kReplace);
+        if (failure != 0) {
+            error = std::strerror(failure);
+            return false;
+        }
+        fd_ = open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        return true;
+    }
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n =
+            pwrite(fd_, text.data() + written, text.size() - written, static_cast<off_t>(written));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            error = std::strerror(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (ftruncate(fd_, static_cast<off_t>(text.size())) != 0) {
+        error = std::strerror(errno);
         return false;
     }
     return true;
+}
+
+void AttemptKeeper::Drop() {
+    if (fd_ >= 0) {
+        close(fd_);
+        fd_ = -1;
+    }
+    unlink(path_.c_str());
 }
 
 std::optional<KeptAttempt> ReadKeptAttempt(const std::string& path) {
@@ -64,11 +101,11 @@ std::optional<KeptAttempt> ReadKeptAttempt(const std::string& path) {
     }
     close(fd);
     const std::size_t first = text.find('\n');
-    if (first == std::string::npos || text.size() < first + 2 || text.back() != '\n' ||
-        text.find('\n', first + 1) != text.size() - 1) {
+    const std::size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
+    if (second == std::string::npos || second == first + 1) {
         return std::nullopt;
     }
-    KeptAttempt kept{text.substr(0, first), text.substr(first + 1, text.size() - first - 2)};
+    KeptAttempt kept{text.substr(0, first), text.substr(first + 1, second - first - 1)};
     if (!PlainRecordFileName(kept.recordFile)) {
         return std::nullopt;
     }
@@ -83,10 +120,6 @@ void LeaveAbandoned(const std::string& folder, const KeptAttempt& kept) {
     place.replaces = false;
     std::string ignored;
     SaveRecordLine(place, kept.line, ignored);
-}
-
-void DropKeptAttempt(const std::string& path) {
-    unlink(path.c_str());
 }
 
 } // namespace records

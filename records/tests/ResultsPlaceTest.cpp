@@ -3,6 +3,7 @@
 // whole or not at all, leaving nothing behind.
 #include "records/ResultsPlace.h"
 
+#include "records/KeptAttempt.h"
 #include "records/RecordFile.h"
 #include "records/RecordFileReader.h"
 
@@ -263,6 +264,52 @@ TEST_F(ResultsPlaceTest, AWriteCutShortLeavesNothingBehind) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no failure reported";
     EXPECT_TRUE(fs::is_empty(root_)) << Names(root_).front();
+}
+
+// A folder where a file can be made but nothing written into it (a full disk, here a file size
+// limit) cannot take a record: the start-up probe says so with why, and leaves nothing.
+TEST_F(ResultsPlaceTest, TheProbeWritesDataNotAnEmptyFile) {
+    const std::string folder = root_.string();
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{10, 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(FolderProblem(folder).find(folder + ": File too large") == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the probe passed";
+    EXPECT_TRUE(fs::is_empty(root_));
+}
+
+// The attempt is kept beside the records, else in the state folder (made for its owner alone),
+// and nowhere when the settings turn resuming off.
+TEST_F(ResultsPlaceTest, TheAttemptIsKeptBesideTheRecordsOrInTheStateFolder) {
+    env_["XDG_CONFIG_HOME"] = (root_ / "user").string();
+    env_["XDG_CONFIG_DIRS"] = (root_ / "lab").string();
+    env_["HOME"] = (root_ / "home").string();
+    const records::ResultsChoice results{"/srv/labs/results/", {}, {}};
+    EXPECT_EQ(records::KeptAttemptPath(results, "commandlab", "ivanov/x", Env()),
+              "/srv/labs/results/.commandlab-ivanov%2Fx.attempt");
+    EXPECT_EQ(records::KeptAttemptPath({}, "inputlab", "ivanov", Env()),
+              (root_ / "home/.local/state/switching-labs/inputlab-ivanov.attempt").string());
+    EXPECT_EQ(fs::status(root_ / "home/.local/state/switching-labs").permissions() & fs::perms::all,
+              fs::perms::owner_all);
+    env_["XDG_STATE_HOME"] = (root_ / "state").string();
+    EXPECT_EQ(records::KeptAttemptPath({}, "inputlab", "ivanov", Env()),
+              (root_ / "state/switching-labs/inputlab-ivanov.attempt").string());
+
+    for (const char* off : {"no", "false", "off", "0"}) {
+        Settings("lab", std::string("resume = ") + off + "\n");
+        EXPECT_FALSE(records::KeptAttemptPath(results, "commandlab", "ivanov", Env())) << off;
+        EXPECT_FALSE(records::KeptAttemptPath({}, "commandlab", "ivanov", Env())) << off;
+    }
+    // A user's file that says nothing of it changes nothing; one that says yes overrides.
+    Settings("user", "# resume = yes\n");
+    EXPECT_FALSE(records::KeptAttemptPath(results, "commandlab", "ivanov", Env()));
+    Settings("user", "resume = yes\n");
+    EXPECT_TRUE(records::KeptAttemptPath(results, "commandlab", "ivanov", Env()));
 }
 
 } // namespace

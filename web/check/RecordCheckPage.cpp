@@ -123,11 +123,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
     records::JsonWriter out;
     out.BeginObject().Key("sharedNames").BeginArray();
     for (const records::SharedName& name : page.table.SharedNames()) {
-        std::string accounts;
-        for (const std::string& account : name.accounts) {
-            accounts += (accounts.empty() ? "" : ", ") + (account.empty() ? "—" : account);
-        }
-        out.String(records::Words({"shared-name", {}, {name.student, accounts}}, kPage));
+        out.String(records::Words(records::SharedNameMessage(name), kPage));
         page.tally.AddSharedName();
     }
     out.EndArray().Key("holds").Boolean(page.tally.AllHold());
