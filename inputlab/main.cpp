@@ -1,7 +1,6 @@
 #include "commandlab/attempts/AttemptReplay.h"
 #include "inputlab/attempts/AttemptSession.h"
 #include "inputlab/attempts/InputlabReplay.h"
-#include "inputlab/attempts/Resuming.h"
 #include "inputlab/toolkit/memory/MemoryControlFactory.h"
 #include "inputlab/toolkit/qt/DesktopSettings.h"
 #include "inputlab/toolkit/qt/QtApplication.h"
@@ -11,7 +10,6 @@
 #include "inputlab/toolkit/ui/ClockRandomSource.h"
 #include "inputlab/trainer/Unit1.h"
 #include "records/CheckFiles.h"
-#include "records/KeptAttempt.h"
 #include "records/RecordOptions.h"
 #include "records/ResultsPlace.h"
 
@@ -19,7 +17,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -60,18 +57,9 @@ int runExercise(const records::RecordOptions& options) {
     ui::qt::QtMessageBoxes boxes;
     ui::ClockRandomSource random;
     const ui::qt::DesktopSettings settings(programName, environment);
-    const std::string login = records::LoginName();
-    const auto keptPath = records::KeptAttemptPath(results, programName, login, environment);
-    std::optional<inputlab::AttemptSession::Resumed> resumed;
-    if (const auto kept = keptPath ? records::ReadKeptAttempt(*keptPath) : std::nullopt) {
-        if (auto back = inputlab::resumableAttempt(kept->line, login)) {
-            if (inputlab::askToResume(boxes)) {
-                resumed = {std::move(*back), kept->recordFile};
-            } else if (results.folder) {
-                records::LeaveAbandoned(*results.folder, *kept);
-            }
-        }
-    }
+    const auto keptPath =
+        records::KeptAttemptPath(results, programName, records::LoginName(), environment);
+    const auto resumed = inputlab::offerKeptAttempt(keptPath, results.folder, boxes);
     inputlab::AttemptSession session(results, controls, boxes, random, warn, keptPath, resumed);
     inputlab::RecordedAttempt& attempt = session.attempt();
     int status = 1;

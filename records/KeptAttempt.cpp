@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,10 @@ bool AttemptKeeper::Keep(const KeptAttempt& kept, std::string& error) {
             return false;
         }
         fd_ = open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Held while the attempt runs: another start of the same account finds it going on.
+        if (fd_ >= 0) {
+            flock(fd_, LOCK_EX | LOCK_NB);
+        }
         return true;
     }
     std::size_t written = 0;
@@ -83,8 +88,10 @@ std::optional<KeptAttempt> ReadKeptAttempt(const std::string& path) {
     }
     struct stat status {};
     std::string text;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
-        status.st_size <= kMaxKeptBytes) {
+    // An attempt still going on in another start is not offered.
+    const bool goingOn = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!goingOn && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_uid == geteuid() && status.st_size <= kMaxKeptBytes) {
         text.resize(static_cast<std::size_t>(status.st_size));
         std::size_t got = 0;
         while (got < text.size()) {

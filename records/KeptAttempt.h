@@ -41,7 +41,8 @@ private:
 };
 
 // The attempt kept at `path`; nothing when there is none, or it is not a regular file of this
-// account, or not of the form above.
+// account, or not of the form above, or it still goes on in another start (its keeper holds a
+// lock on the file while it lives).
 std::optional<KeptAttempt> ReadKeptAttempt(const std::string& path);
 
 // The student chose to start afresh: the interrupted attempt's record stays in `folder` as it is,

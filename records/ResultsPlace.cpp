@@ -71,6 +71,17 @@ std::string FileNameTime(std::time_t when) {
     return text;
 }
 
+// The file `name` in `folder`, and the dot-name it is written under first.
+RecordDestination PlaceIn(const std::string& folder, std::string_view name) {
+    std::string prefix = folder;
+    if (prefix.empty() || prefix.back() != '/') {
+        prefix += '/';
+    }
+    struct stat status {};
+    const bool dropBox = stat(folder.c_str(), &status) == 0 && (status.st_mode & S_ISGID) != 0;
+    return {prefix + std::string(name), prefix + "." + std::string(name), dropBox ? 0640u : 0600u};
+}
+
 } // namespace
 
 ResultsChoice ChooseResultsFolder(const std::optional<std::string>& option,
@@ -113,20 +124,11 @@ RecordDestination NewRecordDestination(const std::string& folder, std::string_vi
     std::string name(trainer);
     name.append("-").append(FileNameOfStudent(student)).append("-").append(FileNameTime(started));
     name.append("-").append(unique).append(".jsonl");
-    std::string prefix = folder;
-    if (prefix.empty() || prefix.back() != '/') {
-        prefix += '/';
-    }
-    struct stat status {};
-    const bool dropBox = stat(folder.c_str(), &status) == 0 && (status.st_mode & S_ISGID) != 0;
-    return {prefix + name, prefix + "." + name, dropBox ? 0640u : 0600u};
+    return PlaceIn(folder, name);
 }
 
 RecordDestination ResumedRecordDestination(const std::string& folder, std::string_view file) {
-    RecordDestination place = NewRecordDestination(folder, "", "", 0, "");
-    const std::string prefix = place.path.substr(0, place.path.rfind('/') + 1);
-    place.path = prefix + std::string(file);
-    place.temporary = prefix + "." + std::string(file);
+    RecordDestination place = PlaceIn(folder, file);
     place.replaces = true;
     return place;
 }

@@ -171,10 +171,9 @@ document.addEventListener('trainer-end', (event) => {
 });
 
 // The browser's own question before leaving an attempt under way or an unsaved record; a page
-// left before the student did anything goes without it.
-for (const type of ['keydown', 'pointerdown']) {
-    window.addEventListener(type, () => { attempt.begun = true; }, {capture: true, once: true});
-}
+// left before the attempt took a step (an answer, a key or press the trainer took) goes without
+// it, however the student clicked or tabbed about.
+document.addEventListener('attempt-step', () => { attempt.begun = true; }, {once: true});
 window.addEventListener('beforeunload', (event) => {
     if (byId('end') && ((attempt.begun && !attempt.ended) || (attempt.record && !attempt.saved))) {
         event.preventDefault();

@@ -1,6 +1,8 @@
 #include "inputlab/attempts/AttemptSession.h"
 
+#include "inputlab/attempts/Resuming.h"
 #include "inputlab/trainer/ApplicationTitle.h"
+#include "records/KeptAttempt.h"
 
 #include <clocale>
 #include <cstring>
@@ -104,6 +106,23 @@ void AttemptSession::tell(const std::string& line, const std::string& problem) {
                  .caption = applicationTitle,
                  .text = line + "\n" + problem + "\nСообщите об этом преподавателю.",
                  .icon = ui::BoxIcon::Error});
+}
+
+std::optional<AttemptSession::Resumed> offerKeptAttempt(const std::optional<std::string>& keptPath,
+                                                        const std::optional<std::string>& folder,
+                                                        ui::MessageBoxes& boxes) {
+    const auto kept = keptPath ? records::ReadKeptAttempt(*keptPath) : std::nullopt;
+    auto back = kept ? resumableAttempt(kept->line, records::LoginName()) : std::nullopt;
+    if (!back) {
+        return std::nullopt;
+    }
+    if (askToResume(boxes)) {
+        return AttemptSession::Resumed{std::move(*back), kept->recordFile};
+    }
+    if (folder) {
+        records::LeaveAbandoned(*folder, *kept);
+    }
+    return std::nullopt;
 }
 
 std::string recordNotSavedLine(const std::string& problem) {

@@ -74,6 +74,13 @@ private:
     bool replaying_ = false;
 };
 
+// The attempt kept at `keptPath` by a start that was cut off, offered back with the question in
+// `boxes`: the attempt to go on from for Yes; for No, or one that may not be taken back, nothing,
+// and its record stays in `folder` as it is, abandoned.
+std::optional<AttemptSession::Resumed> offerKeptAttempt(const std::optional<std::string>& keptPath,
+                                                        const std::optional<std::string>& folder,
+                                                        ui::MessageBoxes& boxes);
+
 // "inputlab: результат не сохранён: PROBLEM" in the student's language.
 std::string recordNotSavedLine(const std::string& problem);
 

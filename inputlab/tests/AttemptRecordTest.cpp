@@ -388,11 +388,21 @@ TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
     ASSERT_EQ(errorsLeft, 1);
     const auto kept = records::ReadKeptAttempt(keptPath);
     ASSERT_TRUE(kept);
-    auto back = inputlab::resumableAttempt(kept->line, records::LoginName());
+    // The next start asks first, in the application's Yes/No box.
+    ScriptedMessageBoxes asked;
+    asked.setResponder([](const std::string&) { return true; });
+    auto back = inputlab::offerKeptAttempt(keptPath, folder.string(), asked);
     ASSERT_TRUE(back);
+    ASSERT_EQ(asked.shown().size(), 1u);
+    EXPECT_EQ(asked.shown()[0].request,
+              (ui::MessageBoxRequest{.kind = ui::BoxKind::Application,
+                                     .caption = "Лабораторная работа",
+                                     .text = "Продолжить прерванную работу?",
+                                     .icon = ui::BoxIcon::Question,
+                                     .buttons = ui::BoxButtons::YesNo}));
+    EXPECT_EQ(back->recordFile, kept->recordFile);
 
-    RecordedWindow second(folder.string(), {}, keptPath,
-                          inputlab::AttemptSession::Resumed{*back, kept->recordFile});
+    RecordedWindow second(folder.string(), {}, keptPath, std::move(back));
     second.diligent.queuePolls(polls);
     second.session.replay();
     EXPECT_EQ(second.session.attempt().recordingControls().windowDigest(), windowLeft);
@@ -405,9 +415,10 @@ TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
     EXPECT_FALSE(fs::exists(keptPath));
     const InputlabRecord record = savedRecord();
     EXPECT_TRUE(fs::exists(folder / kept->recordFile)) << kept->recordFile;
+    records::Message unread;
     EXPECT_EQ(record.header.end, "grade");
     EXPECT_EQ(record.outcome.errors, 1);
-    EXPECT_EQ(record.header.started, back->header.started);
+    EXPECT_EQ(record.header.started, inputlab::readRecord(kept->line, unread)->header.started);
     ASSERT_EQ(record.header.interruptions.size(), 1u);
     EXPECT_EQ(record.header.interruptions[0].inputs, static_cast<std::int64_t>(actionsLeft));
     const records::RecordCheck result = check(record);
@@ -420,6 +431,55 @@ TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
     EXPECT_NE(result.Report(records::Language::Russian).find("продолжена после перерыва: 1"),
               std::string::npos)
         << result.Report(records::Language::Russian);
+}
+
+// No starts afresh: the interrupted attempt's record, saved when it was cut off, stays as it
+// is beside the new attempt's; an attempt the check's replay does not follow is not offered.
+TEST_F(AttemptRecordTest, AnAttemptNotTakenBackKeepsItsAbandonedRecord) {
+    const std::string keptPath = (folder / ".inputlab-student.attempt").string();
+    {
+        RecordedWindow first(folder.string(), {}, keptPath);
+        first.start({"0001", "1111", "0001"});
+        // Closed before the grade: saved as abandoned, and kept.
+        first.student.click("Button2");
+        first.session.finish();
+    }
+    // The record file, beside the kept attempt.
+    const auto recordText = [this] {
+        std::string text;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".jsonl") {
+                std::ifstream in(entry.path());
+                std::getline(in, text);
+            }
+        }
+        return text;
+    };
+    const std::string abandoned = recordText();
+    ASSERT_NE(abandoned.find("\"end\":\"abandoned\""), std::string::npos) << abandoned;
+    ScriptedMessageBoxes asked;
+    asked.setResponder([](const std::string&) { return false; });
+    EXPECT_FALSE(inputlab::offerKeptAttempt(keptPath, folder.string(), asked));
+    EXPECT_EQ(asked.shown().size(), 1u);
+    EXPECT_EQ(recordText(), abandoned);
+
+    {
+        RecordedWindow fresh(folder.string(), {}, keptPath);
+        perfectRun(fresh);
+    }
+    std::size_t records = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        records += entry.path().extension() == ".jsonl" ? 1 : 0;
+    }
+    EXPECT_EQ(records, 2u) << "the abandoned record was replaced";
+    EXPECT_FALSE(fs::exists(keptPath));
+
+    // What another version kept, or an edited one, is not offered.
+    std::string edited = abandoned;
+    edited.replace(edited.find("\"seen\":\"") + 8, 8, "0badf00d");
+    std::ofstream(keptPath) << "\n" << edited << "\n";
+    EXPECT_FALSE(inputlab::offerKeptAttempt(keptPath, folder.string(), asked));
+    EXPECT_EQ(asked.shown().size(), 1u) << "asked about an attempt that cannot come back";
 }
 
 TEST_F(AttemptRecordTest, WithoutAFolderNothingIsWritten) {

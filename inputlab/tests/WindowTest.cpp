@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -319,6 +320,56 @@ TEST_F(WindowTest, ADoubleClickPressesContinueOnceAndTwoKeysPressItTwice) {
     QTest::keyClick(student.control("Button3"), Qt::Key_Space);
     QTest::keyClick(student.control("Button3"), Qt::Key_Space);
     EXPECT_EQ(random.reseeds(), before + 4);
+}
+
+namespace {
+
+// A key held down on `widget`: the press, then `repeats` of the keyboard's auto-repeat.
+void holdKey(QWidget* widget, Qt::Key key, int repeats) {
+    for (int i = 0; i <= repeats; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(widget, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+} // namespace
+
+// A held Enter or Space presses CONTINUE once: each repeat would be a press of its own.
+TEST_F(WindowTest, AHeldKeyPressesContinueOnce) {
+    start({"00", "00"});
+    random.queueBits("000000000000");
+    student.control("Button3")->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        const int before = random.reseeds();
+        holdKey(student.control("Button3"), key, 30);
+        EXPECT_EQ(random.reseeds(), before + 1) << "key " << key;
+    }
+}
+
+// The repeats of the Enter that closed a box, or of one held since before a box came up,
+// answer no box: the box after it stays up until a key is pressed anew.
+TEST(QtMessageBoxesTest, RepeatsOfAHeldKeyAnswerNoBox) {
+    ui::qt::QtMessageBoxes boxes;
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                  : box->buttons().front();
+        for (int i = 0; i < 20; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(focused, &repeat);
+        }
+        QApplication::processEvents();
+        stillOpen = box->isVisible();
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    EXPECT_EQ(
+        boxes.show({.kind = ui::BoxKind::Plain, .caption = "", .text = "Произошел запуск 1 ПСК"}),
+        ui::BoxAnswer::Ok);
+    EXPECT_TRUE(stillOpen);
 }
 
 // The БЗО list grows past its box in a large exercise; its first numbers stay in view.

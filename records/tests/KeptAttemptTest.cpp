@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,23 +33,40 @@ protected:
 };
 
 TEST_F(KeptAttemptTest, EachInputReplacesWhatWasKeptAndAShorterTextLeavesNothingBehind) {
-    records::AttemptKeeper keeper(path);
     std::string error;
-    ASSERT_TRUE(keeper.Keep({"commandlab-a.jsonl", R"({"keys":[1,2,3,4,5,6]})"}, error)) << error;
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
-    // What is kept comes back whole, whatever stood there before.
-    ASSERT_TRUE(keeper.Keep({"inputlab-a.jsonl", R"({"n":1})"}, error)) << error;
-    EXPECT_EQ(Text(path), "inputlab-a.jsonl\n{\"n\":1}\n");
+    {
+        records::AttemptKeeper keeper(path);
+        ASSERT_TRUE(keeper.Keep({"commandlab-a.jsonl", R"({"keys":[1,2,3,4,5,6]})"}, error))
+            << error;
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        // What is kept comes back whole, whatever stood there before.
+        ASSERT_TRUE(keeper.Keep({"inputlab-a.jsonl", R"({"n":1})"}, error)) << error;
+        EXPECT_EQ(Text(path), "inputlab-a.jsonl\n{\"n\":1}\n");
+    }
     const auto kept = records::ReadKeptAttempt(path);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->recordFile, "inputlab-a.jsonl");
     EXPECT_EQ(kept->line, R"({"n":1})");
-    ASSERT_TRUE(keeper.Keep({"", R"({"n":2})"}, error)) << error;
-    EXPECT_EQ(records::ReadKeptAttempt(path)->recordFile, "");
+    records::AttemptKeeper next(path);
+    ASSERT_TRUE(next.Keep({"", R"({"n":2})"}, error)) << error;
+    EXPECT_EQ(Text(path), "\n{\"n\":2}\n");
     EXPECT_FALSE(fs::exists(path + ".new"));
-    keeper.Drop();
+    next.Drop();
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// The same student starting the trainer a second time while the first still runs is not
+// offered the attempt that goes on there.
+TEST_F(KeptAttemptTest, AnAttemptStillGoingOnIsNotOffered) {
+    std::optional<records::AttemptKeeper> running(path);
+    std::string error;
+    ASSERT_TRUE(running->Keep({"", "{}"}, error)) << error;
+    ASSERT_TRUE(running->Keep({"", R"({"n":1})"}, error)) << error;
+    EXPECT_FALSE(records::ReadKeptAttempt(path));
+    running.reset();
+    ASSERT_TRUE(records::ReadKeptAttempt(path));
+    EXPECT_EQ(records::ReadKeptAttempt(path)->line, R"({"n":1})");
 }
 
 TEST_F(KeptAttemptTest, AFileThatIsNoKeptAttemptOfOursIsNotTakenBack) {

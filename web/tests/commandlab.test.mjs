@@ -11,6 +11,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 import {asksBeforeLeaving, denyDownloads, browserForTests, misdecodedAccessibleTexts, siteDir} from './support/browser.mjs';
 import {cellColours, keyNames, openTrainer, pressKey, pressKeyTaken, rows, textAt, typeTaken,
         waitForText} from './support/cell-screen.mjs';
+import {holdKey, pressedEarlier, typeAhead} from './support/key-events.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -249,6 +250,10 @@ describe('the end offer', () => {
     test('leaving asks first while the attempt goes on or its record is unsaved, not otherwise', async () => {
         const {page} = await newPage();
         await openTrainer(page, `${site.origin}/commandlab/`);
+        await page.click('h1');
+        await page.keyboard.press('Tab');
+        assert.equal(await asksBeforeLeaving(page), false, 'a click on the heading and a Tab');
+        await openTrainer(page, `${site.origin}/commandlab/`);
         await pressKeyTaken(page, 'Space');
         assert.equal(await asksBeforeLeaving(page), true, 'during the attempt');
         await page.close();
@@ -304,6 +309,59 @@ describe('keys', () => {
         await page.close();
     });
 
+    // At the fixture's 126th key a bit array is open, to be walked to its end: the walk's wrong
+    // answer is the second error. The held arrow walks on, repeat by repeat, to the banner,
+    // which its repeats do not dismiss: no third error.
+    test('an arrow held through the error banner walks once and leaves the banner up', async () => {
+        const {page, problems} = await newPage(kStoppedClock);
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        await typeTaken(page, keyNames(kOneRequestKeys).slice(0, 126));
+        await pressKeyTaken(page, 'Space');
+        await holdKey(page, 'ArrowRight', 2500);
+        await new Promise((done) => setTimeout(done, 300));
+        assert.match((await rows(page))[0], /НЕПРАВИЛЪНО !\s+У Вас\s+2\s+ошибки\s+<Press Any Key>/);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    // The one-request exercise typed ahead at 16 keys a second, and the page stalled for 2 s
+    // (a slow computer's pause) while the wrong answer's alarm sounds: the keys typed meanwhile
+    // reach it at once, and every one waits its turn. The verdict is the one typed for.
+    test('the whole exercise typed ahead at 16 keys a second reaches its verdict', async () => {
+        const {page, problems} = await newPage(kStoppedClock);
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        const typing = typeAhead(page, keyNames(kOneRequestKeys), 1000 / 16);
+        await page.waitForFunction(() => document.querySelector('#screen-text > div')?.textContent.includes('НЕПРАВИЛЪНО'),
+                                   {polling: 10, timeout: 20000});
+        await page.evaluate(() => {
+            for (const end = performance.now() + 2000; performance.now() < end;) {
+                // busy
+            }
+        });
+        await typing;
+        await page.waitForSelector('#end:not([hidden])', {timeout: 10000});
+        assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа закончена: 1 ошибка.');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    // A key pressed while the page was still loading, its event handed on only once the first
+    // screen is up, goes nowhere: the title stays until a key pressed on it.
+    test('keys pressed before the first screen was shown go nowhere', async () => {
+        const {page, problems} = await newPage();
+        const loading = Date.now() / 1000;
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        for (const key of ['Digit9', 'Enter', 'Space']) {
+            await pressedEarlier(page, key, loading);
+        }
+        await new Promise((done) => setTimeout(done, 300));
+        assert.equal(await textAt(page, 17, 37, 6), '  OK  ', 'the title screen is still up');
+        await pressKeyTaken(page, 'Space');
+        assert.equal(await textAt(page, 6, 39, 6), 'NA= ♥ ', 'nothing typed into NA');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     test('Tab leaves the screen for the page controls, which take Space and Enter', async () => {
         const {page} = await atFirstQuestion();
         await page.focus('#screen');
@@ -338,6 +396,15 @@ describe('keys', () => {
     });
 });
 
+// The shown elements of `selector` that do not lie wholly within the browser's window.
+const controlsOutside = (page, selector) => page.$$eval(selector, (nodes) => nodes
+    .filter((node) => node.checkVisibility())
+    .filter((node) => {
+        const {left, top, right, bottom} = node.getBoundingClientRect();
+        return left < 0 || top < 0 || right > innerWidth + 0.5 || bottom > innerHeight + 0.5;
+    })
+    .map((node) => node.id || node.textContent));
+
 describe('seen and heard', () => {
     test('the screen is named for screen readers and not hidden from them', async () => {
         const {page} = await newPage();
@@ -354,6 +421,34 @@ describe('seen and heard', () => {
         const {page} = await newPage();
         await openTrainer(page, `${site.origin}/commandlab/`);
         assert.deepEqual(await misdecodedAccessibleTexts(page), []);
+        await page.close();
+    });
+
+    test('in an array of bits each move says the element and its value; the whole array when the edit opens', async () => {
+        const {page, problems} = await newPage(kStoppedClock);
+        await openTrainer(page, `${site.origin}/commandlab/`);
+        const names = keyNames(kOneRequestKeys);
+        const announced = () => page.$eval('#screen-announce', (region) => ({
+            count: Number(region.dataset.count ?? 0), text: region.textContent}));
+        let next = 0;
+        let opening = '';
+        while (!opening.includes('элемент') && next < names.length - 1) {
+            await pressKeyTaken(page, names[next++]);
+            const {text} = await announced();
+            opening = text.includes('Массив состояний БПК') ? text : '';
+        }
+        assert.match(opening, /Массив состояний БПК:\. 1 0 0 0 1 1 1 1 1 0\. Поле заявок на выдачу ПК:\. элемент 1 из 10: 1$/);
+        // Right takes the element as it is, Left goes back to it; then the exercise's own keys.
+        const heard = [];
+        for (const name of ['ArrowRight', 'ArrowLeft', ...names.slice(next, next + 3)]) {
+            const before = (await announced()).count;
+            await pressKeyTaken(page, name);
+            const now = await announced();
+            heard.push(now.count > before ? now.text : `(${name}: nothing said)`);
+        }
+        assert.deepEqual(heard, ['элемент 2 из 10: 0', 'элемент 1 из 10: 1', 'элемент 2 из 10: 0',
+                                 'элемент 3 из 10: 0', 'элемент 4 из 10: 0']);
+        assert.deepEqual(problems, []);
         await page.close();
     });
 
@@ -401,18 +496,34 @@ describe('seen and heard', () => {
 
     const kPhone = {isMobile: true, hasTouch: true, deviceScaleFactor: 3};
 
+    // 844x390 (a large phone) and 740x360 (a small one), neither in full screen.
     test('a phone held sideways shows glyphs of 9 CSS pixels and more, with a full-screen button', async () => {
+        for (const [width, height] of [[844, 390], [740, 360]]) {
+            const {page} = await newPage();
+            await page.setViewport({width, height, ...kPhone});
+            await openTrainer(page, `${site.origin}/commandlab/`);
+            const glyph = await page.evaluate(() => {
+                const canvas = document.getElementById('screen');
+                return Math.round((canvas.height / 25) * 0.8) / devicePixelRatio;
+            });
+            assert.ok(glyph >= 9, `${width}x${height}: glyphs of ${glyph} CSS pixels`);
+            assert.equal(await page.$eval('#full-screen', (b) => b.checkVisibility()), true);
+            assert.equal(await page.$eval('.turn-hint', (hint) => hint.checkVisibility()), false);
+            assert.equal(await page.$eval('.touch-keys', (keys) => keys.checkVisibility()), true);
+            assert.deepEqual(await controlsOutside(page, '.trainer-bar button, .touch-keys button, #screen'), [],
+                             `${width}x${height}`);
+            await page.close();
+        }
+    });
+
+    // 400 % zoom of a 1280x900 window.
+    test('at 400 % zoom the bar folds to fit, every control of it in view', async () => {
         const {page} = await newPage();
-        await page.setViewport({width: 844, height: 390, ...kPhone});
+        await page.setViewport({width: 320, height: 225, deviceScaleFactor: 4});
         await openTrainer(page, `${site.origin}/commandlab/`);
-        const glyph = await page.evaluate(() => {
-            const canvas = document.getElementById('screen');
-            return Math.round((canvas.height / 25) * 0.8) / devicePixelRatio;
-        });
-        assert.ok(glyph >= 9, `glyphs of ${glyph} CSS pixels`);
-        assert.equal(await page.$eval('#full-screen', (b) => b.checkVisibility()), true);
-        assert.equal(await page.$eval('.turn-hint', (hint) => hint.checkVisibility()), false);
-        assert.equal(await page.$eval('.touch-keys', (keys) => keys.checkVisibility()), true);
+        assert.deepEqual(await controlsOutside(page, '.trainer-bar a, .trainer-bar button'), []);
+        const screenHeight = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().height);
+        assert.ok(screenHeight > 50, `the screen is ${screenHeight} pixels high`);
         await page.close();
     });
 

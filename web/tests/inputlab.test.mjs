@@ -8,6 +8,7 @@ import {describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {asksBeforeLeaving, denyDownloads, browserForTests, misdecodedAccessibleTexts, siteDir} from './support/browser.mjs';
+import {holdKey} from './support/key-events.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {act, boxSettled, openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton, shown,
         textOf, typeInto, unreadableTexts} from './support/window-page.mjs';
@@ -374,6 +375,11 @@ describe('the end offer', () => {
 
     test('leaving asks first once the exercise has begun', async () => {
         const {page} = await inputLayout();
+        await page.click('h1');
+        await page.keyboard.press('Tab');
+        assert.equal(await asksBeforeLeaving(page), false, 'a click on the heading and a Tab');
+        await openWindowPage(page, `${site.origin}/inputlab/`);
+        await passOpeningBoxes(page);
         const student = new ScanStudent(page);
         await student.start(2, 2, 'Орлов');
         assert.equal(await asksBeforeLeaving(page), true);
@@ -392,6 +398,28 @@ describe('the keyboard after START and double clicks', () => {
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Button3');
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Button4');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    // Enter held 1.5 s on CONTINUE, focused after START: one press, which brings up a box that
+    // the repeats do not close. Held on that box's OK: the box closes, and the repeats do not
+    // press CONTINUE, which has the focus again.
+    test('a held Enter presses once, and its repeats press nothing after the box it closed', async () => {
+        const {page, problems} = await inputLayout();
+        const student = new ScanStudent(page);
+        await student.start(2, 2, 'Орлов');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Button3');
+        await holdKey(page, 'Enter', 1500);
+        await new Promise((done) => setTimeout(done, 200));
+        assert.equal((await openBox(page))?.text, 'Произошел запуск 1 ПСК');
+        assert.equal(await textOf(page, 'Label13'), '0');
+        await boxSettled(page);
+        await holdKey(page, 'Enter', 1500);
+        await new Promise((done) => setTimeout(done, 200));
+        assert.equal(await openBox(page), null);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Button3');
+        assert.equal(await textOf(page, 'Label13'), '0');
         assert.deepEqual(problems, []);
         await page.close();
     });
@@ -448,6 +476,35 @@ describe('a phone', () => {
         assert.equal(await outside(), false);
         assert.deepEqual(problems, []);
         await page.close();
+    });
+
+    // A browser window 200 pixels high, and 400 % zoom (320x225 CSS pixels): the instruction is
+    // higher than the window; it scrolls within its box, whose OK stays in view.
+    test('a box higher than the browser\'s window lies within it, its text scrolling above its buttons', async () => {
+        for (const viewport of [{width: 1280, height: 200}, {width: 320, height: 225, deviceScaleFactor: 4}]) {
+            const {page, problems} = await newPage(viewport);
+            await openWindowPage(page, `${site.origin}/inputlab/`);
+            await pressBoxButton(page, 'OK');
+            assert.equal((await openBox(page)).caption, 'Инструкция');
+            const seen = await page.$eval('.message-box', (box) => {
+                const inView = (node) => {
+                    const {left, top, right, bottom} = node.getBoundingClientRect();
+                    return left >= 0 && top >= 0 && right <= innerWidth && bottom <= innerHeight;
+                };
+                const body = box.querySelector('.box-body');
+                body.scrollTop = body.scrollHeight;
+                const text = box.querySelector('.box-text').getBoundingClientRect();
+                return {box: inView(box), buttons: [...box.querySelectorAll('button')].every(inView),
+                        scrolls: body.scrollHeight > body.clientHeight,
+                        lastLineShown: text.bottom <= body.getBoundingClientRect().bottom + 1};
+            });
+            assert.deepEqual(seen, {box: true, buttons: true, scrolls: true, lastLineShown: true},
+                             JSON.stringify(viewport));
+            await pressBoxButton(page, 'OK');
+            assert.equal(await windowShown(page), true);
+            assert.deepEqual(problems, []);
+            await page.close();
+        }
     });
 
     test('the window is never scaled below readable texts; the page scrolls, and digits get the digit keyboard', async () => {

@@ -5,9 +5,12 @@
 // back) is stopped. Tab is the page's: it leaves the screen for the page's controls, and
 // keys typed there are theirs. A held digit, Enter or Space types once (each of them
 // answers or goes on); Backspace and the arrows repeat, but a pause takes only a key
-// pressed anew. Touch screens get a row of
+// pressed anew. Keys typed ahead of the program all wait for it, in order: each is an answer
+// the student gave. Keys pressed before the first screen was shown (while the page loaded)
+// go nowhere. Touch screens get a row of
 // buttons with the exercise's keys, and a click or tap on the screen is a Space, a key
-// that only goes on at a pause and that every input ignores.
+// that only goes on at a pause and that every input ignores. Each key the program takes is
+// a step of the attempt, told to the page as the event "attempt-step".
 
 const kScanCodes = {
     ArrowUp: 72, ArrowLeft: 75, ArrowRight: 77, ArrowDown: 80,
@@ -17,9 +20,6 @@ const kScanCodes = {
 const kControlKeys = {Enter: 13, NumpadEnter: 13, Backspace: 8, Escape: 27};
 const kRepeatingCodes = new Set([8]);
 const kRepeatingScans = new Set([72, 75, 77, 80]);
-// Room for typing ahead while the program is busy, as the PC's keyboard buffer had; a key
-// beyond it is dropped.
-const kQueuedKeys = 15;
 const kSpace = 32;
 
 class PcKeyboard {
@@ -32,20 +32,22 @@ class PcKeyboard {
         this.queue = [];
         this.waiter = null;
         this.newPressWanted = false;
+        // When the first screen was painted; no key pressed before counts.
+        this.shownAt = null;
         this.listener = (event) => this.keyDown(event);
         window.addEventListener('keydown', this.listener, true);
         this.tap = (event) => {
             if (event.button === 0) {
                 event.preventDefault();
                 screen.focus();
-                this.press(kSpace);
+                this.press(kSpace, event);
             }
         };
         screen.addEventListener('pointerdown', this.tap);
         for (const button of document.querySelectorAll('[data-key-code]')) {
             button.addEventListener('pointerdown', (event) => {
                 event.preventDefault();
-                this.press(this.pressOf({code: button.dataset.keyCode, key: button.dataset.key}));
+                this.press(this.pressOf({code: button.dataset.keyCode, key: button.dataset.key}), event);
             });
         }
     }
@@ -83,27 +85,39 @@ class PcKeyboard {
         if (event.repeat && !this.repeats(pressed)) {
             return;
         }
-        this.press(pressed, event.repeat);
+        this.press(pressed, event);
     }
 
     repeats(pressed) {
         return kRepeatingCodes.has(pressed) || kRepeatingScans.has(pressed - this.extendedKey);
     }
 
-    // `repeat`: the press is a held key's repeat.
-    press(pressed, repeat = false) {
-        if (pressed === null) {
+    // The first screen is painted (on view with the next frame): keys pressed from now on count.
+    screenPainted() {
+        this.shownAt ??= performance.now();
+    }
+
+    // `event` is the key or pointer event of the press (a repeat when it is a held key's).
+    press(pressed, event) {
+        // An event made before the screen was on view waited while the page loaded.
+        if (pressed === null || this.shownAt === null || event.timeStamp < this.shownAt) {
             return;
         }
         this.onPress();
+        const repeat = event.repeat === true;
         if (this.waiter && !(repeat && this.newPressWanted)) {
             const waiter = this.waiter;
             this.waiter = null;
-            this.newPressWanted = false;
-            waiter(pressed);
-        } else if (!this.waiter && this.queue.length < kQueuedKeys) {
+            this.hand(waiter, pressed);
+        } else if (!this.waiter) {
             this.queue.push({pressed, repeat});
         }
+    }
+
+    hand(resume, pressed) {
+        this.newPressWanted = false;
+        document.dispatchEvent(new CustomEvent('attempt-step'));
+        resume(pressed);
     }
 
     // Calls `resume` with the next press: at once when one is waiting.
@@ -114,8 +128,7 @@ class PcKeyboard {
             }
         }
         if (this.queue.length > 0) {
-            this.newPressWanted = false;
-            resume(this.queue.shift().pressed);
+            this.hand(resume, this.queue.shift().pressed);
         } else {
             this.waiter = resume;
         }

@@ -3,7 +3,8 @@
 // waits for a key after the screen changed, what changed announced politely in words: the
 // question being asked with the caption on its frame's border and what has been typed, the
 // answer a yes/no chooser has chosen, and any other text that came or went (banners, messages,
-// the verdict).
+// the verdict). In an array of bits the caret moves along, each move says the element and its
+// value («элемент 5 из 10: 1»); the whole array is said when its edit opens.
 
 // Characters that only draw: lines, blocks, shades, squares, the caret's heart.
 const kDrawing = /[\u2500-\u25FF\u2665\u00A0]/g;
@@ -30,6 +31,8 @@ class ScreenText {
         // The screen as it was announced last, to tell what changed since.
         this.announcedCells = new Uint8Array(kColumns * kRows * 2);
         this.announcements = 0;
+        // The array of bits the caret was in when the screen was last announced.
+        this.announcedArray = null;
     }
 
     update(cells) {
@@ -72,14 +75,21 @@ class ScreenText {
         const chooser = this.chooser();
         const focus = caret ?? chooser;
         const frame = focus ? this.frameAround(focus.row, focus.column) : null;
+        const array = caret ? this.bitArray(caret) : null;
+        const sameArray = array && this.announcedArray && array.row === this.announcedArray.row
+            && array.first === this.announcedArray.first;
+        this.announcedArray = array;
         const parts = [];
         for (const row of changed) {
             if (!frame || row < frame.top || row > frame.bottom) {
                 parts.push(words(this.rowText(row, 0, kColumns - 1)));
             }
         }
-        if (frame) {
+        if (frame && !sameArray) {
             parts.push(this.frameWords(frame, focus.row));
+        }
+        if (array) {
+            parts.push(`элемент ${array.index} из ${array.count}: ${array.value}`);
         }
         if (chooser) {
             parts.push(`выбрано: ${chooser.chosen}`);
@@ -119,6 +129,32 @@ class ScreenText {
             }
         }
         return null;
+    }
+
+    // The array of bits "0 1 1 0 ..." (one column apart) whose element the caret is on, if it is
+    // on one: its row, first column, length, and the element's place and value.
+    bitArray(caret) {
+        const row = caret.row;
+        const column = caret.column;
+        const isBit = (at) => at >= 0 && at < kColumns && /[01]/.test(this.glyph(row, at));
+        const apart = (at) => !/[0-9]/.test(this.glyph(row, at));
+        if (!isBit(column)) {
+            return null;
+        }
+        let first = column;
+        while (isBit(first - 2) && apart(first - 1)) {
+            first -= 2;
+        }
+        let last = column;
+        while (isBit(last + 2) && apart(last + 1)) {
+            last += 2;
+        }
+        const count = (last - first) / 2 + 1;
+        if (count < 2) {
+            return null;
+        }
+        return {row: row, first: first, count: count, index: (column - first) / 2 + 1,
+                value: this.glyph(row, column)};
     }
 
     // A row of two or more choices "< ... >", the chosen one set off from the row by its

@@ -36,6 +36,7 @@ mergeInto(LibraryManager.library, {
         const screen = HEAPU8.subarray(cells, cells + 4000);
         WebPage.canvas.paint(screen);
         WebPage.text.update(screen);
+        WebPage.keyboard.screenPainted();
         performance.clearMarks('screen-painted');
         performance.mark('screen-painted');
     },

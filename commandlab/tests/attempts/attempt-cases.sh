@@ -228,4 +228,17 @@ KilledPaneLeavesItsRecordWhole() {
         fail "the resumed record lacks its keys: $(cat $records)"
 }
 
+# An instructor's resume = no: the attempt is not kept, and the next start asks nothing.
+ResumeOffKeepsNothing() {
+    mkdir -p "$TMUX_WORK/config/switching-labs"
+    echo "resume = no" >"$TMUX_WORK/config/switching-labs/labs.conf"
+    export XDG_CONFIG_HOME="$TMUX_WORK/config"
+    start_and_type_na "$results"
+    tmux_keys C-c
+    wait_for_exit
+    the_record
+    [ ! -e "$kept_attempt" ] || fail "kept with resume = no"
+    [ ! -e "$XDG_STATE_HOME/switching-labs" ] || fail "kept in the state folder with resume = no"
+}
+
 run_case "$case_name"

@@ -28,8 +28,8 @@ namespace {
 // colours of their own, in palette entries set to the PC's shades.
 constexpr const char* kTerminalType = "xterm-256color";
 
-// Between two keys of a student's: longer than a burst's gap, shorter than a held key's
-// repeat.
+// Between two keys of a quick student's, or of a link that brought them close: slower than a
+// burst's pace.
 constexpr auto kBetweenKeys = std::chrono::milliseconds(25);
 
 // Cells where curses' idea of the terminal differs from the console's cell screen.

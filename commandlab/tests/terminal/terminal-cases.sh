@@ -305,6 +305,30 @@ reach_first_free_question() {
     wait_for_screen "Введите номер 1-ого БПК"
 }
 
+# Every answer up to the first free question typed ahead at 16 keys a second, without waiting
+# for a screen: each key is taken by the question it was typed for.
+TypedAheadAtSixteenKeysASecond() {
+    start_recording_modes
+    local keys=(Space) value
+    for value in $NA $MA $KA $MB 0 0 0 0 1 $KPZ_OUTPUT; do
+        keys+=("$value" Enter)
+    done
+    keys+=(Right Enter)
+    for value in 0 1 $CALLER 6 1 $LINK; do
+        keys+=("$value" Enter)
+    done
+    local key
+    for key in "${keys[@]}"; do
+        tmux_cmd send-keys -t lab:main "$key"
+        sleep 0.0625
+    done
+    wait_for_screen "Введите номер 1-ого БПК"
+    row_holds 4 "Номер ПЛ-AБ для подключения  КПЗ = $LINK" 7 ||
+        fail "the link typed ahead is not the one shown"
+    tmux_keys C-c
+    expect_ended_restored 130
+}
+
 # Ten elements two columns apart: the БПК states (row 3) or the request field (row 4) of
 # the status frame.
 status_bits() { tmux_cells "$1" 55 10 2; }

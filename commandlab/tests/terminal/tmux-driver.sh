@@ -10,8 +10,8 @@
 #   tmux_keys key...            send keys (tmux key names: Enter, Left, C-c, ...) at once
 #   tmux_type text              type literal text, one character at a time
 #   tmux_burst text             send literal text at once, as a paste does
-#   Keys go out no faster than a student types them: the program drops a held key's
-#   repeats and bursts of keys.
+#   Keys go out as a quick student types them, 30 ms apart at the least (the same digit twice
+#   among them); the program drops only a held key's repeats and bursts far faster than that.
 #   tmux_row N                  row N of the pane (from 1)
 #   tmux_cell ROW COLUMN        one character of the pane (from 1)
 #   tmux_cells ROW COLUMN COUNT STEP  COUNT characters of row ROW, STEP columns apart
@@ -76,9 +76,9 @@ CONF
 
 tmux_cmd() { tmux -u -L "$TMUX_SOCKET" "$@"; }
 
-# A student's keys are at least this many microseconds apart: more than the program takes
-# for a held key's repeat.
-TMUX_KEY_GAP=80000
+# A quick student's keys, or keys a link brought close, are at least this many microseconds
+# apart.
+TMUX_KEY_GAP=30000
 tmux_last_key=0
 
 human_pause() {

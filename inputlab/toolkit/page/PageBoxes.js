@@ -89,10 +89,14 @@ class PageBoxes {
             this.window.inert = true;
         }
         this.layerParent.append(layer);
-        // On a screen narrower than the box its lines wrap, at the scale the window is drawn in.
+        // On a screen narrower than the box its lines wrap, at the scale the window is drawn in; on
+        // one lower than the box (a phone held sideways, a zoomed page) its text scrolls between
+        // its caption and its buttons, which stay in view.
         const designed = this.layerParent.offsetWidth;
         const scale = designed ? this.layerParent.getBoundingClientRect().width / designed : 1;
+        const view = this.layerParent.closest('.window-area') ?? document.documentElement;
         box.style.maxWidth = `${Math.min(kWidestBox, (document.documentElement.clientWidth - 16) / scale)}px`;
+        box.style.maxHeight = `${(Math.min(view.clientHeight, innerHeight) - 8) / scale}px`;
         // Where the window is larger than the browser's and scrolls, the box is brought whole into
         // view: focusing its button alone would scroll only as far as the button.
         box.scrollIntoView({block: 'center', inline: 'center'});

@@ -1,11 +1,13 @@
 // The window of the program as elements of the page, placed and sized as designed inside a
 // framed window with its caption, and in the page in the order the eye reads them (top to
 // bottom, left to right along a row), which is the order a screen reader reads; the Tab order
-// is the designed one. The whole desktop (window and boxes) is scaled down evenly where the
+// is the designed one, kept by the window's own Tab handling (a positive tabindex would put the
+// window's controls before everything else of the page and reorder them for assistive tools). The whole desktop (window and boxes) is scaled down evenly where the
 // browser's window is smaller, never up, and never below the scale at which its smallest text
 // is still kSmallestText CSS pixels: below that the page scrolls. Button presses queue until
-// the program asks for the next one; the second click of a double click presses nothing.
-// Whenever the program waits, the texts that changed are announced politely.
+// the program asks for the next one; the second click of a double click presses nothing, nor
+// does a held key's repeat. A press, or what is typed in an edit, is a step of the attempt,
+// told to the page as the event "attempt-step". Whenever the program waits, the texts that changed are announced politely.
 const kWindowFont = '"MS Sans Serif", "Microsoft Sans Serif", Tahoma, Arial, "Liberation Sans", '
     + '"DejaVu Sans", sans-serif';
 // Room that a button's frame and a group box's caption margins take from their texts.
@@ -29,6 +31,7 @@ class PageWindow {
         this.fit = new TextFit(kWindowFont);
         this.boxes = new PageBoxes(this.desktop, kWindowFont);
         this.elements = [null];
+        this.tabOrder = [];
         this.dirty = new Set();
         this.presses = [];
         this.waiting = null;
@@ -43,6 +46,16 @@ class PageWindow {
         const rescale = () => this.rescale();
         new ResizeObserver(rescale).observe(area);
         window.addEventListener('resize', rescale);
+        // A held Enter or Space presses once: its repeats would press the focused button again,
+        // or the one the focus goes on to when the box it closed is gone. Space still repeats
+        // in an edit.
+        window.addEventListener('keydown', (event) => {
+            const pressing = event.key === 'Enter' || (event.key === ' ' && event.target.tagName !== 'INPUT');
+            if (event.repeat && pressing) {
+                event.preventDefault();
+                event.stopImmediatePropagation();
+            }
+        }, true);
     }
 
     // The element record `id` as the program made it.
@@ -113,6 +126,8 @@ class PageWindow {
         record.node.className = 'ctl ctl-edit';
         record.node.autocomplete = 'off';
         record.node.spellcheck = false;
+        // What is typed is part of an answer.
+        record.node.addEventListener('input', () => document.dispatchEvent(new CustomEvent('attempt-step')));
     }
 
     makeButton(record, name, caption) {
@@ -146,12 +161,12 @@ class PageWindow {
         record.content = record.node;
     }
 
-    // A table that takes no input; its first `fixedColumns` columns are row headings.
+    // A table that takes no input (a plain table, which no one edits: aria-readonly belongs to
+    // grids that can be); its first `fixedColumns` columns are row headings.
     makeGrid(record, name, caption, {sunken, fixedColumns}) {
         record.node = document.createElement('div');
         record.node.className = `ctl ctl-grid ${sunken ? 'sunken' : 'flat'}`;
         record.table = document.createElement('table');
-        record.table.setAttribute('aria-readonly', 'true');
         record.node.append(record.table);
         record.fixedColumns = fixedColumns;
         record.cells = [];
@@ -211,9 +226,7 @@ class PageWindow {
 
     // The shown controls of the window's tab order, in that order.
     tabStops(form) {
-        return [...form.content.querySelectorAll('[tabindex]')]
-            .filter((node) => node.tabIndex > 0 && node.checkVisibility())
-            .sort((a, b) => a.tabIndex - b.tabIndex);
+        return this.tabOrder.filter((node) => form.content.contains(node) && node.checkVisibility());
     }
 
     // A window that shows gives the focus to the first control of its tab order.
@@ -283,7 +296,7 @@ class PageWindow {
     }
 
     setTabOrder(ids) {
-        ids.forEach((id, index) => { this.elements[id].node.tabIndex = index + 1; });
+        this.tabOrder = ids.map((id) => this.elements[id].node);
     }
 
     shapeGrid(id, rows, columns, rowHeight, columnWidth) {
@@ -394,6 +407,7 @@ class PageWindow {
         if (this.boxes.showing) {
             return;
         }
+        document.dispatchEvent(new CustomEvent('attempt-step'));
         this.presses.push(id);
         if (this.waiting) {
             const wakeUp = this.waiting;

@@ -34,7 +34,8 @@ constexpr Qt::WindowFlags onlyCloseBox = Qt::Window | Qt::CustomizeWindowHint |
 // Enter presses the focused button as Space does; a button that is not focused takes no keys.
 // The mouse presses it at most once in kDoublePressMs (by the events' own clock): the second
 // click of a double click would answer what the first one brought up, which the student has
-// not seen yet. Keys are taken as they come.
+// not seen yet. Keys are taken as they come, but a held key presses once: its repeats would
+// press again, or press the button the focus comes back to when the box it closed is gone.
 class EnterPressedButton : public QPushButton {
 public:
     EnterPressedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -42,7 +43,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            click();
+            if (!event->isAutoRepeat()) {
+                click();
+            }
             return;
         }
         QPushButton::keyPressEvent(event);

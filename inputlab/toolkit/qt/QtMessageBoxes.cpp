@@ -88,6 +88,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A key held since before the box came up answers nothing.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            return true;
+        }
         const bool press = event->type() == QEvent::MouseButtonPress ||
                            event->type() == QEvent::MouseButtonDblClick ||
                            event->type() == QEvent::MouseButtonRelease;
@@ -113,7 +117,7 @@ protected:
         return handled;
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (question_ && event->matches(QKeySequence::Cancel)) {
+        if (event->isAutoRepeat() || (question_ && event->matches(QKeySequence::Cancel))) {
             return;
         }
         QMessageBox::keyPressEvent(event);
