@@ -1,5 +1,13 @@
 # Programs of the browser edition, compiled with Emscripten.
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
+# The pages' scripts are minified with Debian's node-terser (web/tools/minify.mjs).
+find_path(TERSER_MODULES terser/package.json PATHS /usr/share/nodejs /usr/lib/nodejs
+          NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TERSER_MODULES)
+    message(FATAL_ERROR "terser not found: install Debian's node-terser (scripts/install-deps web)")
+endif()
+set(LABS_MINIFY ${CMAKE_COMMAND} -E env NODE_PATH=${TERSER_MODULES} ${NODE_EXECUTABLE}
+    ${PROJECT_SOURCE_DIR}/web/tools/minify.mjs)
 
 # The pages go over the network: the smallest code, and the libraries optimised with the
 # program at the link.
@@ -79,4 +87,12 @@ function(labs_add_web_program target)
     set_target_properties(${target}_served PROPERTIES OUTPUT_NAME ${web_NAME} SUFFIX .js)
     set_target_properties(${target}_single PROPERTIES OUTPUT_NAME ${web_NAME}-single SUFFIX .js)
     target_link_options(${target}_single PRIVATE -sSINGLE_FILE=1)
+    # Emscripten minifies only the spaces of the glue and the page's code in it.
+    foreach(form IN ITEMS served single)
+        add_custom_command(TARGET ${target}_${form} POST_BUILD
+            COMMAND ${LABS_MINIFY} --program $<TARGET_FILE:${target}_${form}>
+                    $<TARGET_FILE:${target}_${form}>)
+        set_property(TARGET ${target}_${form} APPEND PROPERTY LINK_DEPENDS
+                     ${PROJECT_SOURCE_DIR}/web/tools/minify.mjs)
+    endforeach()
 endfunction()

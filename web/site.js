@@ -222,9 +222,9 @@ if (byId('end')) {
 // starts them at once. scorm.js is taken only where a learning-management system can be: in a
 // frame, or in a window that another one opened.
 function startProgram() {
-    const inLesson = window.parent !== window || Boolean(window.opener);
+    const lessonPossible = window.parent !== window || Boolean(window.opener);
     for (const part of byId('program').content.children) {
-        if (part.hasAttribute('data-lesson-only') && !inLesson) {
+        if (part.hasAttribute('data-lesson-only') && !lessonPossible) {
             continue;
         }
         if (part.tagName === 'LINK') {
@@ -243,7 +243,9 @@ function startProgram() {
     }
 }
 
-// After the first frame is painted; at once in a page that is not shown, which paints none.
+// Once the first screen is on the display (the browser reports its first contentful paint only
+// then), or after the first frame where the browser reports no paints; at once in a page that is
+// not shown, which paints none.
 if (byId('program')) {
     let started = false;
     const start = () => {
@@ -254,6 +256,13 @@ if (byId('program')) {
     };
     if (document.visibilityState === 'hidden' || byId('program').hasAttribute('data-start-at-once')) {
         start();
+    } else if (PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+        new PerformanceObserver((paints) => {
+            if (paints.getEntriesByName('first-contentful-paint').length > 0) {
+                start();
+            }
+        }).observe({type: 'paint', buffered: true});
+        document.addEventListener('visibilitychange', start, {once: true});
     } else {
         requestAnimationFrame(() => setTimeout(start));
         document.addEventListener('visibilitychange', start, {once: true});

@@ -107,6 +107,28 @@ describe('window', () => {
     });
 });
 
+describe('grid cells', () => {
+    // Five hidden grids of 21x21 cells were most of the page, made before anything showed.
+    test('no cell is made before START shows the grids, which then hold the texts set before', async () => {
+        const page = await chromium.browser.newPage();
+        await openWindowPage(page, `${site.origin}/inputlab/`);
+        assert.equal(await page.$$eval('td, th', (cells) => cells.length), 0);
+        assert.ok(await page.$$eval('*', (all) => all.length) < 200);
+        await passOpeningBoxes(page);
+        const student = new ScanStudent(page);
+        await student.start(3, 5, 'Орлов');
+        const texts = (name) => page.$$eval(`#${name} tr`, (rows) => rows.map((row) => [...row.cells].map((c) => c.textContent)));
+        const lines = await texts('StringGrid1');
+        assert.equal(lines.length, 3);
+        for (const line of lines) {
+            assert.equal(line.length, 5);
+            assert.ok(line.every((text) => /^[01]$/.test(text)), line.join(' '));
+        }
+        assert.deepEqual((await texts('StringGrid5')).map((line) => line.length), [6, 6, 6]);
+        await page.close();
+    });
+});
+
 describe('START', () => {
     const cases = [
         // rows, columns, name, the error box's text or null, whether the count boxes are emptied

@@ -1,8 +1,11 @@
 // Whole exercises from the packet-forming program to one of the two ends, played by
 // the scripted student.
 #include "commandlab/cells/Cp866.h"
+#include "commandlab/console/terminal/TerminalColours.h"
 #include "commandlab/tests/support/SixRequestExercise.h"
 #include "commandlab/trainer/MainSequence.h"
+
+#include <set>
 
 namespace commandlab {
 
@@ -62,6 +65,41 @@ TEST_F(WholeExerciseTest, FromTheTitleScreenThroughTheOpeningToTheVerdict) {
     EXPECT_EQ(lab.data.ErrorCount, 2);
     ASSERT_EQ(student.seen[Question::Verdict].size(), 1u);
     EXPECT_EQ(CellText(student.seen[Question::Verdict][0], 10, 23, 16), " ЧИСЛО ОШИБОК- 2"_cp866);
+}
+
+// Every pair of colours the screens of a whole exercise show (from the title screen to the
+// verdict, error banners among them) stands out by the floor on 8 and 16 colours, in xterm's and
+// the VGA's shades: frames, prompts and texts alike.
+TEST_F(WholeExerciseTest, EveryPairDrawnStandsOutOnEightAndSixteenColours) {
+    ScriptedStudent student(WorldOf(lab.data), plans_);
+    student.wrongAnswers = {{1, 1}, {2, 1},  {3, 1},  {5, 1}, {6, 1},
+                            {8, 1}, {11, 1}, {13, 1}, {14, 1}};
+    Attach(student);
+    EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
+    std::set<std::uint8_t> drawn;
+    for (const auto& [question, screens] : student.seen) {
+        for (const TextScreen& screen : screens) {
+            for (int row = 1; row <= kScreenRows; ++row) {
+                for (int column = 1; column <= kScreenColumns; ++column) {
+                    drawn.insert(screen.Attribute(row, column) & 0x7F);
+                }
+            }
+        }
+    }
+    EXPECT_GE(drawn.size(), 12u);
+    for (const std::uint8_t attribute : drawn) {
+        for (const ColourModel model : {ColourModel::Eight, ColourModel::Sixteen}) {
+            const CellStyle style = StyleOf(attribute, model);
+            const int foreground =
+                style.foreground + (model == ColourModel::Eight && style.bold ? 8 : 0);
+            for (const auto shade : {XtermShade, VgaShade}) {
+                EXPECT_GE(Contrast(shade(foreground), shade(style.background)), kReadableContrast)
+                    << "attribute 0x" << std::hex << int(attribute) << std::dec << " on "
+                    << (model == ColourModel::Eight ? 8 : 16) << " colours, "
+                    << (shade == XtermShade ? "xterm" : "VGA");
+            }
+        }
+    }
 }
 
 } // namespace

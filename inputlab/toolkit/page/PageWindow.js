@@ -33,6 +33,7 @@ class PageWindow {
         this.elements = [null];
         this.tabOrder = [];
         this.dirty = new Set();
+        this.unbuiltGrids = new Set();
         this.presses = [];
         this.waiting = null;
         this.smallestPixels = Infinity;
@@ -169,6 +170,8 @@ class PageWindow {
         record.table = document.createElement('table');
         record.node.append(record.table);
         record.fixedColumns = fixedColumns;
+        record.shape = {rows: 0, columns: 0, rowHeight: 0, columnWidth: 0};
+        record.texts = [];
         record.cells = [];
     }
 
@@ -299,9 +302,46 @@ class PageWindow {
         this.tabOrder = ids.map((id) => this.elements[id].node);
     }
 
+    // A grid's cells are made only when it is in view as the program waits: the hidden grids'
+    // cells would be most of the page, and an exercise reshapes each grid several times before
+    // it shows. The texts are kept meanwhile.
     shapeGrid(id, rows, columns, rowHeight, columnWidth) {
         const record = this.elements[id];
-        const old = record.cells;
+        record.shape = {rows, columns, rowHeight, columnWidth};
+        const old = record.texts;
+        record.texts = Array.from({length: rows}, (_, row) => Array.from({length: columns},
+            (_, column) => (row < old.length && column < old[row].length ? old[row][column] : '')));
+        this.unbuiltGrids.add(record);
+    }
+
+    setCell(id, column, row, text) {
+        const record = this.elements[id];
+        record.texts[row][column] = text;
+        if (!this.unbuiltGrids.has(record)) {
+            this.showCell(record, column, row);
+        }
+    }
+
+    showCell(record, column, row) {
+        const cell = record.cells[row][column];
+        const text = record.texts[row][column];
+        cell.textContent = text;
+        const pixels = this.fittedFont(text, record.pixels, record.shape.columnWidth - 3,
+                                       column < record.fixedColumns);
+        cell.style.fontSize = pixels === record.pixels ? '' : `${pixels}px`;
+    }
+
+    buildShownGrids() {
+        for (const record of this.unbuiltGrids) {
+            if (record.visible) {
+                this.unbuiltGrids.delete(record);
+                this.buildGrid(record);
+            }
+        }
+    }
+
+    buildGrid(record) {
+        const {rows, columns, rowHeight, columnWidth} = record.shape;
         record.cells = [];
         const body = document.createElement('tbody');
         for (let row = 0; row < rows; ++row) {
@@ -324,21 +364,11 @@ class PageWindow {
         }
         record.table.replaceChildren(body);
         record.table.style.width = `${columns * columnWidth}px`;
-        record.columnWidth = columnWidth;
-        old.forEach((cells, row) => cells.forEach((cell, column) => {
-            if (row < rows && column < columns && cell.textContent) {
-                this.setCell(id, column, row, cell.textContent);
+        record.texts.forEach((texts, row) => texts.forEach((text, column) => {
+            if (text) {
+                this.showCell(record, column, row);
             }
         }));
-    }
-
-    setCell(id, column, row, text) {
-        const record = this.elements[id];
-        const cell = record.cells[row][column];
-        cell.textContent = text;
-        const pixels = this.fittedFont(text, record.pixels, record.columnWidth - 3,
-                                       column < record.fixedColumns);
-        cell.style.fontSize = pixels === record.pixels ? '' : `${pixels}px`;
     }
 
     close(id) {
@@ -440,6 +470,7 @@ class PageWindow {
 
     // The program waits for the next press: the window shows its new state first.
     nextPress(wakeUp) {
+        this.buildShownGrids();
         this.fitTexts();
         if (!this.boxes.showing && !this.stage.hidden && this.size) {
             this.announceNews();
@@ -453,6 +484,7 @@ class PageWindow {
     }
 
     showBox(request, wakeUp) {
+        this.buildShownGrids();
         this.fitTexts();
         this.boxes.show(request, wakeUp);
         performance.mark('box-shown');

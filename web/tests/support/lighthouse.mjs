@@ -17,6 +17,8 @@ export async function lighthouseFigures(browser, url, {tries = 1, good = () => t
             const figures = {
                 lcpMs: audits['largest-contentful-paint'].numericValue,
                 fcpMs: audits['first-contentful-paint'].numericValue,
+                tbtMs: audits['total-blocking-time'].numericValue,
+                speedIndexMs: audits['speed-index'].numericValue,
                 performance: Math.round(lhr.categories.performance.score * 100),
                 accessibility: Math.round(lhr.categories.accessibility.score * 100),
                 failedAccessibility: lhr.categories.accessibility.auditRefs
@@ -36,4 +38,4 @@ export async function lighthouseFigures(browser, url, {tries = 1, good = () => t
 }
 
 export const lighthouseLine = (f) => `LCP ${(f.lcpMs / 1000).toFixed(2)} s, FCP ${(f.fcpMs / 1000).toFixed(2)} s, `
-    + `performance ${f.performance}, accessibility ${f.accessibility}, ${f.domElements} DOM elements`;
+    + `TBT ${Math.round(f.tbtMs)} ms, speed index ${(f.speedIndexMs / 1000).toFixed(2)} s, performance ${f.performance}, accessibility ${f.accessibility}, ${f.domElements} DOM elements`;
