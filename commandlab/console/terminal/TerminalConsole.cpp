@@ -392,12 +392,12 @@ void TerminalConsole::Delay(unsigned milliseconds) {
 
 void TerminalConsole::Randomize() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    random_.seed(static_cast<std::uint32_t>(
+    random_.Seed(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }
 
 double TerminalConsole::Random() {
-    return random_() / 4294967296.0;
+    return random_.Next();
 }
 
 void TerminalConsole::AskToMarkPastes() {
