@@ -2,6 +2,7 @@
 
 #include "commandlab/console/terminal/StudentMessages.h"
 #include "commandlab/console/terminal/Utf8Probe.h"
+#include "desktop/StandardErrorText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,7 +28,7 @@ bool WindowClosesWithProgram() {
 }
 
 [[noreturn]] void Refuse(StudentMessage message, std::string_view detail = {},
-                         bool russian = EnvironmentIsUtf8()) {
+                         bool russian = desktop::EnvironmentIsUtf8()) {
     std::fputs(MessageLine(message, detail, russian).c_str(), stderr);
     if (WindowClosesWithProgram()) {
         std::fputs(MessageLine(StudentMessage::PressEnterToClose, {}, russian).c_str(), stderr);
