@@ -53,7 +53,8 @@ bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out, 
         return true;
     }
     error = {"no-interruptions"};
-    if (list->kind != JsonValue::Kind::Array || list->items.size() > kMaxInterruptions) {
+    list = record.FindList("interruptions", kMaxInterruptions);
+    if (list == nullptr) {
         return false;
     }
     for (const JsonValue& item : list->items) {

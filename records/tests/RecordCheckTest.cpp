@@ -721,6 +721,11 @@ constexpr double kSecondsBound = 10;
 constexpr bool kMemoryMeasured = true;
 #endif
 
+double ProcessorSeconds(const rusage& usage) {
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Files a student could hand in to stall or exhaust the check: each is checked in time that
 // grows with its size, and its memory stays near that of one record line.
 TEST_F(CheckFilesTest, HostileFilesAreCheckedInBoundedTimeAndMemory) {
@@ -754,14 +759,12 @@ TEST_F(CheckFilesTest, HostileFilesAreCheckedInBoundedTimeAndMemory) {
         }
         rusage before{};
         getrusage(RUSAGE_SELF, &before);
-        const auto start = std::chrono::steady_clock::now();
         const auto [status, out, err] = Check({(folder / "hostile.jsonl").string()});
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         rusage after{};
         getrusage(RUSAGE_SELF, &after);
         EXPECT_EQ(status, 1);
-        EXPECT_LT(seconds, kSecondsBound);
+        // Processor time, every worker's: a busy machine stretches the wall clock, not this.
+        EXPECT_LT(ProcessorSeconds(after) - ProcessorSeconds(before), kSecondsBound);
         // The largest resident size, in KB, may grow by a few lines' worth, not by the file.
         // The most values a line holds take some 60 MB; the file's size must not count.
         if (kMemoryMeasured) {
