@@ -27,6 +27,7 @@ constexpr OptionalField kOptionalFields[] = {
     {{"login", &AttemptHeader::login}, &AttemptHeader::student},
     {{"learnerId", &AttemptHeader::learnerId}, &AttemptHeader::end},
     {{"learnerName", &AttemptHeader::learnerName}, &AttemptHeader::end},
+    {{"mode", &AttemptHeader::mode}, &AttemptHeader::end},
 };
 
 // Far beyond any real attempt: a forged record cannot make the check print without end.
@@ -126,6 +127,13 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, Message& error)
         header.*o.text.field = value->text;
     }
     if (!ReadInterruptions(record, header.interruptions, error)) {
+        return std::nullopt;
+    }
+    // The mode decides how a replay runs: nothing but the two is taken.
+    if (header.mode == kExamMode) {
+        header.mode.clear();
+    } else if (record.Find("mode") != nullptr && !header.Practice()) {
+        error = {"no-mode"};
         return std::nullopt;
     }
     return header;
