@@ -9,16 +9,16 @@
 // goal). When a change makes a page smaller or faster (or a dependency is taken that is worth
 // its bytes), set the budget anew from the figure `node bench-pages.mjs` prints, plus 5 %. Last
 // set when the program, its WebAssembly and scorm.js came to arrive after the first screen, the
-// scripts were minified and inputlab's grids made their cells only when shown.
+// scripts and stylesheets were minified and inputlab's grids made their cells only when shown.
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 149_800, gzip: 56_000, lcpMs: 1000},
+        budget: {raw: 149_100, gzip: 55_900, lcpMs: 1000},
         goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 251_500, gzip: 73_000, lcpMs: 1510},
+        budget: {raw: 250_900, gzip: 72_700, lcpMs: 1480},
         goal: {raw: 240_000, gzip: 65_000, lcpMs: 1000},
     },
 };
