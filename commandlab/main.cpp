@@ -6,6 +6,7 @@
 #include "commandlab/console/terminal/StudentMessages.h"
 #include "commandlab/console/terminal/TerminalConsole.h"
 #include "commandlab/trainer/MainSequence.h"
+#include "desktop/StandardErrorText.h"
 #include "records/AttemptSaving.h"
 #include "records/CheckFiles.h"
 #include "records/KeptAttempt.h"
@@ -38,7 +39,8 @@ private:
 void Warn(const std::string& problem) {
     if (!problem.empty()) {
         std::fputs(
-            MessageLine(StudentMessage::RecordNotSaved, problem, EnvironmentIsUtf8()).c_str(),
+            MessageLine(StudentMessage::RecordNotSaved, problem, desktop::EnvironmentIsUtf8())
+                .c_str(),
             stderr);
     }
 }
@@ -93,8 +95,9 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
         destination = records::NewRecordDestination(*target.folder, kTrainerName, target.student,
                                                     std::time(nullptr), records::UniqueTag());
     }
-    std::string warning = MessageLine(StudentMessage::RecordNotSaved,
-                                      destination ? destination->path : "", EnvironmentIsUtf8());
+    std::string warning =
+        MessageLine(StudentMessage::RecordNotSaved, destination ? destination->path : "",
+                    desktop::EnvironmentIsUtf8());
     warning.pop_back(); // the reason follows
     records::AttemptSaving saving(destination, target.keptPath, std::move(warning));
     KeptProgress progress(saving);
@@ -159,7 +162,8 @@ int RunExercise(const records::RecordOptions& options) {
         code = refused.code;
     } catch (const std::exception& failure) {
         std::fputs(
-            MessageLine(StudentMessage::InternalError, failure.what(), EnvironmentIsUtf8()).c_str(),
+            MessageLine(StudentMessage::InternalError, failure.what(), desktop::EnvironmentIsUtf8())
+                .c_str(),
             stderr);
     }
     Warn(saveProblem);

@@ -50,6 +50,8 @@ public:
 
     JsonValue& Root() { return root_; }
 
+    // nlohmann::json calls these by the names of its SAX interface.
+    // NOLINTBEGIN(readability-identifier-naming)
     bool null() {
         Next();
         return true;
@@ -102,6 +104,7 @@ public:
         error_ = {"json-syntax", {static_cast<long long>(position)}, {std::string(why)}};
         return false;
     }
+    // NOLINTEND(readability-identifier-naming)
 
 private:
     static bool NamesAMemberTwice(const JsonValue& object) {

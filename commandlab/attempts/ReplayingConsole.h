@@ -2,7 +2,8 @@
 // replay does, and then the backend's own: the trainer runs through the attempt again to the
 // place it was left, without a sound or a wait, and the backend shows nothing of it until the
 // first key of its own is wanted, when the screen is drawn once. What it gives is not passed
-// down, so a recording backend below hears only the new input.
+// down, so a recording backend below hears only the new input. The backend's own random source
+// is still seeded when the trainer asks, for the draws that come after the record's.
 #pragma once
 
 #include "commandlab/attempts/CommandlabRecord.h"
@@ -38,11 +39,6 @@ public:
     }
     double Random() override {
         return nextDraw_ < draws_.size() ? draws_[nextDraw_++] : Backend::Random();
-    }
-    void Randomize() override {
-        if (!Replaying()) {
-            Backend::Randomize();
-        }
     }
     void Sound(unsigned hertz) override {
         if (!Replaying()) {

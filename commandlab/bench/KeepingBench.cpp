@@ -44,7 +44,7 @@ struct Folder {
 };
 
 // At every key the record as it stands is written out and kept, and made ready for a signal.
-void BM_KeepAttemptAtAKey(benchmark::State& state) {
+void KeepAttemptAtAKey(benchmark::State& state) {
     const CommandlabRecord record = CutOffAttempt();
     const Folder folder;
     records::AttemptSaving saving(
@@ -56,11 +56,11 @@ void BM_KeepAttemptAtAKey(benchmark::State& state) {
     }
     state.counters["recordBytes"] = static_cast<double>(RecordLine(record).size());
 }
-BENCHMARK(BM_KeepAttemptAtAKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeepAttemptAtAKey)->Unit(benchmark::kMicrosecond);
 
 // At a start: the kept record read and checked by the check's replay, then replayed on the
 // console to the place it was left.
-void BM_TakeBackSixRequests(benchmark::State& state) {
+void TakeBackSixRequests(benchmark::State& state) {
     const std::string line = RecordLine(CutOffAttempt());
     for (auto _ : state) {
         const auto back = ResumableAttempt(line, "");
@@ -77,7 +77,7 @@ void BM_TakeBackSixRequests(benchmark::State& state) {
         benchmark::DoNotOptimize(lab.data.ErrorCount);
     }
 }
-BENCHMARK(BM_TakeBackSixRequests)->Unit(benchmark::kMillisecond);
+BENCHMARK(TakeBackSixRequests)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

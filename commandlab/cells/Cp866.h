@@ -99,11 +99,12 @@ template <Utf8Text S> constexpr std::size_t EncodedLength() {
 
 template <std::size_t N> struct EncodedText {
     std::array<char, N> bytes{};
-    constexpr std::string_view view() const { return {bytes.data(), N}; }
+    constexpr std::string_view View() const { return {bytes.data(), N}; }
 };
 
-// Not constexpr on purpose: reaching it during constant evaluation stops the build.
-inline void character_has_no_cp866_code() {}
+// Not constexpr on purpose: reaching it during constant evaluation stops the build, and the
+// compiler's message names it, so its name is the message.
+inline void character_has_no_cp866_code() {} // NOLINT(readability-identifier-naming)
 
 template <Utf8Text S> consteval auto Encode() {
     EncodedText<EncodedLength<S>()> out;
@@ -124,7 +125,7 @@ template <Utf8Text S> inline constexpr auto kEncoded = Encode<S>();
 
 // "Текст"_cp866 is the CP866 form of a UTF-8 literal, made while compiling.
 template <cp866::Utf8Text S> constexpr std::string_view operator""_cp866() {
-    return cp866::kEncoded<S>.view();
+    return cp866::kEncoded<S>.View();
 }
 
 } // namespace commandlab

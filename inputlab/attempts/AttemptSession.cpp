@@ -1,12 +1,9 @@
 #include "inputlab/attempts/AttemptSession.h"
 
+#include "desktop/StandardErrorText.h"
 #include "inputlab/attempts/Resuming.h"
 #include "inputlab/trainer/ApplicationTitle.h"
 #include "records/KeptAttempt.h"
-
-#include <clocale>
-#include <cstring>
-#include <langinfo.h>
 
 namespace inputlab {
 
@@ -126,11 +123,7 @@ std::optional<AttemptSession::Resumed> offerKeptAttempt(const std::optional<std:
 }
 
 std::string recordNotSavedLine(const std::string& problem) {
-    std::setlocale(LC_CTYPE, "");
-    const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    return std::string(utf8 ? "inputlab: результат не сохранён: "
-                            : "inputlab: the result could not be saved: ") +
-           problem;
+    return "inputlab: " + desktop::RecordNotSavedText(problem, desktop::EnvironmentIsUtf8());
 }
 
 } // namespace inputlab

@@ -81,7 +81,8 @@ std::optional<AttemptSession::Resumed> offerKeptAttempt(const std::optional<std:
                                                         const std::optional<std::string>& folder,
                                                         ui::MessageBoxes& boxes);
 
-// "inputlab: результат не сохранён: PROBLEM" in the student's language.
+// "inputlab: результат не сохранён: PROBLEM" in the student's language, the problem shown as the
+// terminal can show it.
 std::string recordNotSavedLine(const std::string& problem);
 
 } // namespace inputlab

@@ -121,8 +121,9 @@ ui::BoxAnswer ReplayBoxes::show(const ui::MessageBoxRequest& request) {
 
 ReplayRandom::ReplayRandom(const ActionLog& log, ui::RandomSource* live) : log_(log), live_(live) {}
 
+// The live source is seeded whenever the trainer asks, for the draws that come after the log's.
 void ReplayRandom::reseedFromClock() {
-    if (used_ >= log_.draws.size() && live_ != nullptr) {
+    if (live_ != nullptr) {
         live_->reseedFromClock();
     }
 }

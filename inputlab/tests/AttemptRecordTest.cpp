@@ -408,8 +408,10 @@ TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
     EXPECT_EQ(second.session.attempt().recordingControls().windowDigest(), windowLeft);
     EXPECT_EQ(second.form.data.errorCount, errorsLeft);
     EXPECT_EQ(second.form.data.answerCount, answersLeft);
-    // Nothing was asked of the student on the way back.
+    // Nothing was asked of the student on the way back; the live random source was reseeded as
+    // the trainer asked, for the draws to come.
     EXPECT_TRUE(second.boxes.shown().empty());
+    EXPECT_GT(second.random.reseeds(), 0);
     second.diligent.finishExercise();
 
     EXPECT_FALSE(fs::exists(keptPath));

@@ -263,7 +263,8 @@ TEST(RecordCheckTest, ControlCharactersInAReportAreMadeVisible) {
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(records::VisibleText(text), shown);
-        const auto checks = records::CheckLines({{1, "x"}}, [&](const RecordLine&, int) {
+        // Bound by name: clang does not capture a structured binding.
+        const auto checks = records::CheckLines({{1, "x"}}, [&text = text](const RecordLine&, int) {
             return Checked(true, Message{"press", {}, {text}});
         });
         EXPECT_EQ(checks[0].Report(), "press of " + shown);
@@ -351,13 +352,13 @@ class CheckFilesTest : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(folder); }
 
-    std::string file(const std::string& name, const std::string& text) const {
+    std::string File(const std::string& name, const std::string& text) const {
         std::ofstream(folder / name, std::ios::binary) << text;
         return (folder / name).string();
     }
 
     // The status, and what was printed on standard output and on standard error.
-    std::tuple<int, std::string, std::string> check(const std::vector<std::string>& paths,
+    std::tuple<int, std::string, std::string> Check(const std::vector<std::string>& paths,
                                                     const std::optional<std::string>& csv = {},
                                                     records::CheckSettings settings = {}) {
         if (!settings.language) {
@@ -382,40 +383,40 @@ protected:
 };
 
 TEST_F(CheckFilesTest, EveryRecordOfEveryFileIsReportedUnderItsFileAndOwner) {
-    const std::string one = file("one.jsonl", "good\n\ngood\n");
-    const std::string two = file("two.jsonl", "good\n");
-    const auto [status, out, err] = check({one, two});
+    const std::string one = File("one.jsonl", "good\n\ngood\n");
+    const std::string two = File("two.jsonl", "good\n");
+    const auto [status, out, err] = Check({one, two});
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out, one + " (file of " + me + "):\n  record 1 (line 1)\n  record 2 (line 3)\n" +
                        two + " (file of " + me + "):\n  record 1 (line 1)\n3 records, 3 hold\n");
     // The same in Russian, where the locale is.
     const auto [inRussian, russian, russianErrors] =
-        check({two}, {}, {.language = Language::Russian});
+        Check({two}, {}, {.language = Language::Russian});
     EXPECT_EQ(russian, two + " (файл учётной записи " + me +
                            "):\n  запись 1 (строка 1)\n1 запись, из них 1 сходится\n");
     EXPECT_EQ(err, "");
 }
 
 TEST_F(CheckFilesTest, OneRecordThatFailsOrAFileThatCannotBeReadFailsTheWhole) {
-    const std::string good = file("good.jsonl", "good\n");
-    const std::string mixed = file("mixed.jsonl", "good\nedited\n");
-    EXPECT_EQ(std::get<0>(check({good, mixed})), 1);
+    const std::string good = File("good.jsonl", "good\n");
+    const std::string mixed = File("mixed.jsonl", "good\nedited\n");
+    EXPECT_EQ(std::get<0>(Check({good, mixed})), 1);
 
     const std::string missing = (folder / "missing.jsonl").string();
-    const auto [status, out, err] = check({good, missing});
+    const auto [status, out, err] = Check({good, missing});
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out, good + " (file of " + me + "):\n  record 1 (line 1)\n1 record, 1 hold\n");
     EXPECT_EQ(err.rfind("trainer: ", 0), 0u) << err;
     EXPECT_NE(err.find("missing.jsonl"), std::string::npos) << err;
     // No records, nothing proven.
-    EXPECT_EQ(std::get<0>(check({file("empty.jsonl", "\n")})), 1);
+    EXPECT_EQ(std::get<0>(Check({File("empty.jsonl", "\n")})), 1);
 }
 
 TEST_F(CheckFilesTest, AFolderIsReadAsItsRecordFilesAndWhatIsNoRegularFileIsSkipped) {
-    file("b.jsonl", "good\n");
-    file("a.jsonl", "good\n");
-    file(".hidden.jsonl", "edited\n");
-    file("notes.txt", "edited\n");
+    File("b.jsonl", "good\n");
+    File("a.jsonl", "good\n");
+    File(".hidden.jsonl", "edited\n");
+    File("notes.txt", "edited\n");
     ASSERT_EQ(mkfifo((folder / "fifo.jsonl").c_str(), 0600), 0);
     fs::create_directory(folder / "sub.jsonl");
     fs::create_symlink(folder / "a.jsonl", folder / "link.jsonl");
@@ -423,7 +424,7 @@ TEST_F(CheckFilesTest, AFolderIsReadAsItsRecordFilesAndWhatIsNoRegularFileIsSkip
     // followed either.
     const std::string fifo = (folder / "fifo.jsonl").string();
     const std::string link = (folder / "link.jsonl").string();
-    const auto [status, out, err] = check({folder.string(), fifo, link});
+    const auto [status, out, err] = Check({folder.string(), fifo, link});
     EXPECT_EQ(status, 1);
     const std::string prefix = folder.string() + "/";
     EXPECT_EQ(out, prefix + "a.jsonl (file of " + me + "):\n  record 1 (line 1)\n" + prefix +
@@ -437,8 +438,8 @@ TEST_F(CheckFilesTest, AFolderIsReadAsItsRecordFilesAndWhatIsNoRegularFileIsSkip
 
 TEST_F(CheckFilesTest, TextFromAFileReachesTheTerminalWithItsControlCharactersVisible) {
     const std::string name =
-        file("evil\x1b[2J.jsonl", TestRecord("Пётр\x1b[1A\r\x1b[2K", "", "s", "e", "grade", 0, 1));
-    const auto [status, out, err] = check({name});
+        File("evil\x1b[2J.jsonl", TestRecord("Пётр\x1b[1A\r\x1b[2K", "", "s", "e", "grade", 0, 1));
+    const auto [status, out, err] = Check({name});
     EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
     EXPECT_EQ(out.find('\r'), std::string::npos) << out;
     EXPECT_NE(out.find("evil\\x1b[2J.jsonl"), std::string::npos) << out;
@@ -447,10 +448,10 @@ TEST_F(CheckFilesTest, TextFromAFileReachesTheTerminalWithItsControlCharactersVi
 
 TEST_F(CheckFilesTest, TheOwnerStandsBesideTheAccountARecordNamesAndAMismatchOrNoneIsFlagged) {
     const std::string path =
-        file("t-a.jsonl", TestRecord("A", me, "s", "e", "grade", 0, 1) +
+        File("t-a.jsonl", TestRecord("A", me, "s", "e", "grade", 0, 1) +
                               TestRecord("A", me + "x", "s", "e", "grade", 0, 1) +
                               TestRecord("A", "", "s", "e", "grade", 0, 1));
-    const auto [status, out, err] = check({path});
+    const auto [status, out, err] = Check({path});
     EXPECT_EQ(status, 1);
     EXPECT_NE(
         out.find("record 1 (line 1), A, started s: holds: grade, 0 errors (file of " + me + ")\n"),
@@ -471,8 +472,8 @@ TEST_F(CheckFilesTest, TheOwnerStandsBesideTheAccountARecordNamesAndAMismatchOrN
     EXPECT_NE(out.find("3 records, 3 hold; 1 in files of another account; 1 naming no account"),
               std::string::npos)
         << out;
-    const std::string unnamed = file("t-b.jsonl", TestRecord("A", "", "s", "e", "grade", 0, 1));
-    EXPECT_EQ(std::get<0>(check({unnamed})), 1) << "a record that names no account fails";
+    const std::string unnamed = File("t-b.jsonl", TestRecord("A", "", "s", "e", "grade", 0, 1));
+    EXPECT_EQ(std::get<0>(Check({unnamed})), 1) << "a record that names no account fails";
 }
 
 // Reads CSV as a spreadsheet does: quoted fields, doubled quotes, CRLF rows.
@@ -506,7 +507,7 @@ std::string ReadAll(const std::string& path) {
 
 TEST_F(CheckFilesTest, TheClassTableHasARowPerAccountStudentAndTrainerAndReadsBackFromItsCsv) {
     const std::string one =
-        file("one.jsonl",
+        File("one.jsonl",
              TestRecord("Иванов, \"И.\"", me, "2025-03-14T09:00:00+03:00",
                         "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
                  // Taken back twice: the breaks are no time spent.
@@ -517,7 +518,7 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerAccountStudentAndTrainerAndReadsBa
                  // Edited afterwards: the last attempt, which does not hold.
                  TestRecord("Петров", me, "2025-03-14T10:40:00+03:00", "2025-03-14T10:41:00+03:00",
                             "edited", 0, 1000));
-    const std::string two = file(
+    const std::string two = File(
         "two.jsonl", TestRecord("Иванов, \"И.\"", me, "2025-03-14T06:20:00Z",
                                 "2025-03-14T06:21:00+00:00", "edited", 0, 1000) +
                          TestRecord("Иванов, \"И.\"", me, "2025-03-14T06:30:00+00:00",
@@ -532,7 +533,7 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerAccountStudentAndTrainerAndReadsBa
                          TestRecord("Петров", "", "2025-03-14T12:00:00+03:00",
                                     "2025-03-14T12:02:00+03:00", "verdict", 0, 1000, "s-2000"));
     const std::string csv = (folder / "class.csv").string();
-    const auto [status, out, err] = check({one, two}, csv);
+    const auto [status, out, err] = Check({one, two}, csv);
     EXPECT_EQ(status, 1) << out;
     EXPECT_NE(out.find("\nNAME UNDER SEVERAL ACCOUNTS: Петров: " +
                        std::string(me < "s-2000" ? me + ", s-2000" : "s-2000, " + me) + "\n"),
@@ -588,20 +589,20 @@ TEST(ClassCsvTest, EveryCharacterThatStartsAFormulaIsTakenAsText) {
 }
 
 TEST_F(CheckFilesTest, TheTableIsSavedByRenamingAndNeverThroughWhatAStudentPlanted) {
-    const std::string record = file("a.jsonl", TestRecord("A", me, "s", "e", "grade", 0, 1));
-    const std::string instructors = file("bashrc", "the instructor's own\n");
+    const std::string record = File("a.jsonl", TestRecord("A", me, "s", "e", "grade", 0, 1));
+    const std::string instructors = File("bashrc", "the instructor's own\n");
     // A link where the table goes is refused, and what it points to is kept.
     const std::string linked = (folder / "linked.csv").string();
     fs::create_symlink(instructors, linked);
-    const auto [refused, out, err] = check({record}, linked);
+    const auto [refused, out, err] = Check({record}, linked);
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(err, "trainer: " + linked + ": a symbolic link, the table is not saved there\n");
     EXPECT_EQ(ReadAll(instructors), "the instructor's own\n");
     EXPECT_TRUE(fs::is_symlink(linked));
     // A file already there, which another name shares, is replaced, not written into.
-    const std::string planted = file("class.csv", "");
+    const std::string planted = File("class.csv", "");
     fs::create_hard_link(planted, folder / "student's.csv");
-    EXPECT_EQ(std::get<0>(check({record}, planted)), 0);
+    EXPECT_EQ(std::get<0>(Check({record}, planted)), 0);
     EXPECT_EQ(ReadAll((folder / "student's.csv").string()), "");
     EXPECT_NE(ReadAll(planted).find("Учётная запись"), std::string::npos);
     struct stat status {};
@@ -616,18 +617,18 @@ TEST_F(CheckFilesTest, TheTableIsSavedByRenamingAndNeverThroughWhatAStudentPlant
 
 TEST_F(CheckFilesTest, AFileFarLargerThanAnyResultsFileIsRefusedUnread) {
     // Sparse: no disk, but at memory speed hours to read.
-    const std::string sparse = file("sparse.jsonl", "");
+    const std::string sparse = File("sparse.jsonl", "");
     ASSERT_EQ(truncate(sparse.c_str(), 1LL << 40), 0);
     const auto start = std::chrono::steady_clock::now();
-    const auto [status, out, err] = check({sparse});
+    const auto [status, out, err] = Check({sparse});
     EXPECT_EQ(status, 1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(err, "trainer: " + sparse +
                        ": 1099511627776 bytes, far more than any results file holds (67108864), "
                        "skipped\n");
-    const std::string small = file("small.jsonl", "good\ngood\n");
-    EXPECT_EQ(std::get<0>(check({small}, {}, {.maxFileBytes = 10})), 0);
-    EXPECT_EQ(std::get<0>(check({small}, {}, {.maxFileBytes = 9})), 1);
+    const std::string small = File("small.jsonl", "good\ngood\n");
+    EXPECT_EQ(std::get<0>(Check({small}, {}, {.maxFileBytes = 10})), 0);
+    EXPECT_EQ(std::get<0>(Check({small}, {}, {.maxFileBytes = 9})), 1);
 }
 
 TEST_F(CheckFilesTest, TheTimeForOneFileIsBounded) {
@@ -636,9 +637,9 @@ TEST_F(CheckFilesTest, TheTimeForOneFileIsBounded) {
     while (text.size() < (1 << 20)) {
         text += "good\n";
     }
-    const std::string slow = file("slow.jsonl", text);
-    const std::string next = file("next.jsonl", "good\n");
-    const auto [status, out, err] = check({slow}, {}, {.fileSeconds = std::chrono::seconds(0)});
+    const std::string slow = File("slow.jsonl", text);
+    const std::string next = File("next.jsonl", "good\n");
+    const auto [status, out, err] = Check({slow}, {}, {.fileSeconds = std::chrono::seconds(0)});
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err.rfind("trainer: " + slow +
                             ": not read to the end: stopped after 0 seconds, at "
@@ -649,7 +650,7 @@ TEST_F(CheckFilesTest, TheTimeForOneFileIsBounded) {
     EXPECT_NE(out.find("  record 1 (line 1): not checked: the 0 seconds for its file ran out\n"),
               std::string::npos)
         << out.substr(0, 400);
-    EXPECT_EQ(std::get<0>(check({next})), 0) << "the limit is the file's own";
+    EXPECT_EQ(std::get<0>(Check({next})), 0) << "the limit is the file's own";
 }
 
 TEST_F(CheckFilesTest, RecordsReplayedOnManyWorkersAreReportedInTheOrderRead) {
@@ -660,10 +661,10 @@ TEST_F(CheckFilesTest, RecordsReplayedOnManyWorkersAreReportedInTheOrderRead) {
             text += TestRecord("S" + std::to_string(i), me, "s", "e",
                                (i * 7 + j) % 11 == 0 ? "edited" : "grade", j, 1);
         }
-        paths.push_back(file("f" + std::to_string(1000 + i) + ".jsonl", text));
+        paths.push_back(File("f" + std::to_string(1000 + i) + ".jsonl", text));
     }
-    const auto one = check(paths, (folder / "one.csv").string(), {.workers = 1});
-    const auto many = check(paths, (folder / "many.csv").string(), {.workers = 7});
+    const auto one = Check(paths, (folder / "one.csv").string(), {.workers = 1});
+    const auto many = Check(paths, (folder / "many.csv").string(), {.workers = 7});
     EXPECT_EQ(std::get<0>(many), std::get<0>(one));
     EXPECT_EQ(std::get<1>(many), std::get<1>(one));
     EXPECT_EQ(std::get<2>(many), std::get<2>(one));
@@ -723,7 +724,7 @@ TEST_F(CheckFilesTest, HostileFilesAreCheckedInBoundedTimeAndMemory) {
         rusage before{};
         getrusage(RUSAGE_SELF, &before);
         const auto start = std::chrono::steady_clock::now();
-        const auto [status, out, err] = check({(folder / "hostile.jsonl").string()});
+        const auto [status, out, err] = Check({(folder / "hostile.jsonl").string()});
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         rusage after{};

@@ -21,10 +21,10 @@ protected:
 
     // Ends a child after `prepare` has run in it with `ending` (a signal number, or 0 for
     // exit(1) as a library calls it); its end status.
-    int endChild(int ending, void (*prepare)(const records::RecordDestination& destination)) {
+    int EndChild(int ending, void (*prepare)(const records::RecordDestination& destination)) {
         const pid_t child = fork();
         if (child == 0) {
-            prepare(destination());
+            prepare(Destination());
             if (ending == 0) {
                 std::exit(1);
             }
@@ -36,14 +36,14 @@ protected:
         return status;
     }
 
-    records::RecordDestination destination() const {
+    records::RecordDestination Destination() const {
         return records::NewRecordDestination(folder.string(), "inputlab", "a", 0, "tag");
     }
 
-    std::vector<records::RecordLine> lines() const {
+    std::vector<records::RecordLine> Lines() const {
         std::vector<records::RecordLine> read;
         std::string error;
-        records::ReadRecordLines(destination().path, read, error);
+        records::ReadRecordLines(Destination().path, read, error);
         return read;
     }
 
@@ -56,14 +56,14 @@ protected:
 class EndingSignalTest : public SignalSavedLineTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EndingSignalTest, SavesTheLastLineAndEndsAsTheSignalWould) {
-    const int status = endChild(GetParam(), [](const records::RecordDestination& destination) {
+    const int status = EndChild(GetParam(), [](const records::RecordDestination& destination) {
         static records::SignalSavedLine saved("not saved");
         saved.Update(destination, R"({"n":1})");
         saved.Update(destination, R"({"n":2})");
     });
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), GetParam());
-    const auto read = lines();
+    const auto read = Lines();
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].text, R"({"n":2})");
 }
@@ -78,17 +78,17 @@ INSTANTIATE_TEST_SUITE_P(EndingSignals, EndingSignalTest,
 records::SignalSavedLine* neverDestroyed = nullptr;
 
 TEST_F(SignalSavedLineTest, AnExitFromALibrarySavesTheLineToo) {
-    const int status = endChild(0, [](const records::RecordDestination& destination) {
+    const int status = EndChild(0, [](const records::RecordDestination& destination) {
         neverDestroyed = new records::SignalSavedLine("not saved");
         neverDestroyed->Update(destination, R"({"n":1})");
     });
     EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_EQ(Lines().size(), 1u);
 }
 
 TEST_F(SignalSavedLineTest, SavesNothingOnceDisarmed) {
     for (const int ending : {SIGTERM, 0}) {
-        endChild(ending, [](const records::RecordDestination& destination) {
+        EndChild(ending, [](const records::RecordDestination& destination) {
             static records::SignalSavedLine saved("not saved");
             saved.Update(destination, R"({"n":1})");
             saved.Disarm();
@@ -105,7 +105,7 @@ TEST_F(SignalSavedLineTest, SaysWhyTheLineCouldNotBeSaved) {
     if (child == 0) {
         dup2(pipeEnds[1], STDERR_FILENO);
         static records::SignalSavedLine saved("commandlab: not saved: x.jsonl: cannot be written");
-        records::RecordDestination nowhere = destination();
+        records::RecordDestination nowhere = Destination();
         nowhere.path = (folder / "missing" / "x.jsonl").string();
         nowhere.temporary = (folder / "missing" / ".x.jsonl").string();
         saved.Update(nowhere, R"({"n":1})");
@@ -128,7 +128,7 @@ TEST_F(SignalSavedLineTest, SaysWhyTheLineCouldNotBeSaved) {
 // signal comes while the save is still writing. The record lies whole under its name all the
 // same, and nothing is left under the dot-name.
 TEST_F(SignalSavedLineTest, AHangUpDuringTheProgramsOwnSaveWaitsUntilTheRecordIsWhole) {
-    const records::RecordDestination place = destination();
+    const records::RecordDestination place = Destination();
     // Long enough that the save is still writing when the hang-up comes.
     const std::string line = "{\"n\":\"" + std::string(32 << 20, 'x') + "\"}";
     const pid_t child = fork();

@@ -35,7 +35,7 @@ void MemoryConsole::Randomize() {
 }
 
 double MemoryConsole::Random() {
-    return random_() / 4294967296.0;
+    return random_.Next();
 }
 
 } // namespace commandlab

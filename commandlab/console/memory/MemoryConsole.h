@@ -3,11 +3,11 @@
 #pragma once
 
 #include "commandlab/console/services/Console.h"
+#include "commandlab/console/services/RandomDraw.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <random>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +53,7 @@ private:
     std::size_t keysRead_ = 0;
     std::function<bool(MemoryConsole&)> refill_;
     std::vector<SoundEvent> events_;
-    std::mt19937 random_;
+    RandomDraw random_;
     int randomizeCalls_ = 0;
 };
 

@@ -34,11 +34,9 @@ enum class StudentMessage {
     RecordNotSaved,
 };
 
-// The line, newline included; control characters in the detail are left out, and a character
-// the student's charset cannot show is written as its bytes ("\xd0\xa0").
+// The line, newline included, for desktop::EnvironmentIsUtf8()'s answer as `russian`; control
+// characters in the detail are left out, and a character the student's charset cannot show is
+// written as its bytes ("\xd0\xa0").
 std::string MessageLine(StudentMessage message, std::string_view detail, bool russian);
-// Whether the student's environment (LC_ALL, LC_CTYPE, LANG) names a UTF-8 locale,
-// whatever the program has set for itself since.
-bool EnvironmentIsUtf8();
 
 } // namespace commandlab

@@ -2,6 +2,7 @@
 
 #include "commandlab/console/terminal/StudentMessages.h"
 #include "commandlab/console/terminal/Utf8Probe.h"
+#include "desktop/StandardErrorText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,7 +28,7 @@ bool WindowClosesWithProgram() {
 }
 
 [[noreturn]] void Refuse(StudentMessage message, std::string_view detail = {},
-                         bool russian = EnvironmentIsUtf8()) {
+                         bool russian = desktop::EnvironmentIsUtf8()) {
     std::fputs(MessageLine(message, detail, russian).c_str(), stderr);
     if (WindowClosesWithProgram()) {
         std::fputs(MessageLine(StudentMessage::PressEnterToClose, {}, russian).c_str(), stderr);
@@ -392,12 +393,12 @@ void TerminalConsole::Delay(unsigned milliseconds) {
 
 void TerminalConsole::Randomize() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    random_.seed(static_cast<std::uint32_t>(
+    random_.Seed(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }
 
 double TerminalConsole::Random() {
-    return random_() / 4294967296.0;
+    return random_.Next();
 }
 
 void TerminalConsole::AskToMarkPastes() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "commandlab/console/services/Console.h"
+#include "commandlab/console/services/RandomDraw.h"
 #include "commandlab/console/terminal/CellPainter.h"
 #include "commandlab/console/terminal/EmergencyRestore.h"
 #include "commandlab/console/terminal/KeyDecoding.h"
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -86,7 +86,7 @@ private:
     bool terminalLost_ = false;
     // Set when the terminal's palette holds the PC's shades until the end.
     bool paletteChanged_ = false;
-    std::mt19937 random_;
+    RandomDraw random_;
 };
 
 } // namespace commandlab

@@ -55,11 +55,11 @@ void WebConsole::Delay(unsigned milliseconds) {
 }
 
 void WebConsole::Randomize() {
-    random_.seed(web_console_time_seed());
+    random_.Seed(web_console_time_seed());
 }
 
 double WebConsole::Random() {
-    return random_() / 4294967296.0;
+    return random_.Next();
 }
 
 void WebConsole::End(bool failed) {

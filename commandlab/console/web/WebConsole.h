@@ -5,8 +5,8 @@
 #pragma once
 
 #include "commandlab/console/services/Console.h"
+#include "commandlab/console/services/RandomDraw.h"
 
-#include <random>
 #include <string>
 
 namespace commandlab {
@@ -31,7 +31,7 @@ public:
 
 private:
     std::string pendingKeys_;
-    std::mt19937 random_;
+    RandomDraw random_;
 };
 
 } // namespace commandlab

@@ -247,6 +247,20 @@ TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
     }
 }
 
+// Cut off at the title screen, before the network's buffers were drawn: taken back, the draws to
+// come are the console's own, seeded as at any start, not a sequence every such attempt shares.
+TEST_F(AttemptRecordTest, AnAttemptCutOffBeforeItsDrawsSeedsTheConsolesRandomSource) {
+    const CommandlabRecord kept = FirstSitting(Record(kAttempts[0]), 1);
+    ASSERT_TRUE(kept.draws.empty());
+    AttemptRecorder recorder("Иванов И.");
+    ReplayingConsole<RecordingConsole<MemoryConsole>> console(recorder, 99u);
+    recorder.Resume(kept, 0);
+    console.Replay(kept);
+    Lab played(console);
+    EXPECT_THROW(RunCommandLab(played), ScriptEnded);
+    EXPECT_EQ(console.RandomizeCalls(), 1);
+}
+
 // Only an abandoned attempt of the same account with input in it, which the check's replay
 // follows, is offered back.
 TEST_F(AttemptRecordTest, OnlyAnAttemptTheReplayFollowsIsOfferedBack) {

@@ -68,7 +68,9 @@ UnwritableFolderIsSaid() {
     wait_for_exit
     [ "$EXIT_STATUS" = 130 ] || fail "status $EXIT_STATUS after Ctrl+C"
     [ "$(wc -l <"$TMUX_WORK/err")" = 1 ] || fail "not one line: $(cat "$TMUX_WORK/err")"
-    grep -q "not-a-folder/commandlab-student-" "$TMUX_WORK/err" || fail "$(cat "$TMUX_WORK/err")"
+    # The file and why it could not be saved, not only that it was not.
+    grep -q "not-a-folder/commandlab-student-[^ ]*\.jsonl: Not a directory$" "$TMUX_WORK/err" ||
+        fail "$(cat "$TMUX_WORK/err")"
 }
 
 # A user's settings that name a relative folder: said on the screen, and nothing is saved.

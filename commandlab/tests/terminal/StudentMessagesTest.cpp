@@ -92,22 +92,6 @@ TEST(MessageLine, EscapesWhatTheCharsetCannotShow) {
     EXPECT_NE(broken.find("a\\xd0 b\\xc2\\x9b[2Jc\\xe2\\x82\n"), std::string::npos) << broken;
 }
 
-TEST(EnvironmentIsUtf8, FollowsTheEnvironmentNotTheProgramsLocale) {
-    const char* saved = std::getenv("LC_ALL");
-    const std::string before = saved != nullptr ? saved : "";
-    setenv("LC_ALL", "C", 1);
-    std::setlocale(LC_ALL, "C.UTF-8");
-    EXPECT_FALSE(EnvironmentIsUtf8());
-    setenv("LC_ALL", "C.UTF-8", 1);
-    std::setlocale(LC_ALL, "C");
-    EXPECT_TRUE(EnvironmentIsUtf8());
-    if (saved != nullptr) {
-        setenv("LC_ALL", before.c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
-    }
-}
-
 } // namespace
 
 } // namespace commandlab

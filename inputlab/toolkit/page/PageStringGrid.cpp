@@ -6,8 +6,7 @@ namespace ui::page {
 
 namespace {
 
-// A grid has 21 rows and 21 columns of the designer's default size until the exercise sizes it.
-constexpr int unsizedCount = 21;
+// Until the exercise sizes it, a grid's cells have the designer's default size.
 constexpr int defaultRowHeight = 24;
 constexpr int defaultColumnWidth = 64;
 
@@ -20,7 +19,7 @@ PageStringGrid::PageStringGrid(const ControlBackend& parent, const ControlLook& 
                                    look.fontPixels, border == GridBorder::Sunken ? 1 : 0,
                                    fixedColumns)),
       rows_(0), columns_(0), rowHeight_(defaultRowHeight), columnWidth_(defaultColumnWidth) {
-    reshape(unsizedCount, unsizedCount);
+    reshape(kUnsizedGridCount, kUnsizedGridCount);
 }
 
 void PageStringGrid::setRowCount(int rows) {

@@ -1,10 +1,9 @@
 #include "inputlab/toolkit/qt/QtDisplay.h"
 
-#include <clocale>
+#include "desktop/StandardErrorText.h"
+
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <langinfo.h>
 #include <string_view>
 #include <xcb/xcb.h>
 
@@ -49,28 +48,8 @@ bool displayAvailable() {
     return !desktopPlatform || waylandAvailable() || xServerAvailable();
 }
 
-namespace {
-
-bool localeIsUtf8() {
-    std::setlocale(LC_CTYPE, "");
-    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
-
-// Printable ASCII only: the value comes from the environment.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text.substr(0, 40)) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 std::string missingDisplayLine() {
-    if (localeIsUtf8()) {
+    if (desktop::EnvironmentIsUtf8()) {
         return "inputlab: нужен графический сеанс: не удалось открыть дисплей (DISPLAY или "
                "WAYLAND_DISPLAY)";
     }
@@ -79,11 +58,12 @@ std::string missingDisplayLine() {
 }
 
 std::string platformFailedLine() {
-    const std::string platform = printable(environment("QT_QPA_PLATFORM"));
+    const std::string platform =
+        desktop::ShownOnTerminal(environment("QT_QPA_PLATFORM"), false, 40);
     if (platform.empty()) {
         return missingDisplayLine();
     }
-    if (localeIsUtf8()) {
+    if (desktop::EnvironmentIsUtf8()) {
         return "inputlab: графическая платформа QT_QPA_PLATFORM=" + platform +
                " не запускается; уберите QT_QPA_PLATFORM или задайте QT_QPA_PLATFORM=xcb";
     }

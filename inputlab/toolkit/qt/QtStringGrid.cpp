@@ -10,9 +10,6 @@ namespace ui::qt {
 
 namespace {
 
-// A grid has 21 rows and 21 columns until the exercise sizes it.
-constexpr int unsizedCount = 21;
-
 // A disabled view greys its text; the cells must stay as readable as in an enabled grid.
 void keepTextReadableWhenDisabled(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -27,7 +24,7 @@ void keepTextReadableWhenDisabled(QWidget* widget) {
 
 QtStringGrid::QtStringGrid(QWidget* parent, const ControlLook& look, GridBorder border,
                            int fixedColumns)
-    : QtControl(new QTableWidget(unsizedCount, unsizedCount, parent), look),
+    : QtControl(new QTableWidget(kUnsizedGridCount, kUnsizedGridCount, parent), look),
       table_(static_cast<QTableWidget*>(widget())), fixedColumns_(fixedColumns) {
     table_->setFixedSize(look.bounds.width, look.bounds.height);
     table_->horizontalHeader()->hide();

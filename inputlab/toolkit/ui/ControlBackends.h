@@ -76,6 +76,9 @@ public:
     virtual void onClick(std::function<void()> handler) = 0;
 };
 
+// Rows and columns of a grid, in every backend, until the exercise sizes it.
+inline constexpr int kUnsizedGridCount = 21;
+
 // Text cells addressed as (column, row) from 0; takes no input and never has the focus. A cell
 // text wider than its cell is drawn just so much smaller that it fits.
 class GridBackend : public ControlBackend {
