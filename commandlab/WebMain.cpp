@@ -1,15 +1,19 @@
 // commandlab in a browser page: the same main sequence as on the terminal. There is no
 // shell to return to, so both ends leave their last screen shown and the page offers to
 // start again, and the record of the attempt to save. The page hears the record after every
-// key and keeps it; in a lesson of a learning-management system the record names the learner.
+// key and keeps it, and the next start offers to go on with an attempt that was cut off; in a
+// lesson of a learning-management system the record names the learner.
 #include "commandlab/attempts/RecordingConsole.h"
+#include "commandlab/attempts/ReplayingConsole.h"
+#include "commandlab/attempts/Resuming.h"
 #include "commandlab/console/web/WebConsole.h"
 #include "commandlab/trainer/MainSequence.h"
-#include "records/PageKeptAttempt.h"
 #include "records/LessonPage.h"
+#include "records/PageKeptAttempt.h"
 #include "records/RecordOffer.h"
 
 #include <cstdio>
+#include <ctime>
 #include <emscripten/emscripten.h>
 #include <exception>
 #include <optional>
@@ -47,7 +51,20 @@ int main() {
     if (learner) {
         recorder.SetLearner(learner->id, learner->name);
     }
-    RecordingConsole<WebConsole> console(recorder);
+    ReplayingConsole<RecordingConsole<WebConsole>> console(recorder);
+    // An attempt the page kept when it was cut off (a reload, a closed tab) is offered first;
+    // taken back, it is replayed to where it was left and goes on as the same attempt.
+    if (const std::optional<CommandlabRecord> interrupted =
+            ResumableAttempt(records::InterruptedAttempt(kTrainerName), "")) {
+        console.SetRecording(false);
+        const bool resume = AskToResume(console);
+        console.SetRecording(true);
+        if (resume) {
+            recorder.Resume(*interrupted, std::time(nullptr));
+            console.Replay(*interrupted);
+        }
+        records::TellResumed(kTrainerName, resume);
+    }
     Lab lab(console);
     recorder.WatchErrors(lab.data.ErrorCount);
     try {

@@ -2,17 +2,21 @@
 // page's elements, its boxes modal dialogs over it. The attempt is recorded on the way; at the
 // grade box the page offers its record to save, and an attempt whose window is closed before
 // the grade offers its record as abandoned, before the page hears of the end. The page hears
-// the record after every action and keeps it; in a lesson of a learning-management system the
-// record names the learner.
+// the record after every action and keeps it, and the next start offers to go on with an
+// attempt that was cut off; in a lesson of a learning-management system the record names the
+// learner.
+#include "inputlab/attempts/InputlabReplay.h"
 #include "inputlab/attempts/RecordedAttempt.h"
+#include "inputlab/attempts/Resuming.h"
 #include "inputlab/toolkit/page/PageApplication.h"
 #include "inputlab/toolkit/ui/ClockRandomSource.h"
 #include "inputlab/trainer/ApplicationTitle.h"
 #include "inputlab/trainer/Unit1.h"
-#include "records/PageKeptAttempt.h"
 #include "records/LessonPage.h"
+#include "records/PageKeptAttempt.h"
 #include "records/RecordOffer.h"
 
+#include <ctime>
 #include <optional>
 
 namespace {
@@ -24,6 +28,14 @@ public:
     }
     ~RecordOnThePage() { attempt_.recorder().setListener(nullptr); }
 
+    // An attempt taken back is replayed: the page keeps it as it was until the replay is through.
+    void replaying(bool on) {
+        replaying_ = on;
+        if (!on) {
+            logChanged();
+        }
+    }
+
     // The window has closed.
     void windowClosed() {
         if (!attempt_.recorder().ended()) {
@@ -33,7 +45,7 @@ public:
 
 private:
     void logChanged() override {
-        if (!attempt_.recorder().ended()) {
+        if (!replaying_ && !attempt_.recorder().ended()) {
             records::ShowProgress(inputlab::kTrainerName,
                                   [this] { return inputlab::recordLine(attempt_.record()); });
         }
@@ -47,21 +59,55 @@ private:
     }
 
     inputlab::RecordedAttempt& attempt_;
+    bool replaying_ = false;
 };
+
+// The attempt the page kept when it was cut off (a reload, a closed tab), if the student goes
+// on with it; asked in the application's box before the window comes.
+std::optional<inputlab::InputlabRecord> attemptTakenBack(ui::MessageBoxes& boxes) {
+    std::optional<inputlab::InputlabRecord> kept =
+        inputlab::resumableAttempt(records::InterruptedAttempt(inputlab::kTrainerName), "");
+    if (!kept) {
+        return std::nullopt;
+    }
+    const bool resume = inputlab::askToResume(boxes);
+    records::TellResumed(inputlab::kTrainerName, resume);
+    return resume ? kept : std::nullopt;
+}
 
 } // namespace
 
 int main() {
     ui::page::PageApplication application(applicationTitle);
     ui::ClockRandomSource random;
-    inputlab::RecordedAttempt attempt(application.controls(), application.boxes(), random);
+    const std::optional<inputlab::InputlabRecord> resumed = attemptTakenBack(application.boxes());
+    // Its boxes and draws come from its log first (the window's first boxes too), then live.
+    const ui::recording::ActionLog replayed = resumed ? resumed->log : ui::recording::ActionLog{};
+    inputlab::ReplayBoxes boxes(replayed, &application.boxes());
+    inputlab::ReplayRandom draws(replayed, &random);
+    inputlab::RecordedAttempt attempt(application.controls(), boxes, draws);
+    if (resumed) {
+        attempt.resumeFrom(resumed->header, replayed.actions.size(), std::time(nullptr));
+    }
     const std::optional<records::Learner> learner = records::LessonLearner();
     if (learner) {
         attempt.setLearner(learner->id, learner->name);
     }
     RecordOnThePage record(attempt);
+    record.replaying(resumed.has_value());
     TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random());
     attempt.watch(Form1.data);
+    if (resumed) {
+        // Shown first, so that a box the student had not answered yet comes over it; nothing is
+        // painted before the message loop runs.
+        Form1.show();
+        try {
+            inputlab::replayPresses(replayed, attempt, boxes);
+        } catch (const inputlab::RecordRanOut&) {
+            // What came so far stands; the rest is live.
+        }
+        record.replaying(false);
+    }
     const int status = application.run(Form1);
     record.windowClosed();
     application.end(status);

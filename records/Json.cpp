@@ -3,6 +3,7 @@
 #include "records/Utf8.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -235,6 +236,17 @@ JsonWriter& JsonWriter::String(std::string_view value) {
     out_ += '"';
     std::size_t pos = 0;
     while (pos < value.size()) {
+        // A run of ASCII that needs no escape goes at once: a record's texts are mostly that, and
+        // a page writes its record after every key.
+        const std::size_t run = pos;
+        while (pos < value.size() && value[pos] >= 0x20 && value[pos] < 0x7F && value[pos] != '"' &&
+               value[pos] != '\\') {
+            ++pos;
+        }
+        out_.append(value, run, pos - run);
+        if (pos == value.size()) {
+            break;
+        }
         const std::size_t start = pos;
         const auto code = DecodeUtf8(value, pos);
         if (!code) {
@@ -266,7 +278,8 @@ JsonWriter& JsonWriter::Number(double value) {
 
 JsonWriter& JsonWriter::Integer(std::int64_t value) {
     BeforeValue();
-    out_ += std::to_string(value);
+    char text[24];
+    out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
     return *this;
 }
 

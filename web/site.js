@@ -115,12 +115,19 @@ function storage(action, ...args) {
 globalThis.interruptedAttempt = (trainer) =>
     (inLesson() ? globalThis.lessonInterrupted : storage('getItem', keptKey(trainer)))?.trimEnd() ?? '';
 
-// An attempt the student did not go on with stays, as abandoned, under a key of its own.
-document.addEventListener('attempt-resumed', (event) => {
-    const {trainer, resumed} = event.detail;
+// An attempt the student does not go on with (Нет to the question, or «Начать заново» after a
+// window closed before the grade) stays, as abandoned, under a key of its own.
+function setAside(trainer) {
     const kept = storage('getItem', keptKey(trainer));
-    if (!resumed && !inLesson() && kept) {
+    if (!inLesson() && kept) {
         storage('setItem', `${keptKey(trainer)}:abandoned:${Date.now()}:${Math.random()}`, kept);
+        storage('removeItem', keptKey(trainer));
+    }
+}
+
+document.addEventListener('attempt-resumed', (event) => {
+    if (!event.detail.resumed) {
+        setAside(event.detail.trainer);
     }
 });
 
@@ -181,6 +188,9 @@ if (byId('end')) {
     byId('end').addEventListener('keydown', (event) => event.repeat && event.preventDefault());
     restart.addEventListener('click', () => {
         if (!restart.hidden && performance.now() - Number(restart.dataset.shownAt) >= kRestartSettleMs) {
+            if (attempt.record) {
+                setAside(attempt.record.trainer);
+            }
             location.reload();
         }
     });

@@ -400,12 +400,15 @@ describe('the end offer', () => {
         await page.click('h1');
         await page.keyboard.press('Tab');
         assert.equal(await asksBeforeLeaving(page), false, 'a click on the heading and a Tab');
-        await openWindowPage(page, `${site.origin}/inputlab/`);
-        await passOpeningBoxes(page);
-        const student = new ScanStudent(page);
-        await student.start(2, 2, 'Орлов');
-        assert.equal(await asksBeforeLeaving(page), true);
         await page.close();
+        // In a browser of its own: this one keeps the attempt, and would offer to go on with it.
+        const {page: fresh} = await newPage();
+        await openWindowPage(fresh, `${site.origin}/inputlab/`);
+        await passOpeningBoxes(fresh);
+        const student = new ScanStudent(fresh);
+        await student.start(2, 2, 'Орлов');
+        assert.equal(await asksBeforeLeaving(fresh), true);
+        await fresh.close();
     });
 });
 

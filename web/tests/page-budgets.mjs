@@ -9,16 +9,19 @@
 // goal). When a change makes a page smaller or faster (or a dependency is taken that is worth
 // its bytes), set the budget anew from the figure `node bench-pages.mjs` prints, plus 5 %. Last
 // set when the program, its WebAssembly and scorm.js came to arrive after the first screen, the
-// scripts and stylesheets were minified and inputlab's grids made their cells only when shown.
+// scripts and stylesheets were minified and inputlab's grids made their cells only when shown;
+// and then when the pages came to take an interrupted attempt back: the programs read the kept
+// record (nlohmann's reader, about 49 KB of WebAssembly) and replay it to check it first (about
+// 50 KB more).
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 149_100, gzip: 55_900, lcpMs: 1000},
+        budget: {raw: 252_500, gzip: 90_200, lcpMs: 1000},
         goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 250_900, gzip: 72_700, lcpMs: 1480},
+        budget: {raw: 357_900, gzip: 106_400, lcpMs: 1640},
         goal: {raw: 240_000, gzip: 65_000, lcpMs: 1000},
     },
 };

@@ -1,16 +1,19 @@
 // An attempt in a trainer's page outlives the page: kept in the browser as it goes, under its
-// trainer and page, and gone once the attempt reaches its end.
+// trainer and page, and gone once the attempt reaches its end; a reload, or the page opened
+// again in the same browser (the served page and the single file from disk alike), asks
+// «Продолжить прерванную работу?» and goes on with it where it was left, drawn once, or starts
+// afresh and keeps the old record as abandoned.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {copyFileSync, mkdtempSync, readFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {describe, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 
-import {browserForTests, denyDownloads} from './support/browser.mjs';
-import {keyNames, openTrainer, typeTaken} from './support/cell-screen.mjs';
+import {browserForTests, denyDownloads, siteDir} from './support/browser.mjs';
+import {keyNames, openTrainer, pressKey, rows, typeTaken} from './support/cell-screen.mjs';
 import {report} from './support/figures.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
-import {openWindowPage, passOpeningBoxes} from './support/window-page.mjs';
+import {openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton, typeInto} from './support/window-page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const kOneRequestKeys = keyNames(readFileSync(join(here, 'fixtures/commandlab-one-request.keys')));
@@ -23,15 +26,29 @@ const kKeepingTimed = `window.keepingMs = [];
 // The last record as it stood that the trainer told its page.
 const kProgressSeen = "document.addEventListener('trainer-progress', (e) => { window.progressSeen = e.detail.text; });";
 
-const {chromium, site} = browserForTests();
+// Six requests with nine wrong answers, to the verdict: the longest exercise that ends there.
+const kSixRequests = readFileSync(join(here, 'fixtures/commandlab-six-requests.jsonl'), 'utf8').trimEnd();
+// Paints of commandlab's screen, counted.
+const kPaintsCounted = `window.paints = 0;
+    new PerformanceObserver((list) => { window.paints += list.getEntriesByName('screen-painted').length; })
+        .observe({entryTypes: ['mark']});`;
 
-async function newPage() {
-    const page = await chromium.browser.newPage();
+// The times inputlab's page yielded to the browser (it waits for a press, or a box is open),
+// counted: the window is painted only then.
+const kYieldsCounted = `window.yields = 0;
+    new PerformanceObserver((list) => {
+        window.yields += list.getEntries().filter((e) => ['window-ready', 'box-shown'].includes(e.name)).length;
+    }).observe({entryTypes: ['mark']});`;
+
+const {chromium, site, scratch} = browserForTests({scratch: 'labs-resume-'});
+
+async function newPage(context = null) {
+    const page = await (context ?? chromium.browser).newPage();
     await denyDownloads(page);
     const problems = [];
     page.on('pageerror', (error) => problems.push(String(error)));
     page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-    for (const script of [kStoppedClock, kKeepingTimed, kProgressSeen]) {
+    for (const script of [kStoppedClock, kKeepingTimed, kProgressSeen, kPaintsCounted, kYieldsCounted]) {
         await page.evaluateOnNewDocument(script);
     }
     return {page, problems};
@@ -76,6 +93,247 @@ describe('an attempt kept as it goes', () => {
         assert.deepEqual(await keptRecords(page), []);
         assert.deepEqual(problems, []);
         await inputlab.close();
+        await page.close();
+    });
+});
+
+// The page of `trainer` as the student opens it: from the site, or its single file from disk
+// (copied alone into a folder of its own).
+function pageUrl(trainer, form) {
+    if (form === 'served') {
+        return `${site.origin}/${trainer}/`;
+    }
+    const folder = mkdtempSync(join(scratch, 'alone-'));
+    copyFileSync(join(siteDir, `${trainer}.html`), join(folder, `${trainer}.html`));
+    return pathToFileURL(join(folder, `${trainer}.html`)).href;
+}
+
+// The page comes again, by a reload or as a new tab in the same browser, the old one closed;
+// the browser's question before leaving is answered yes. The page, as it now is.
+async function comeBack(page, how, url, open) {
+    if (how === 'reload') {
+        page.on('dialog', (dialog) => dialog.accept());
+        await page.reload();
+        return {page, problems: []};
+    }
+    const context = page.browserContext();
+    await page.close({runBeforeUnload: false});
+    const again = await newPage(context);
+    await again.page.goto(url);
+    await open(again.page);
+    return again;
+}
+
+const kAsked = 'Продолжить прерванную работу?';
+const screenHolds = (page, text) => page.waitForFunction(
+    (t) => [...document.querySelectorAll('#screen-text > div')].some((row) => row.textContent.includes(t)), {}, text);
+// Keys taken by the program so far, as the page was last told.
+const keysTaken = (page) => page.evaluate(() => (window.progressSeen ? JSON.parse(window.progressSeen).keys.length : 0));
+const keyBytes = (names) => names.length + names.filter((name) => name.startsWith('Arrow')).length;
+
+// Answers the question (Enter on Да, which is chosen first; the arrow and Enter for Нет) and
+// waits until the program wants its next key: the milliseconds that took, and the paints.
+async function answer(page, yes) {
+    if (!yes) {
+        await pressKey(page, 'ArrowRight');
+    }
+    const before = await page.evaluate(() => { window.paints = 0; return performance.now(); });
+    await pressKey(page, 'Enter');
+    await page.waitForFunction((t) => performance.getEntriesByName('key-awaited')[0]?.startTime > t, {}, before);
+    return page.evaluate((t) => ({ms: performance.getEntriesByName('key-awaited')[0].startTime - t,
+                                  paints: window.paints}), before);
+}
+
+describe('commandlab taken back', () => {
+    for (const [form, how] of [['served', 'reload'], ['served', 'reopen'], ['single', 'reload'], ['single', 'reopen']]) {
+        test(`${form === 'served' ? 'the site\'s page' : 'the single file from disk'}, after a ${how}: Да goes on where it was left`, async () => {
+            const url = pageUrl('commandlab', form);
+            let {page, problems} = await newPage();
+            await page.goto(url);
+            await openTrainer(page, url);
+            const typed = kOneRequestKeys.slice(0, 60);
+            await typeTaken(page, typed);
+            await page.waitForFunction((n) => window.progressSeen && JSON.parse(window.progressSeen).keys.length === n,
+                                       {}, keyBytes(typed));
+            const screenBefore = await rows(page);
+
+            ({page} = await comeBack(page, how, url, (again) => openTrainer(again, url)));
+            await screenHolds(page, kAsked);
+            const {paints} = await answer(page, true);
+            assert.deepEqual(await rows(page), screenBefore);
+            assert.equal(paints, 1, 'the replay is drawn once');
+
+            await typeTaken(page, kOneRequestKeys.slice(60));
+            await page.waitForSelector('#end:not([hidden])');
+            const record = JSON.parse(await page.evaluate(
+                () => fetch(document.getElementById('save-record').href).then((r) => r.text())));
+            assert.deepEqual({end: record.end, errors: record.errors, keys: record.keys.length,
+                              interruptions: record.interruptions?.length},
+                             {end: 'verdict', errors: 1, keys: keyBytes(kOneRequestKeys), interruptions: 1});
+            assert.deepEqual(await keptRecords(page), []);
+            assert.deepEqual(problems, []);
+            await page.close();
+        });
+    }
+
+    test('Нет starts afresh; the old record stays, as abandoned', async () => {
+        const url = pageUrl('commandlab', 'served');
+        let {page} = await newPage();
+        await openTrainer(page, url);
+        const typed = kOneRequestKeys.slice(0, 20);
+        await typeTaken(page, typed);
+        await page.waitForFunction((n) => window.progressSeen && JSON.parse(window.progressSeen).keys.length === n,
+                                   {}, keyBytes(typed));
+        const old = JSON.parse(await page.evaluate(() => window.progressSeen));
+        ({page} = await comeBack(page, 'reload', url));
+        await screenHolds(page, kAsked);
+        await answer(page, false);
+        await screenHolds(page, 'Цифровые системы коммутации');
+        assert.equal(await keysTaken(page), 0);
+        await pressKey(page, 'Space');
+        await page.waitForFunction(() => window.progressSeen && JSON.parse(window.progressSeen).keys.length === 1);
+        const kept = await keptRecords(page);
+        assert.equal(kept.length, 2);
+        assert.deepEqual(kept.find((record) => record.keys.length === old.keys.length), old);
+        assert.ok(kept.some((record) => record.keys.length === 1 && !record.interruptions));
+        await page.close();
+    });
+
+    test('six requests, nine errors: the attempt is back in the page, drawn once, and goes on to its verdict', async () => {
+        const url = pageUrl('commandlab', 'served');
+        let {page, problems} = await newPage();
+        await openTrainer(page, url);
+        await pressKey(page, 'Space');
+        await page.waitForFunction(() => window.progressSeen && JSON.parse(window.progressSeen).keys.length === 1);
+        // The attempt cut off 27 key bytes before its end, in its last answers.
+        const kTyped = 27;
+        const whole = JSON.parse(kSixRequests);
+        const cut = {...whole, end: 'abandoned', keys: whole.keys.slice(0, -kTyped), screens: whole.screens.slice(0, -kTyped)};
+        await page.evaluate((line) => localStorage.setItem(localStorage.key(0), line), JSON.stringify(cut));
+        ({page} = await comeBack(page, 'reload', url));
+        await screenHolds(page, kAsked);
+        const {ms, paints} = await answer(page, true);
+        report('six requests taken back, Да to the next key wanted', [ms]);
+        assert.equal(paints, 1);
+        await page.evaluate(() => { window.keepingMs = []; });
+        await typeTaken(page, keyNames(whole.keys.slice(-kTyped)));
+        await page.waitForSelector('#end:not([hidden])');
+        report('keeping a six-request attempt after a key', await page.evaluate(() => window.keepingMs));
+        assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа закончена: 9 ошибок.');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+});
+
+// What inputlab's window shows: every shown control's text, the grids' cells, the open box.
+const windowState = (page) => page.evaluate(() => ({
+    controls: [...document.querySelectorAll('.form-client .ctl')].filter((node) => node.checkVisibility())
+        .map((node) => `${node.id}: ${'value' in node ? node.value : node.textContent}`),
+    box: document.querySelector('.message-box .box-text')?.textContent ?? null,
+}));
+
+// A student of a `rows` x `columns` exercise who stops (the page then cut off) after `questions`
+// typed questions, each answered right, the first after a wrong "9" (never right in a 2x2 or a
+// 3x3 exercise's first question: no line state holds a 9).
+async function playUntilCut(page, rows, columns, questions) {
+    await passOpeningBoxes(page);
+    const cut = new Error('cut off');
+    let asked = 0;
+    const student = new ScanStudent(page, {
+        onQuestion: async () => {
+            if (++asked > questions) {
+                throw cut;
+            }
+            if (asked === 1) {
+                await typeInto(page, 'Edit4', '9');
+                await pressButton(page, 'Button3');
+                await student.answerBoxes();
+            }
+        },
+    });
+    await student.start(rows, columns, 'Петрова Анна');
+    await student.playToGrade().catch((error) => {
+        if (error !== cut) {
+            throw error;
+        }
+    });
+}
+
+const kInputlabAsked = 'Продолжить прерванную работу?';
+
+// Waits for the question and answers it: the milliseconds to the window's next wait, and how
+// often the page yielded on the way.
+async function answerBox(page, label) {
+    await page.waitForFunction((t) => document.querySelector('.message-box .box-text')?.textContent === t,
+                               {}, kInputlabAsked);
+    assert.deepEqual((await openBox(page)).buttons, ['Да', 'Нет']);
+    await page.evaluate(() => { window.yields = 0; window.answeredAt = performance.now(); });
+    await pressBoxButton(page, label);
+    return page.evaluate(() => {
+        const marks = ['window-ready', 'box-shown'].flatMap((name) => performance.getEntriesByName(name));
+        return {ms: Math.max(...marks.map((m) => m.startTime)) - window.answeredAt, yields: window.yields};
+    });
+}
+
+describe('inputlab taken back', () => {
+    for (const [form, how] of [['served', 'reload'], ['served', 'reopen'], ['single', 'reload'], ['single', 'reopen']]) {
+        test(`${form === 'served' ? 'the site\'s page' : 'the single file from disk'}, after a ${how}: Да goes on where it was left`, async () => {
+            const url = pageUrl('inputlab', form);
+            let {page, problems} = await newPage();
+            await openWindowPage(page, url);
+            await playUntilCut(page, 3, 3, 3);
+            const before = await windowState(page);
+            ({page} = await comeBack(page, how, url, (again) => again.waitForSelector('.message-box')));
+            const {yields} = await answerBox(page, 'Да');
+            assert.equal(yields, 1, 'the replay is drawn once');
+            assert.deepEqual(await windowState(page), before);
+
+            // On from the question open when the page was cut off.
+            const student = new ScanStudent(page);
+            student.columns = 3;
+            await student.answerTypedQuestion();
+            await student.playToGrade();
+            const record = JSON.parse(await page.evaluate(
+                () => fetch(document.getElementById('save-record').href).then((r) => r.text())));
+            assert.deepEqual({end: record.end, errors: record.errors, student: record.student,
+                              interruptions: record.interruptions?.length},
+                             {end: 'grade', errors: 1, student: 'Петрова Анна', interruptions: 1});
+            assert.deepEqual(await keptRecords(page), []);
+            assert.deepEqual(problems, []);
+            await page.close();
+        });
+    }
+
+    test('Нет starts afresh; the old record stays, as abandoned', async () => {
+        const url = pageUrl('inputlab', 'served');
+        let {page} = await newPage();
+        await openWindowPage(page, url);
+        await playUntilCut(page, 2, 2, 1);
+        const old = JSON.parse(await page.evaluate(() => window.progressSeen));
+        ({page} = await comeBack(page, 'reload', url));
+        await answerBox(page, 'Нет');
+        assert.match((await openBox(page)).text, /Лабораторная работа №1/);
+        await pressBoxButton(page, 'OK');
+        await page.waitForFunction(() => window.progressSeen);
+        const kept = await keptRecords(page);
+        assert.equal(kept.length, 2);
+        assert.deepEqual(kept.find((record) => record.actions.length === old.actions.length), old);
+        assert.ok(kept.some((record) => record.actions.length === 1 && !record.interruptions));
+        await page.close();
+    });
+
+    test('a 10x10 exercise: the attempt is back in the page, drawn once', async () => {
+        const url = pageUrl('inputlab', 'served');
+        let {page, problems} = await newPage();
+        await openWindowPage(page, url);
+        await playUntilCut(page, 10, 10, 40);
+        const before = await windowState(page);
+        ({page} = await comeBack(page, 'reload', url));
+        const {ms, yields} = await answerBox(page, 'Да');
+        report('a 10x10 attempt taken back, Да to the window waiting', [ms]);
+        assert.equal(yields, 1);
+        assert.deepEqual(await windowState(page), before);
+        assert.deepEqual(problems, []);
         await page.close();
     });
 });
