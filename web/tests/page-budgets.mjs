@@ -16,12 +16,12 @@
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 252_500, gzip: 90_200, lcpMs: 1000},
+        budget: {raw: 250_400, gzip: 89_600, lcpMs: 1000},
         goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 357_900, gzip: 106_400, lcpMs: 1640},
+        budget: {raw: 354_200, gzip: 105_500, lcpMs: 1650},
         goal: {raw: 240_000, gzip: 65_000, lcpMs: 1000},
     },
 };

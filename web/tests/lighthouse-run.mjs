@@ -1,6 +1,7 @@
 // Lighthouse's default mobile run of each trainer's served page, served gzipped as a web
 // server serves it: performance and accessibility at 100, the largest text painted within
-// the page's budget (page-budgets.mjs).
+// the page's budget (page-budgets.mjs). npm test runs it alone, after the other browser tests:
+// the run's CPU figures are the tasks chromium really ran, which other tests' browsers slow.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
