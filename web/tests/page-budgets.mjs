@@ -12,11 +12,11 @@
 // scripts and stylesheets were minified and inputlab's grids made their cells only when shown;
 // and then when the pages came to take an interrupted attempt back: the programs read the kept
 // record (nlohmann's reader, about 49 KB of WebAssembly) and replay it to check it first (about
-// 50 KB more).
+// 50 KB more); and commandlab's again when practice brought its explanations.
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 250_400, gzip: 89_600, lcpMs: 1000},
+        budget: {raw: 272_400, gzip: 97_700, lcpMs: 1000},
         goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000},
     },
     inputlab: {
