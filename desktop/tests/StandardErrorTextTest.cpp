@@ -28,4 +28,32 @@ TEST(EnvironmentIsUtf8, FollowsTheEnvironmentAndLeavesTheProgramsLocale) {
     std::setlocale(LC_ALL, "C");
 }
 
+// Kept as it is where the charset shows it; a broken, overlong or surrogate sequence and a C1
+// control (which a UTF-8 terminal takes for an escape) written as their bytes.
+TEST(ShownOnTerminal, KeepsWhatTheCharsetShowsAndEscapesTheRest) {
+    struct Case {
+        const char* text;
+        bool utf8;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/home/s/Рез", true, "/home/s/Рез"},
+        {"/home/s/Рез", false, "/home/s/\\xd0\\xa0\\xd0\\xb5\\xd0\\xb7"},
+        {"a\x1b]0;x\x07\nb", true, "a]0;xb"},
+        {"a\xd0 b", true, "a\\xd0 b"},
+        {"\xc2\x9b"
+         "2J",
+         true,
+         "\\xc2\\x9b"
+         "2J"},
+        {"\xe2\x82", true, "\\xe2\\x82"},
+        {"\xc0\xaf", true, "\\xc0\\xaf"},
+        {"\xed\xa0\x80", true, "\\xed\\xa0\\x80"},
+        {"\xf0\x9f\x98\x80", true, "\xf0\x9f\x98\x80"},
+    };
+    for (const Case& given : cases) {
+        EXPECT_EQ(desktop::ShownOnTerminal(given.text, given.utf8), given.shown) << given.text;
+    }
+}
+
 } // namespace

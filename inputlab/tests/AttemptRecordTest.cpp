@@ -508,3 +508,22 @@ TEST_F(AttemptRecordTest, TheLongestRightExerciseFitsWhatAScorm2004LessonKeeps) 
 }
 
 } // namespace
+
+// The line on standard error keeps the folder's name readable in the student's charset: as it
+// is in UTF-8, its bytes written out elsewhere, with the reason after it.
+TEST(RecordNotSavedLine, ShowsTheFolderInTheLocalesCharset) {
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before ? before : "";
+    const std::string problem = "/home/s/Результаты: Permission denied";
+    setenv("LC_ALL", "C", 1);
+    const std::string ascii = inputlab::recordNotSavedLine(problem);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const std::string utf8 = inputlab::recordNotSavedLine(problem);
+    before ? setenv("LC_ALL", saved.c_str(), 1) : unsetenv("LC_ALL");
+    EXPECT_EQ(
+        ascii,
+        "inputlab: the record of this attempt was not saved: /home/s/\\xd0\\xa0\\xd0\\xb5\\xd0"
+        "\\xb7\\xd1\\x83\\xd0\\xbb\\xd1\\x8c\\xd1\\x82\\xd0\\xb0\\xd1\\x82\\xd1\\x8b: "
+        "Permission denied");
+    EXPECT_EQ(utf8, "inputlab: результат не сохранён: " + problem);
+}
