@@ -46,6 +46,10 @@ int main() {
     // The address names the student; a lesson's learner is the student otherwise.
     const std::string student = address[0] == '\0' && learner ? learner->name : address;
     AttemptRecorder recorder(student);
+    bool practice = records::PracticeAsked(learner);
+    if (practice) {
+        recorder.SetPractice();
+    }
     ProgressOnThePage progress;
     recorder.SetProgress(&progress);
     if (learner) {
@@ -60,12 +64,15 @@ int main() {
         const bool resume = AskToResume(console);
         console.SetRecording(true);
         if (resume) {
+            // The attempt goes on in its own mode.
+            practice = interrupted->header.Practice();
             recorder.Resume(*interrupted, std::time(nullptr));
             console.Replay(*interrupted);
         }
         records::TellResumed(kTrainerName, resume);
     }
     Lab lab(console);
+    lab.practice = practice;
     recorder.WatchErrors(lab.data.ErrorCount);
     try {
         RunCommandLab(lab);

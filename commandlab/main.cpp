@@ -73,7 +73,7 @@ std::optional<Interrupted> InterruptedAttempt(const RecordTarget& target) {
 // is replayed to where it was left and goes on as the same attempt. The notices about the record
 // are shown on the screen; what could not be saved is left in `saveProblem`. The exit status.
 int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarget& target,
-                 std::string& saveProblem) {
+                 bool practice, std::string& saveProblem) {
     const auto readKey = [&console] { return console.ReadKeyUnrecorded(); };
     std::optional<records::RecordDestination> destination;
     if (std::optional<Interrupted> interrupted = InterruptedAttempt(target)) {
@@ -81,6 +81,8 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
         const bool resume = AskToResume(console);
         console.SetRecording(true);
         if (resume) {
+            // The attempt goes on in its own mode.
+            practice = interrupted->record.header.Practice();
             recorder.Resume(interrupted->record, std::time(nullptr));
             console.Replay(interrupted->record);
         }
@@ -102,6 +104,7 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
     records::AttemptSaving saving(destination, target.keptPath, std::move(warning));
     KeptProgress progress(saving);
     Lab lab(console);
+    lab.practice = practice;
     recorder.WatchErrors(lab.data.ErrorCount);
     const std::string problem = saving.Start(RecordLine(recorder.Record()));
     recorder.SetProgress(&progress);
@@ -151,12 +154,15 @@ int RunExercise(const records::RecordOptions& options) {
                                                        desktop::ProcessEnvironment()),
                               results.warning};
     AttemptRecorder recorder(student, records::LoginName());
+    if (options.practice) {
+        recorder.SetPractice();
+    }
     std::string saveProblem;
     int code = 1;
     // Caught here so that the console is destroyed and the terminal restored first.
     try {
         Terminal console(recorder);
-        code = PlayRecorded(console, recorder, target, saveProblem);
+        code = PlayRecorded(console, recorder, target, options.practice, saveProblem);
     } catch (const ProgramExit& refused) {
         // The terminal was refused, and said why.
         code = refused.code;

@@ -93,9 +93,14 @@ int main() {
     if (learner) {
         attempt.setLearner(learner->id, learner->name);
     }
+    // An attempt taken back goes on in its own mode.
+    const bool practice = resumed ? resumed->header.Practice() : records::PracticeAsked(learner);
+    if (practice) {
+        attempt.setPractice();
+    }
     RecordOnThePage record(attempt);
     record.replaying(resumed.has_value());
-    TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random());
+    TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), ui::noSettings, practice);
     attempt.watch(Form1.data);
     if (resumed) {
         // Shown first, so that a box the student had not answered yet comes over it; nothing is

@@ -62,9 +62,14 @@ int runExercise(const records::RecordOptions& options) {
     const auto resumed = inputlab::offerKeptAttempt(keptPath, results.folder, boxes);
     inputlab::AttemptSession session(results, controls, boxes, random, warn, keptPath, resumed);
     inputlab::RecordedAttempt& attempt = session.attempt();
+    // A resumed attempt goes on in its own mode.
+    const bool practice = resumed ? resumed->record.header.Practice() : options.practice;
+    if (practice) {
+        attempt.setPractice();
+    }
     int status = 1;
     {
-        TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), settings);
+        TForm1 Form1(attempt.controls(), attempt.boxes(), attempt.random(), settings, practice);
         if (options.student && !resumed) {
             Form1.fillInStudentName(*options.student);
         }

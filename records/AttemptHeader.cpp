@@ -27,6 +27,7 @@ constexpr OptionalField kOptionalFields[] = {
     {{"login", &AttemptHeader::login}, &AttemptHeader::student},
     {{"learnerId", &AttemptHeader::learnerId}, &AttemptHeader::end},
     {{"learnerName", &AttemptHeader::learnerName}, &AttemptHeader::end},
+    {{"mode", &AttemptHeader::mode}, &AttemptHeader::end},
 };
 
 // Far beyond any real attempt: a forged record cannot make the check print without end.
@@ -52,7 +53,8 @@ bool ReadInterruptions(const JsonValue& record, std::vector<Interruption>& out, 
         return true;
     }
     error = {"no-interruptions"};
-    if (list->kind != JsonValue::Kind::Array || list->items.size() > kMaxInterruptions) {
+    list = record.FindList("interruptions", kMaxInterruptions);
+    if (list == nullptr) {
         return false;
     }
     for (const JsonValue& item : list->items) {
@@ -125,6 +127,13 @@ std::optional<AttemptHeader> ReadHeader(const JsonValue& record, Message& error)
         header.*o.text.field = value->text;
     }
     if (!ReadInterruptions(record, header.interruptions, error)) {
+        return std::nullopt;
+    }
+    // The mode decides how a replay runs: nothing but the two is taken.
+    if (header.mode == kExamMode) {
+        header.mode.clear();
+    } else if (record.Find("mode") != nullptr && !header.Practice()) {
+        error = {"no-mode"};
         return std::nullopt;
     }
     return header;

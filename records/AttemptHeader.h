@@ -22,6 +22,11 @@ namespace records {
 // The end of an attempt that stopped before either of the trainer's own ends.
 inline constexpr const char* kAbandoned = "abandoned";
 
+// The mode of an attempt made for practice, with explanations after wrong answers; an attempt
+// of the exam, the default, writes no mode.
+inline constexpr const char* kPracticeMode = "practice";
+inline constexpr const char* kExamMode = "exam";
+
 // The format the records are written in. A record without "format" is of format 1, written
 // before the field came; format 2 added the interruptions; a later format is not read.
 inline constexpr int kRecordFormat = 2;
@@ -49,6 +54,10 @@ struct AttemptHeader {
     std::string learnerName = {};
     // In the order they came; empty, and not written, for an attempt made at one sitting.
     std::vector<Interruption> interruptions = {};
+    // kPracticeMode for a practice attempt; "" (not written) for the exam.
+    std::string mode = {};
+
+    bool Practice() const { return mode == kPracticeMode; }
 };
 
 // The attempt is taken back now, after `inputs` inputs: one interruption more, from its last

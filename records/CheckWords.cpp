@@ -48,6 +48,7 @@ const std::map<std::string_view, Wording>& Catalog() {
           "; сохранена версией {t0}: экраны не те, что у этой версии, исход следует из ввода"}},
         {"parted",
          {"; the replay parts from the record {p0}", "; повтор расходится с записью {p0}"}},
+        {"practice", {"; practice", "; тренировка"}},
         {"resumed", {"; resumed after a break: {n0}", "; продолжена после перерыва: {n0}"}},
         {"recorded-by-version", {" (recorded by version {t0})", " (записана версией {t0})"}},
         // Where a record lies.
@@ -118,6 +119,7 @@ const std::map<std::string_view, Wording>& Catalog() {
         {"not-an-object", {"not an object", "не объект JSON"}},
         {"no-format", {"no record format", "нет формата записи"}},
         {"no-interruptions", {"no list of interruptions", "нет списка перерывов"}},
+        {"no-mode", {"no mode \"exam\" or \"practice\"", "нет режима «exam» или «practice»"}},
         {"newer-format",
          {"saved in record format {n0}, newer than format {n1} that this version reads",
           "сохранена в формате записи {n0}, новее формата {n1}, который читает эта версия"}},

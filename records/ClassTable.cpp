@@ -46,11 +46,13 @@ void ClassTable::Add(const RecordCheck& check, const std::string& account) {
     const std::string who = VisibleText(header.learnerId.empty() ? account : header.learnerId);
     const std::string student = VisibleText(header.student);
     const std::string trainer = VisibleText(header.trainer);
-    Gathered& gathered = rows_[{who, student, trainer}];
+    const std::string mode = header.Practice() ? kPracticeMode : kExamMode;
+    Gathered& gathered = rows_[{who, student, trainer, mode}];
     ClassRow& row = gathered.row;
     row.account = who;
     row.student = student;
     row.trainer = trainer;
+    row.mode = mode;
     ++row.attempts;
     row.errors += facts.errors;
     row.allHold = row.allHold && check.holds;
@@ -143,7 +145,7 @@ std::string ClassCsv(const std::vector<ClassRow>& rows) {
     std::string csv = "\xEF\xBB\xBF";
     csv += "Учётная запись,Студент,Тренажёр,Попыток,Лучший исход,Последний исход,Ошибок,Время,"
            "Продолжена после перерыва,Все записи сходятся,Имя под несколькими учётными "
-           "записями\r\n";
+           "записями,Режим\r\n";
     const auto yes = [](bool flag) { return flag ? "да" : "нет"; };
     for (const ClassRow& row : rows) {
         csv += CsvField(row.account) + "," + CsvField(row.student) + "," + CsvField(row.trainer) +
@@ -151,7 +153,8 @@ std::string ClassCsv(const std::vector<ClassRow>& rows) {
                CsvField(row.best ? Words(*row.best, kCourse) : "") + "," +
                CsvField(Words(row.last, kCourse)) + "," + std::to_string(row.errors) + "," +
                CsvField(Duration(row.seconds)) + "," + std::to_string(row.resumed) + "," +
-               yes(row.allHold) + "," + yes(row.sharedName) + "\r\n";
+               yes(row.allHold) + "," + yes(row.sharedName) + "," +
+               (row.mode == kPracticeMode ? "тренировка" : "экзамен") + "\r\n";
     }
     return csv;
 }

@@ -1,5 +1,5 @@
-// The class table: every record a check read, gathered into one row per account, student and
-// trainer (attempts, the best and the last outcome, errors, time spent, how often an attempt
+// The class table: every record a check read, gathered into one row per account, student,
+// trainer and mode, so that practice never stands for the exam (attempts, the best and the last outcome, errors, time spent, how often an attempt
 // went on after a break, whether every record holds), shown in the check page and saved as CSV
 // for a spreadsheet. A row belongs to an account, so that records dropped by one student under
 // another's name make a row of their own, and a name seen under several accounts is flagged.
@@ -24,6 +24,7 @@ struct ClassRow {
     std::string account;
     std::string student; // the name the records give
     std::string trainer;
+    std::string mode; // kExamMode or kPracticeMode
     int attempts = 0;
     std::optional<Message> best; // the best outcome among the records that hold
     // The outcome of the attempt started last, when its record holds; else "does not hold".
@@ -48,7 +49,7 @@ public:
     // A line that was no record of a student is left out: its report says what it was.
     // `account` is where the check found the record; a learner id in it comes first.
     void Add(const RecordCheck& check, const std::string& account);
-    // By account, then student, then trainer.
+    // By account, then student, then trainer, then mode.
     std::vector<ClassRow> Rows() const;
     // By name; each visible as in the rows.
     std::vector<SharedName> SharedNames() const;
@@ -59,7 +60,7 @@ private:
         std::optional<int> bestRank;
         std::optional<long long> lastStarted;
     };
-    std::map<std::tuple<std::string, std::string, std::string>, Gathered> rows_;
+    std::map<std::tuple<std::string, std::string, std::string, std::string>, Gathered> rows_;
 };
 
 // Seconds since 1970 of a record's time stamp ("2025-03-14T09:26:53+03:00"); nothing for

@@ -169,6 +169,12 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
     return nullptr;
 }
 
+const JsonValue* JsonValue::FindList(std::string_view key, std::size_t longest) const {
+    const JsonValue* list = Find(key);
+    return list != nullptr && list->kind == Kind::Array && list->items.size() <= longest ? list
+                                                                                         : nullptr;
+}
+
 std::optional<std::int64_t> JsonValue::Integer(std::int64_t low, std::int64_t high) const {
     if (kind != Kind::Number || number != std::floor(number) || number < static_cast<double>(low) ||
         number > static_cast<double>(high)) {

@@ -13,6 +13,7 @@
 
 #include "records/CheckMessage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
 
     // The member named `key` of an object; nullptr when absent or not an object.
     const JsonValue* Find(std::string_view key) const;
+    // The member named `key` when it is a list of at most `longest` items; else nullptr. The
+    // bound keeps a forged record from making a replay endless.
+    const JsonValue* FindList(std::string_view key, std::size_t longest) const;
     // The value as a whole number in [low, high], if it is one.
     std::optional<std::int64_t> Integer(std::int64_t low, std::int64_t high) const;
 };

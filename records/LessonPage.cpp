@@ -14,6 +14,9 @@ EM_JS(void, page_learner_field, (int field, char* buffer, int size), {
     stringToUTF8(String(field == 0 ? learner.id : learner.name), buffer, size);
 });
 
+EM_JS(int, page_asks_practice, (),
+      { return new URLSearchParams(location.search).get("practice") == "1" ? 1 : 0; });
+
 std::string LearnerField(int field) {
     char text[512] = {};
     page_learner_field(field, text, sizeof text);
@@ -29,6 +32,10 @@ std::optional<Learner> LessonLearner() {
         return std::nullopt;
     }
     return Learner{LearnerField(0), LearnerField(1)};
+}
+
+bool PracticeAsked(const std::optional<Learner>& learner) {
+    return !learner && page_asks_practice() != 0;
 }
 
 } // namespace records

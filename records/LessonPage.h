@@ -16,4 +16,7 @@ struct Learner {
 // The learner, when the page runs in such a system; nothing otherwise.
 std::optional<Learner> LessonLearner();
 
+// Whether the page's address asks for practice (?practice=1). A lesson is graded: in one
+// (`learner` given) it is always the exam.
+bool PracticeAsked(const std::optional<Learner>& learner);
 } // namespace records

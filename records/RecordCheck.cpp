@@ -50,7 +50,10 @@ RecordCheck ReplayReport(const Message& place, const AttemptHeader& header,
             check.said.parts.push_back({"recorded-by-version", {}, {header.version}});
         }
     }
-    // Said of every resumed record, whether it holds or not.
+    // Said of every practice record, and of every resumed one, whether it holds or not.
+    if (header.Practice()) {
+        check.said.parts.push_back({"practice"});
+    }
     if (!header.interruptions.empty()) {
         check.said.parts.push_back(
             {"resumed", {static_cast<long long>(header.interruptions.size())}});

@@ -38,6 +38,8 @@ std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_vi
             }
         } else if (name == "--csv") {
             options.csv = takeValue();
+        } else if (name == "--practice" && !value) {
+            options.practice = true;
         } else if ((name == "--help" || name == "-h") && !value) {
             options.help = true;
         } else if (checking && !name.starts_with("-")) {
@@ -46,7 +48,7 @@ std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_vi
             error = "unknown option " + std::string(arguments[i]);
         }
     }
-    if (error.empty() && checking && (options.results || options.student)) {
+    if (error.empty() && checking && (options.results || options.student || options.practice)) {
         error = "--check takes no other option than --csv";
     }
     if (error.empty() && options.csv && !checking) {
@@ -60,7 +62,8 @@ std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_vi
 
 std::string UsageLine(std::string_view program, bool studentOption) {
     return "usage: " + std::string(program) + " [--results DIR]" +
-           (studentOption ? " [--student NAME]" : "") + " | --check [--csv FILE] FILE|DIR...";
+           (studentOption ? " [--student NAME]" : "") +
+           " [--practice] | --check [--csv FILE] FILE|DIR...";
 }
 
 int RunWithOptions(std::string_view program, bool studentOption, int argc, char** argv,

@@ -1,6 +1,7 @@
 // The command-line options of the records, the same for both trainers:
 //   --results DIR    keep a record of each attempt in DIR
 //   --student NAME   the student's name (where the trainer does not ask for it)
+//   --practice       practice instead of the exam: each wrong answer is explained
 //   --check FILE...  replay the records in the files (a folder: its *.jsonl files) and say
 //                    whether they hold
 //   --csv FILE       with --check: also save the class table there
@@ -22,6 +23,7 @@ struct RecordOptions {
     std::optional<std::string> student;
     std::vector<std::string> checkFiles; // not empty: check, run nothing
     std::optional<std::string> csv;
+    bool practice = false;
     bool help = false;
 };
 
@@ -29,7 +31,7 @@ struct RecordOptions {
 // understood.
 std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_view>& arguments,
                                                 bool studentOption, std::string& error);
-// "usage: PROGRAM [--results DIR] [--student NAME] | --check [--csv FILE] FILE|DIR..."
+// "usage: PROGRAM [--results DIR] [--student NAME] [--practice] | --check [--csv FILE] FILE|DIR..."
 std::string UsageLine(std::string_view program, bool studentOption);
 
 // What either trainer does with its command line: refuses one it does not understand (status 2),

@@ -30,6 +30,8 @@ public:
     void Resume(const CommandlabRecord& kept, std::time_t now);
     // Who a learning-management system names as the learner.
     void SetLearner(std::string id, std::string name);
+    // The attempt is one of practice.
+    void SetPractice() { record_.header.mode = records::kPracticeMode; }
     void WatchErrors(const std::int16_t& errorCount) { errors_ = &errorCount; }
     void SetProgress(AttemptProgress* progress) { progress_ = progress; }
 

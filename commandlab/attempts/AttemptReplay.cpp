@@ -98,6 +98,7 @@ int Rank(const CommandlabRecord& record) {
 ReplayResult ReplayAttempt(const CommandlabRecord& record) {
     ReplayConsole console(record);
     Lab lab(console);
+    lab.practice = record.header.Practice();
     ReplayResult result;
     bool exited = false;
     try {

@@ -14,9 +14,8 @@ constexpr std::size_t kMaxDraws = 1000;
 template <typename Item, typename Convert>
 bool ReadArray(const records::JsonValue& record, const char* key, std::size_t limit,
                std::vector<Item>& out, Convert convert, records::Message& error) {
-    const records::JsonValue* array = record.Find(key);
-    if (array == nullptr || array->kind != records::JsonValue::Kind::Array ||
-        array->items.size() > limit) {
+    const records::JsonValue* array = record.FindList(key, limit);
+    if (array == nullptr) {
         error = {"no-list", {}, {key}};
         return false;
     }

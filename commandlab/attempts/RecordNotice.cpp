@@ -16,22 +16,11 @@ constexpr int kTextColumn = kLeft + 2;
 constexpr std::size_t kTextWidth = kRight - kLeft - 3;
 constexpr int kDetailRows = 4;
 
-// The detail in the cells' charset; what CP866 lacks, control characters too, shows as '?'.
-std::string Cp866Text(std::string_view utf8) {
-    std::string text;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = cp866::DecodeUtf8(utf8, i);
-        const int code = c < 0x20 ? cp866::kNoCode : cp866::FromUnicode(c);
-        text += code == cp866::kNoCode ? '?' : static_cast<char>(code);
-    }
-    return text;
-}
-
 } // namespace
 
 void ShowRecordNotice(Console& console, RecordNotice notice, std::string_view detail,
                       const std::function<std::uint8_t()>& readKey) {
-    const std::string text = Cp866Text(detail);
+    const std::string text = cp866::FromUtf8(detail);
     const int detailRows =
         std::min<int>(kDetailRows, static_cast<int>((text.size() + kTextWidth - 1) / kTextWidth));
     const int bottom = kTop + 5 + detailRows;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace commandlab {
@@ -120,6 +121,37 @@ template <Utf8Text S> consteval auto Encode() {
 }
 
 template <Utf8Text S> inline constexpr auto kEncoded = Encode<S>();
+
+// A text made while the program runs, in the cells' charset: what CP866 lacks, control
+// characters too, becomes '?'.
+inline std::string FromUtf8(std::string_view utf8) {
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = DecodeUtf8(utf8, i);
+        const int code = c < 0x20 ? kNoCode : FromUnicode(c);
+        text += code == kNoCode ? '?' : static_cast<char>(code);
+    }
+    return text;
+}
+
+// CP866 cells as UTF-8.
+inline std::string ToUtf8(std::string_view cells) {
+    std::string text;
+    for (const char byte : cells) {
+        const char32_t c = kToUnicode[static_cast<std::uint8_t>(byte)];
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
 
 } // namespace cp866
 

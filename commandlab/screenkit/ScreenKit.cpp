@@ -133,4 +133,24 @@ void ScreenKit::ClosePopup() {
     popup_.reset();
 }
 
+void ScreenKit::OpenNote(int x1, int y1, int x2, int y2, std::uint8_t attribute) {
+    if (note_) {
+        ++unpairedPopupCalls_;
+    } else {
+        note_.emplace(console_);
+        frameUnderNote_ = frame_;
+    }
+    OpenFrame(x1, y1, x2, y2, attribute);
+    frame_ = frameUnderNote_;
+}
+
+void ScreenKit::CloseNote() {
+    if (!note_) {
+        ++unpairedPopupCalls_;
+        return;
+    }
+    note_->Restore(console_);
+    note_.reset();
+}
+
 } // namespace commandlab

@@ -39,6 +39,10 @@ public:
     void OpenPopup(int x1, int y1, int x2, int y2);
     void ClosePopup();
     bool PopupOpen() const { return popup_.has_value(); }
+    // A framed note over everything, an open pop-up too: it keeps its own copy of the screen,
+    // and the last frame opened stays the one ClearFrame clears.
+    void OpenNote(int x1, int y1, int x2, int y2, std::uint8_t attribute);
+    void CloseNote();
     // Opens while one is open and closes with none open; always 0 in a sound program.
     int UnpairedPopupCalls() const { return unpairedPopupCalls_; }
 
@@ -56,6 +60,8 @@ private:
     Console& console_;
     FrameRect frame_;
     std::optional<ScreenSnapshot> popup_;
+    std::optional<ScreenSnapshot> note_;
+    FrameRect frameUnderNote_;
     int unpairedPopupCalls_ = 0;
 };
 

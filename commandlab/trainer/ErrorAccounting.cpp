@@ -1,6 +1,7 @@
 #include "commandlab/trainer/ErrorAccounting.h"
 
 #include "commandlab/cells/Cp866.h"
+#include "commandlab/trainer/ExplanationPopup.h"
 #include "commandlab/trainer/LabDisplay.h"
 #include "commandlab/trainer/Questions.h"
 
@@ -14,6 +15,13 @@ constexpr std::uint8_t kAlarm = 0xF4;
 constexpr std::uint8_t kEndFrame = 0x1F, kEndText = 0x1E, kEndBlinking = 0x9E, kEndCount = 0x9F,
                        kEndPrompt = 0x8F;
 constexpr unsigned kAlarmHertz = 1500, kAlarmMilliseconds = 400;
+
+// The end screens of a practice attempt say so under their message.
+void MarkPractice(Lab& lab) {
+    if (lab.practice) {
+        lab.kit.PutText(12, 27, " тренировка "_cp866, kEndText);
+    }
+}
 
 std::string_view CountPhrase(std::int16_t count) {
     return ByCount(count, "    У Вас      ошибка    "_cp866, "    У Вас      ошибки    "_cp866,
@@ -53,15 +61,23 @@ void ReportWrongAnswer(Lab& lab, std::int16_t step) {
     lab.con.Sound(kAlarmHertz);
     lab.con.Delay(kAlarmMilliseconds);
     lab.con.NoSound();
-    // Only the 0 of an extended key is taken: the repeated question reads its scan code.
-    lab.con.ExpectNewPress();
-    lab.con.ReadKey();
+    if (lab.practice) {
+        // The explanation follows: an arrow's scan code must not take it away unread.
+        WaitForAnyKey(lab);
+    } else {
+        // Only the 0 of an extended key is taken: the repeated question reads its scan code.
+        lab.con.ExpectNewPress();
+        lab.con.ReadKey();
+    }
 
     lab.kit.PutText(1, kDesktopTitleColumn, kDesktopTitle, kMenuBarAttribute);
     PutBlanks(lab, 5, 14);
     PutBlanks(lab, 60, 17);
     PutBlanks(lab, 3, 9);
     PutBlanks(lab, 67, 11);
+    if (lab.practice) {
+        ShowExplanation(lab, step);
+    }
     if (lab.data.ErrorCount >= kErrorLimit) {
         ShowErrorLimit(lab);
     }
@@ -76,6 +92,7 @@ void ShowVerdict(Lab& lab) {
     } else {
         lab.kit.PutText(10, 23, " ОШИБОК НЕ БЫЛО !!! "_cp866, kEndBlinking);
     }
+    MarkPractice(lab);
     WaitForAnyKey(lab);
     ClearScreenAndExit(lab);
 }
@@ -84,6 +101,7 @@ void ShowErrorLimit(Lab& lab) {
     lab.kit.DrawDesktop();
     lab.kit.OpenFrame(18, 8, 64, 13, kEndFrame);
     lab.kit.PutText(10, 21, "ВЫ НИЧЕГО НЕ ЗНАЕТЕ !!! ОСВОБОДИТЕ МЕСТО"_cp866, kEndBlinking);
+    MarkPractice(lab);
     WaitForAnyKey(lab);
     ClearToFinalScreen(lab);
     lab.con.GotoXY(27, 15);

@@ -11,6 +11,7 @@
 #include "commandlab/console/services/Console.h"
 #include "commandlab/screenkit/ScreenKit.h"
 #include "commandlab/trainer/IndexedArray.h"
+#include "commandlab/trainer/LabTables.h"
 
 #include <cstdint>
 
@@ -45,6 +46,14 @@ inline constexpr int kX = 5;
 } // namespace field
 
 using Command = IndexedArray<std::int16_t, 1, kCommandFields>;
+
+// One step of the current request's call stage as it was composed: the kind of set, the
+// subscriber, the set and its network output, and the switches of both stages.
+struct StepTrace {
+    std::int16_t kind = 0, input = 0, set = 0, output = 0, switchA = 0, switchB = 0;
+
+    friend bool operator==(const StepTrace&, const StepTrace&) = default;
+};
 // [field][command]
 using CommandTable = IndexedArray<IndexedArray<std::int16_t, 1, kMaxCommands>, 1, kCommandFields>;
 
@@ -116,6 +125,8 @@ struct LabData {
     IndexedArray<CommandTable, 1, kBufferCount> PacketStore;
     CommandTable Packet;
     IndexedArray<std::int16_t, 1, kKindCount> KindInput;
+    // The steps of the current request, 1..StepCount, to explain its commands.
+    IndexedArray<StepTrace, 1, kMaxSteps> StepTraces;
     // [kind][set]: the network output the set is connected to
     IndexedArray<IndexedArray<std::int16_t, 1, kMaxSets>, 1, kKindCount> SetOutput;
 
@@ -133,6 +144,8 @@ struct Lab {
     Console& con;
     ScreenKit kit;
     LabData data;
+    // Practice: every wrong answer is followed by how the right one follows from the data.
+    bool practice = false;
 };
 
 } // namespace commandlab

@@ -2,6 +2,8 @@
 
 #include "commandlab/trainer/IndexedArray.h"
 
+#include <algorithm>
+
 namespace commandlab {
 
 namespace {
@@ -11,6 +13,10 @@ using StageRow = std::array<std::int16_t, kCallStages>;
 constexpr std::array<std::string_view, 7> kKindNames = {
     " КПН"_cp866, " КСГ"_cp866, " КПВ"_cp866, "ККПВ"_cp866,
     " КПЗ"_cp866, "ШК-А"_cp866, "ШК-Б"_cp866,
+};
+
+constexpr std::array<std::string_view, 7> kKindWords = {
+    "КПН", "КСГ", "КПВ", "ККПВ", "КПЗ", "ШК-А", "ШК-Б",
 };
 
 // One row per step, one column per stage; 9 where nothing is ever read.
@@ -57,6 +63,11 @@ std::size_t Slot(int index, int low, int high) {
 
 std::string_view KindNames(int kind) {
     return kKindNames[Slot(kind, 1, 7)];
+}
+
+// Unchecked, as texts are made where a fault report would need the program put aside.
+std::string_view KindWords(int kind) {
+    return kKindWords[static_cast<std::size_t>(std::clamp(kind, 1, 7) - 1)];
 }
 
 std::int16_t StepKind(int step, int stage) {

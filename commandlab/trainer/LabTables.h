@@ -19,6 +19,8 @@ inline constexpr std::array<std::int16_t, 10> kStepsPerStage = {2, 2, 5, 4, 3, 1
 // The four letters of kind k (1..7): КПН, КСГ, КПВ, ККПВ, КПЗ, ШК-А, ШК-Б. Three-letter
 // names begin with a blank; a name is printed letter by letter, NameLength letters.
 std::string_view KindNames(int kind);
+// The same names as UTF-8 words, without the padding blank, for texts made as the program runs.
+std::string_view KindWords(int kind);
 
 // Step i (1..5) of call stage s (1..6).
 std::int16_t StepKind(int step, int stage);

@@ -105,6 +105,9 @@ void ShowTitleScreen(Lab& lab) {
     lab.kit.PutText(9, 31, "Лабораторная работа"_cp866, 0x70);
     lab.kit.PutText(11, 36, "по курсу:"_cp866, 0x70);
     lab.kit.PutText(13, 27, "Цифровые системы коммутации"_cp866, 0x70);
+    if (lab.practice) {
+        lab.kit.PutText(15, 32, "Режим тренировки"_cp866, 0x71);
+    }
     lab.kit.DrawButton(17, 37, "  OK  "_cp866);
     WaitForAnyKey(lab);
 }

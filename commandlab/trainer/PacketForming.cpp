@@ -151,6 +151,7 @@ void RunStep(Lab& lab, int step) {
     const std::int16_t o = data.StepOutput = data.SetOutput[kind][data.SetNumber];
     const std::int16_t b = data.SwitchB = static_cast<std::int16_t>((o - 1) / data.MB + 1);
     data.LinkAB = static_cast<std::int16_t>((a - 1) * data.MA + b);
+    data.StepTraces[step] = {static_cast<std::int16_t>(kind), s, data.SetNumber, o, a, b};
     AskLink(lab, kind);
     if (StepHasCommands(step, data.CallStage) == 1) {
         const std::int16_t operation = StepOperation(step, data.CallStage);

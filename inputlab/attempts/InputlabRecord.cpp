@@ -108,8 +108,8 @@ bool readCount(const JsonValue& json, const char* key, int& count, records::Mess
 
 const JsonValue* listOf(const JsonValue& json, const char* key, std::size_t limit,
                         records::Message& error) {
-    const JsonValue* list = json.Find(key);
-    if (!list || list->kind != JsonValue::Kind::Array || list->items.size() > limit) {
+    const JsonValue* list = json.FindList(key, limit);
+    if (!list) {
         error = {"no-list", {}, {key}};
         return nullptr;
     }

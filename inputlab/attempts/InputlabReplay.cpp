@@ -181,9 +181,14 @@ ReplayResult replayAttempt(const InputlabRecord& record, ui::ControlFactory& pla
     ReplayBoxes boxes(log);
     ReplayRandom random(log);
     RecordedAttempt attempt(platform, boxes, random);
+    const bool practice = record.header.Practice();
+    if (practice) {
+        attempt.setPractice();
+    }
     std::optional<TForm1> form;
     try {
-        form.emplace(attempt.controls(), attempt.boxes(), attempt.random());
+        form.emplace(attempt.controls(), attempt.boxes(), attempt.random(), ui::noSettings,
+                     practice);
         attempt.watch(form->data);
         replayPresses(log, attempt, boxes);
     } catch (const RecordRanOut&) {

@@ -40,6 +40,7 @@ void RecordedAttempt::resumeFrom(const records::AttemptHeader& kept, std::size_t
     records::MarkResumed(header, static_cast<std::int64_t>(inputs), now);
     started_ = header.started;
     interruptions_ = header.interruptions;
+    mode_ = header.mode;
 }
 
 void RecordedAttempt::setLearner(std::string id, std::string name) {
@@ -87,7 +88,8 @@ InputlabRecord RecordedAttempt::record() const {
                      .end = record.outcome.end,
                      .learnerId = learnerId_,
                      .learnerName = learnerName_,
-                     .interruptions = interruptions_};
+                     .interruptions = interruptions_,
+                     .mode = mode_};
     record.log = recorder_.log();
     return record;
 }

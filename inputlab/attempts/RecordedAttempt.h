@@ -30,6 +30,8 @@ public:
     void resumeFrom(const records::AttemptHeader& kept, std::size_t inputs, std::time_t now);
     // Who a learning-management system names as the learner.
     void setLearner(std::string id, std::string name);
+    // The attempt is one of practice.
+    void setPractice() { mode_ = records::kPracticeMode; }
     // Where the window keeps its counters; until it is given, they count as 0.
     void watch(const ExerciseData& data) { data_ = &data; }
 
@@ -50,6 +52,7 @@ private:
     std::vector<records::Interruption> interruptions_;
     std::string learnerId_;
     std::string learnerName_;
+    std::string mode_;
 };
 
 } // namespace inputlab

@@ -42,13 +42,18 @@ public:
     // `keptPath`, `resumed`: where the attempt is kept, and the one it goes on from.
     explicit RecordedWindow(std::optional<std::string> folder, std::string settingsWarning = {},
                             std::optional<std::string> keptPath = std::nullopt,
-                            std::optional<inputlab::AttemptSession::Resumed> resumed = std::nullopt)
+                            std::optional<inputlab::AttemptSession::Resumed> resumed = std::nullopt,
+                            bool practice = false)
         : session(
               {std::move(folder), std::move(settingsWarning), {}}, controls, boxes, random,
               [this](const std::string& line) { warnings.push_back(line); }, std::move(keptPath),
               std::move(resumed)),
-          form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random()),
+          form(session.attempt().controls(), session.attempt().boxes(), session.attempt().random(),
+               ui::noSettings, practice),
           student(window()), diligent(student, random, form.data) {
+        if (practice) {
+            session.attempt().setPractice();
+        }
         session.attempt().watch(form.data);
         window()->show();
         boxes.setResponder(
@@ -200,6 +205,30 @@ TEST_F(AttemptRecordTest, RunWithErrorsHolds) {
                                         run.boxes.shown().back().request.text.rfind('\t') + 1));
     const records::RecordCheck result = check(record);
     EXPECT_TRUE(result.holds) << result.Report();
+}
+
+// The boxes «Подсказка» are answered like any other box, and replayed with the record's mode;
+// without it the replay parts from the record at the first of them.
+TEST_F(AttemptRecordTest, APracticeRunHoldsAndSaysItsMode) {
+    RecordedWindow run(folder.string(), {}, std::nullopt, std::nullopt, true);
+    runWithErrors(run);
+    InputlabRecord record = savedRecord();
+    EXPECT_TRUE(record.header.Practice());
+    EXPECT_EQ(record.outcome.errors, 2);
+    int hints = 0;
+    for (const ShownBox& box : run.boxes.shown()) {
+        hints += box.request.caption == "Подсказка" ? 1 : 0;
+    }
+    EXPECT_EQ(hints, 2);
+    const records::RecordCheck result = check(record);
+    EXPECT_TRUE(result.holds) << result.Report();
+    EXPECT_NE(result.Report().find("holds: grade"), std::string::npos) << result.Report();
+    EXPECT_TRUE(result.Report().ends_with("; practice")) << result.Report();
+
+    record.header.mode.clear();
+    const records::RecordCheck asExam = check(record);
+    EXPECT_FALSE(asExam.holds) << asExam.Report();
+    EXPECT_NE(asExam.Report().find("parts from the record"), std::string::npos) << asExam.Report();
 }
 
 TEST_F(AttemptRecordTest, AnEditedOutcomeFailsTheCheck) {

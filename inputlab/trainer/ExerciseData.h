@@ -35,6 +35,8 @@ inline bool inFirstRun(Step step) {
 
 // Everything one run of the exercise needs; nothing resets it, so a window serves one run.
 struct ExerciseData {
+    // Practice: each counted wrong answer is followed by the box «Подсказка».
+    bool practice = false;
     std::int32_t rowCount = 0;
     std::int32_t columnCount = 0;
     std::string studentName;

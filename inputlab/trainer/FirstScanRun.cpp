@@ -3,6 +3,7 @@
 #include "inputlab/toolkit/ui/StringGrid.h"
 #include "inputlab/trainer/Examiner.h"
 #include "inputlab/trainer/ExerciseData.h"
+#include "inputlab/trainer/Hints.h"
 #include "inputlab/trainer/ScanQuestions.h"
 #include "inputlab/trainer/ScanWords.h"
 #include "inputlab/trainer/TaskBox.h"
@@ -42,7 +43,11 @@ bool FirstScanRun::pollLine() {
 
 bool FirstScanRun::judgeOldState() {
     const std::string expected = rowText(grids_.oldStates, data_.lineIndex, data_.columnCount);
-    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        oldStateHint(hint, data_.lineIndex + 1, expected);
+    }
+    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied, hint.View())) {
         data_.step = Step::JudgeChangeWord;
         taskBox_.ask(Question::ChangeWord, changeWordQuestion);
     }
@@ -53,7 +58,12 @@ bool FirstScanRun::judgeChangeWord() {
     data_.changeWord =
         changeWordOf(grids_.oldStates, grids_.firstPoll, data_.lineIndex, data_.columnCount);
     const std::string expected = wordText(data_.changeWord, data_.columnCount);
-    if (!examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        changeWordHint(hint, rowText(grids_.oldStates, data_.lineIndex, data_.columnCount), "COC1",
+                       rowText(grids_.firstPoll, data_.lineIndex, data_.columnCount), expected);
+    }
+    if (!examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied, hint.View())) {
         return false;
     }
     data_.expectedYes = holdsOne(data_.changeWord, data_.columnCount) ? 1 : 0;
@@ -62,7 +72,11 @@ bool FirstScanRun::judgeChangeWord() {
 }
 
 bool FirstScanRun::askForRequest() {
-    if (!examiner_.yesNoAnswer("Есть заявки в БПЗ?")) {
+    records::FixedText hint;
+    if (data_.practice) {
+        requestHint(hint, data_.changeWord, data_.columnCount, data_.expectedYes == 1);
+    }
+    if (!examiner_.yesNoAnswer("Есть заявки в БПЗ?", hint.View())) {
         return false;
     }
     if (data_.expectedYes == 1) {
@@ -76,7 +90,11 @@ bool FirstScanRun::askForRequest() {
 
 // Buffer cells are numbered from 1 and filled in order: the free one follows the last filled.
 bool FirstScanRun::fileRequest() {
-    if (!examiner_.numberAnswer(Question::FreeCell, data_.filledCells + 1)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        freeCellHint(hint, data_.filledCells);
+    }
+    if (!examiner_.numberAnswer(Question::FreeCell, data_.filledCells + 1, hint.View())) {
         return false;
     }
     grids_.requests.setCell(0, data_.filledCells, std::to_string(data_.lineIndex + 1));

@@ -5,6 +5,7 @@
 #include "inputlab/trainer/Examiner.h"
 #include "inputlab/trainer/ExerciseData.h"
 #include "inputlab/trainer/Grade.h"
+#include "inputlab/trainer/Hints.h"
 #include "inputlab/trainer/ScanQuestions.h"
 #include "inputlab/trainer/ScanWords.h"
 #include "inputlab/trainer/TaskBox.h"
@@ -52,7 +53,11 @@ bool SecondScanRun::startSecondRun() {
 
 bool SecondScanRun::askForRequests() {
     data_.expectedYes = data_.filledCells != 0 ? 1 : 0;
-    if (!examiner_.yesNoAnswer("Есть ли заявки в БПЗ?")) {
+    records::FixedText hint;
+    if (data_.practice) {
+        requestsLeftHint(hint, data_.filledCells);
+    }
+    if (!examiner_.yesNoAnswer("Есть ли заявки в БПЗ?", hint.View())) {
         return false;
     }
     data_.step = Step::ServeOrGrade;
@@ -76,14 +81,19 @@ bool SecondScanRun::serveOrGrade() {
 void SecondScanRun::showGrade() {
     taskBox_.message("Цикл сканирования закончен.\nСформирован буфер запросов на подключение\n");
     taskBox_.finish(data_.studentName +
-                    "\nВы завершили выполнение лабораторной работы\nВаша оценка:\n\t" +
+                    "\nВы завершили выполнение лабораторной работы\nВаша оценка" +
+                    (data_.practice ? " (тренировка)" : "") + ":\n\t" +
                     gradeWord(data_.answerCount, data_.errorCount));
     data_.step = Step::Finished;
 }
 
 bool SecondScanRun::judgeOldState() {
     const std::string expected = rowText(grids_.oldStates, servedLineRow(), data_.columnCount);
-    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        oldStateHint(hint, data_.requestLine, expected);
+    }
+    if (examiner_.typedAnswer(Question::OldState, expected, WrongTyped::Emptied, hint.View())) {
         data_.step = Step::JudgeRepeatedChangeWord;
         taskBox_.ask(Question::ChangeWord, changeWordQuestion);
     }
@@ -95,7 +105,12 @@ bool SecondScanRun::judgeChangeWord() {
         changeWordOf(grids_.oldStates, grids_.secondPoll, servedLineRow(), data_.columnCount);
     data_.currentWord = data_.changeWord2;
     const std::string expected = wordText(data_.changeWord2, data_.columnCount);
-    if (examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        changeWordHint(hint, rowText(grids_.oldStates, servedLineRow(), data_.columnCount), "COC2",
+                       rowText(grids_.secondPoll, servedLineRow(), data_.columnCount), expected);
+    }
+    if (examiner_.typedAnswer(Question::ChangeWord, expected, WrongTyped::Emptied, hint.View())) {
         data_.step = Step::JudgeStabilityWord;
         taskBox_.ask(Question::StabilityWord, "Слово стабильности изменений:");
     }
@@ -110,7 +125,11 @@ bool SecondScanRun::judgeStabilityWord() {
     }
     data_.stabilityWord = productOf(data_.changeWord, data_.currentWord, data_.columnCount);
     const std::string expected = wordText(data_.stabilityWord, data_.columnCount);
-    if (!examiner_.typedAnswer(Question::StabilityWord, expected, WrongTyped::Kept)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        stabilityWordHint(hint, data_.changeWord, data_.currentWord, data_.columnCount, expected);
+    }
+    if (!examiner_.typedAnswer(Question::StabilityWord, expected, WrongTyped::Kept, hint.View())) {
         return false;
     }
     data_.expectedYes = holdsOne(data_.stabilityWord, data_.columnCount) ? 1 : 0;
@@ -120,7 +139,11 @@ bool SecondScanRun::judgeStabilityWord() {
 }
 
 bool SecondScanRun::askForChanges() {
-    if (!examiner_.yesNoAnswer("Есть заявки в БЗО?")) {
+    records::FixedText hint;
+    if (data_.practice) {
+        changesHint(hint, data_.currentWord, data_.columnCount, data_.expectedYes == 1);
+    }
+    if (!examiner_.yesNoAnswer("Есть заявки в БЗО?", hint.View())) {
         return false;
     }
     if (data_.expectedYes == 1) {
@@ -145,7 +168,13 @@ bool SecondScanRun::judgeSubscribers() {
         }
     }
     taskBox_.setAnswer(Question::Subscribers, taskBox_.answer(Question::Subscribers) + " ");
-    if (examiner_.typedAnswer(Question::Subscribers, expected, WrongTyped::Emptied)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        // As typed: without the blank after the last number.
+        subscribersHint(hint, data_.requestLine, data_.columnCount, data_.currentWord,
+                        std::string_view(expected).substr(0, expected.size() - 1));
+    }
+    if (examiner_.typedAnswer(Question::Subscribers, expected, WrongTyped::Emptied, hint.View())) {
         taskBox_.appendChangedSubscribers(expected);
         taskBox_.setAnswer(Question::NewState, "");
         taskBox_.ask(Question::NewState,
@@ -162,7 +191,12 @@ bool SecondScanRun::judgeNewState() {
                                      data_.currentWord[column];
     }
     const std::string expected = wordText(data_.newLineState, data_.columnCount);
-    if (!examiner_.typedAnswer(Question::NewState, expected, WrongTyped::Emptied)) {
+    records::FixedText hint;
+    if (data_.practice) {
+        newStateHint(hint, rowText(grids_.oldStates, servedLineRow(), data_.columnCount),
+                     data_.currentWord, data_.columnCount, expected);
+    }
+    if (!examiner_.typedAnswer(Question::NewState, expected, WrongTyped::Emptied, hint.View())) {
         return false;
     }
     for (int column = 0; column < data_.columnCount; ++column) {

@@ -27,6 +27,8 @@ public:
 
     virtual void message(const std::string& text) = 0;
     virtual bool askYesNo(const std::string& question) = 0;
+    // Practice: the box «Подсказка» after a counted wrong answer.
+    virtual void hint(const std::string& text) = 0;
     // The closing box, from the application; CONTINUE goes away.
     virtual void finish(const std::string& text) = 0;
 

@@ -33,6 +33,12 @@ constexpr char instruction[] =
     "\n"
     "---Удачного выполнения";
 
+constexpr char examCaption[] = "Лабораторная работа";
+constexpr char practiceCaption[] = "Лабораторная работа — Режим тренировки";
+constexpr char practiceNote[] =
+    "\n\n---Режим тренировки: после неверного ответа окно «Подсказка» показывает, "
+    "как правильный ответ получается из данных";
+
 constexpr char creditHead[] = "Разработал:\n"
                               "\n"
                               "проект switching-labs\n";
@@ -72,9 +78,9 @@ ui::Rect gridAt(int left, int top) {
 } // namespace
 
 TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomSource& random,
-               const ui::Settings& settings)
-    : ui::Form(factory, "Form1", "Лабораторная работа", {305, 125, 890, 730}, defaultFont, boxes,
-               applicationTitle),
+               const ui::Settings& settings, bool practice)
+    : ui::Form(factory, "Form1", practice ? practiceCaption : examCaption, {305, 125, 890, 730},
+               defaultFont, boxes, applicationTitle),
       Edit1(*this, "Edit1", {105, 5, 50, 21}, defaultFont),
       Edit2(*this, "Edit2", {285, 5, 50, 21}, defaultFont),
       Button1(*this, "Button1", {360, 5, 150, 20}, defaultFont, "НАЧАТЬ"),
@@ -123,6 +129,7 @@ TForm1::TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomS
       Label25(GroupBox1, "Label25", {10, 15, 57, 20}, statisticsFont, ""),
       credit_(creditHead + creditLine(settings)), random_(random), examiner_(*this, data),
       firstRun_(scanRun()), secondRun_(scanRun()) {
+    data.practice = practice;
     ui::hideAll({&Label3,      &Label4,      &Label5,  &Label6,  &StringGrid1, &StringGrid2,
                  &StringGrid3, &StringGrid4, &Label7,  &Label20, &Label21,     &StringGrid5,
                  &Label23,     &Edit9,       &Button2, &Button3, &GroupBox1,   &GroupBox2,
@@ -206,7 +213,8 @@ void TForm1::giveCaptionsRoom() {
 
 void TForm1::showOpeningBoxes() {
     applicationMessage(labTitle);
-    plainMessage("Инструкция", instruction, ui::BoxIcon::None, ui::BoxButtons::Ok);
+    plainMessage("Инструкция", std::string(instruction) + (data.practice ? practiceNote : ""),
+                 ui::BoxIcon::None, ui::BoxButtons::Ok);
 }
 
 // START. A count keeps the last value that passed its check, also from an earlier press.
@@ -330,6 +338,10 @@ void TForm1::message(const std::string& text) {
 bool TForm1::askYesNo(const std::string& question) {
     return plainMessage("", question, ui::BoxIcon::Question, ui::BoxButtons::YesNo) ==
            ui::BoxAnswer::Yes;
+}
+
+void TForm1::hint(const std::string& text) {
+    plainMessage("Подсказка", text, ui::BoxIcon::None, ui::BoxButtons::Ok);
 }
 
 void TForm1::finish(const std::string& text) {

@@ -26,9 +26,10 @@ class RandomSource;
 class TForm1 final : public ui::Form, private TaskBox {
 public:
     // Shows the lab title box and the instruction box before the window is first shown. The
-    // settings may name the university, faculty and group in the About box.
+    // settings may name the university, faculty and group in the About box. In practice the
+    // caption says so, and each counted wrong answer is explained.
     TForm1(ui::ControlFactory& factory, ui::MessageBoxes& boxes, ui::RandomSource& random,
-           const ui::Settings& settings = ui::noSettings);
+           const ui::Settings& settings = ui::noSettings, bool practice = false);
 
     void Button1Click();
     void Button2Click();
@@ -99,6 +100,7 @@ private:
     void appendChangedSubscribers(const std::string& numbers) override;
     void message(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
+    void hint(const std::string& text) override;
     void finish(const std::string& text) override;
 
     // The label that asks the question and the box in which it is answered.

@@ -42,6 +42,7 @@ void ExpectSame(const AttemptHeader& read, const AttemptHeader& written) {
     EXPECT_EQ(read.end, written.end);
     EXPECT_EQ(read.learnerId, written.learnerId);
     EXPECT_EQ(read.learnerName, written.learnerName);
+    EXPECT_EQ(read.mode, written.mode);
     ASSERT_EQ(read.interruptions.size(), written.interruptions.size());
     for (std::size_t i = 0; i < read.interruptions.size(); ++i) {
         EXPECT_EQ(read.interruptions[i].stopped, written.interruptions[i].stopped);
@@ -138,6 +139,42 @@ TEST(AttemptHeaderTest, ALearnerThatIsNoTextIsRefused) {
         records::Message error;
         EXPECT_FALSE(ReadBack(c.line, error)) << c.line;
         EXPECT_EQ(records::Words(error, records::Language::English), c.error) << c.line;
+    }
+}
+
+// A practice attempt says so; an exam attempt writes no mode, and a record with none (every
+// record before the mode came) or with "exam" is of the exam. Any other mode is refused, since
+// the mode decides how the record is replayed.
+TEST(AttemptHeaderTest, TheModeIsPracticeOrTheExam) {
+    AttemptHeader practice = Header();
+    practice.mode = records::kPracticeMode;
+    const std::string line = LineOf(practice);
+    EXPECT_NE(line.find("\"end\":\"verdict\",\"mode\":\"practice\"}"), std::string::npos) << line;
+    EXPECT_EQ(LineOf(Header()).find("mode"), std::string::npos);
+    struct Case {
+        std::string line;
+        bool read;
+        bool practice;
+    };
+    const std::string head =
+        R"({"trainer":"commandlab","version":"1","student":"","started":"","ended":"","end":"verdict")";
+    const Case cases[] = {
+        {line, true, true},
+        {head + "}", true, false},
+        {head + R"(,"mode":"exam"})", true, false},
+        {head + R"(,"mode":"Practice"})", false, false},
+        {head + R"(,"mode":""})", false, false},
+        {head + R"(,"mode":1})", false, false},
+    };
+    for (const Case& c : cases) {
+        records::Message error;
+        const auto read = ReadBack(c.line, error);
+        ASSERT_EQ(read.has_value(), c.read) << c.line << ": " << error.code;
+        if (read) {
+            EXPECT_EQ(read->Practice(), c.practice) << c.line;
+        } else if (c.line.find("\"mode\":\"") != std::string::npos) {
+            EXPECT_EQ(error.code, "no-mode") << c.line;
+        }
     }
 }
 

@@ -158,4 +158,24 @@ TEST(JsonTest, IntegerTakesOnlyWholeNumbersInRange) {
     EXPECT_EQ(value->items[4].Integer(0, 255), 100);
 }
 
+// A record's list is taken only as a list, and only up to its bound.
+TEST(JsonTest, FindListTakesOnlyAListWithinItsBound) {
+    records::Message error;
+    const auto value = records::ParseJson(R"({"two":[1,2],"none":[],"text":"[1,2]"})", error);
+    ASSERT_TRUE(value.has_value());
+    const struct {
+        const char* key;
+        std::size_t longest;
+        bool found;
+    } cases[] = {{"two", 2, true},
+                 {"two", 1, false},
+                 {"none", 0, true},
+                 {"text", 5, false},
+                 {"absent", 5, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(value->FindList(c.key, c.longest) != nullptr, c.found)
+            << c.key << " at most " << c.longest;
+    }
+}
+
 } // namespace

@@ -92,6 +92,24 @@ TEST(RecordCheckTest, AResumedRecordSaysHowOftenItWentOnAfterABreakWhetherItHold
                                      "error; resumed after a break: 2");
 }
 
+TEST(RecordCheckTest, APracticeRecordSaysSoWhetherItHoldsOrNot) {
+    records::AttemptHeader header = Header("1.0");
+    header.mode = records::kPracticeMode;
+    const std::string who = "record 1 (line 1), Иванов И., started 2025-03-14T09:26:53+03:00: ";
+    const RecordCheck holds = records::ReplayReport(
+        Place(1, 1), header,
+        {Outcome("grade", 1), Outcome("grade", 1), true, std::nullopt, true, 1, 5}, "1.0");
+    EXPECT_EQ(holds.Report(), who + "holds: grade, 1 error; practice");
+    EXPECT_EQ(holds.Report(Language::Russian),
+              "запись 1 (строка 1), Иванов И., начата 2025-03-14T09:26:53+03:00: сходится: "
+              "оценка, 1 ошибка; тренировка");
+    const RecordCheck edited = records::ReplayReport(
+        Place(1, 1), header,
+        {Outcome("grade", 1), Outcome("grade", 2), false, std::nullopt, true, 1, 5}, "1.0");
+    EXPECT_EQ(edited.Report(),
+              who + "DOES NOT HOLD: recorded grade, 1 error, replayed grade, 2 errors; practice");
+}
+
 TEST(RecordCheckTest, ARecordOfAnotherVersionHoldsWhenOnlyTheScreensDiffer) {
     const RecordCheck check = records::ReplayReport(Place(1, 1), Header("1.0"),
                                                     {Outcome("verdict", 1), Outcome("verdict", 1),
@@ -332,7 +350,8 @@ RecordCheck CheckOfTestLine(const RecordLine& line, int index) {
 std::string TestRecord(const std::string& student, const std::string& login,
                        const std::string& started, const std::string& ended, const std::string& end,
                        int errors, int rank, const std::string& learnerId = "",
-                       std::vector<records::Interruption> interruptions = {}) {
+                       std::vector<records::Interruption> interruptions = {},
+                       const std::string& mode = "") {
     records::JsonWriter out;
     out.BeginObject();
     records::WriteHeader(out, {.trainer = "t",
@@ -343,7 +362,8 @@ std::string TestRecord(const std::string& student, const std::string& login,
                                .end = end,
                                .login = login,
                                .learnerId = learnerId,
-                               .interruptions = std::move(interruptions)});
+                               .interruptions = std::move(interruptions),
+                               .mode = mode});
     out.Key("errors").Integer(errors).Key("rank").Integer(rank).EndObject();
     return out.Take() + "\n";
 }
@@ -510,6 +530,10 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerAccountStudentAndTrainerAndReadsBa
         File("one.jsonl",
              TestRecord("Иванов, \"И.\"", me, "2025-03-14T09:00:00+03:00",
                         "2025-03-14T09:10:00+03:00", "verdict", 2, 998) +
+                 // Practice stands beside the exam, never for it.
+                 TestRecord("Иванов, \"И.\"", me, "2025-03-14T13:00:00+03:00",
+                            "2025-03-14T13:10:00+03:00", "verdict", 0, 1000, "", {},
+                            records::kPracticeMode) +
                  // Taken back twice: the breaks are no time spent.
                  TestRecord("Петров", me, "2025-03-14T10:00:00+03:00", "2025-03-14T10:30:05+03:00",
                             "abandoned", 1, 0, "",
@@ -564,11 +588,18 @@ TEST_F(CheckFilesTest, TheClassTableHasARowPerAccountStudentAndTrainerAndReadsBa
                         "0:01:00", "0", "да", "нет"});
     expected.push_back({"s-2000", "Петров", "t", "1", "итог, 0 ошибок", "итог, 0 ошибок", "0",
                         "0:02:00", "0", "да", "да"});
+    for (auto& row : expected) {
+        row.push_back("экзамен");
+    }
     std::sort(expected.begin(), expected.end());
+    const auto exam = std::find_if(expected.begin(), expected.end(),
+                                   [](const auto& row) { return row[1] == "Иванов, \"И.\""; });
+    expected.insert(exam + 1, {me, "Иванов, \"И.\"", "t", "1", "итог, 0 ошибок", "итог, 0 ошибок",
+                               "0", "0:10:00", "0", "да", "нет", "тренировка"});
     expected.insert(expected.begin(),
                     {"Учётная запись", "Студент", "Тренажёр", "Попыток", "Лучший исход",
                      "Последний исход", "Ошибок", "Время", "Продолжена после перерыва",
-                     "Все записи сходятся", "Имя под несколькими учётными записями"});
+                     "Все записи сходятся", "Имя под несколькими учётными записями", "Режим"});
     EXPECT_EQ(rows, expected);
 }
 
@@ -690,6 +721,11 @@ constexpr double kSecondsBound = 10;
 constexpr bool kMemoryMeasured = true;
 #endif
 
+double ProcessorSeconds(const rusage& usage) {
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Files a student could hand in to stall or exhaust the check: each is checked in time that
 // grows with its size, and its memory stays near that of one record line.
 TEST_F(CheckFilesTest, HostileFilesAreCheckedInBoundedTimeAndMemory) {
@@ -723,14 +759,12 @@ TEST_F(CheckFilesTest, HostileFilesAreCheckedInBoundedTimeAndMemory) {
         }
         rusage before{};
         getrusage(RUSAGE_SELF, &before);
-        const auto start = std::chrono::steady_clock::now();
         const auto [status, out, err] = Check({(folder / "hostile.jsonl").string()});
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         rusage after{};
         getrusage(RUSAGE_SELF, &after);
         EXPECT_EQ(status, 1);
-        EXPECT_LT(seconds, kSecondsBound);
+        // Processor time, every worker's: a busy machine stretches the wall clock, not this.
+        EXPECT_LT(ProcessorSeconds(after) - ProcessorSeconds(before), kSecondsBound);
         // The largest resident size, in KB, may grow by a few lines' worth, not by the file.
         // The most values a line holds take some 60 MB; the file's size must not count.
         if (kMemoryMeasured) {

@@ -31,6 +31,10 @@ TEST(RecordOptionsTest, UnderstoodForms) {
     EXPECT_EQ(p.options.checkFiles, (std::vector<std::string>{"dir"}));
     EXPECT_EQ(p.options.csv, "class.csv");
     EXPECT_TRUE(ParseRecordOptions({"--help"}, true).options.help);
+    EXPECT_FALSE(ParseRecordOptions({"--results", "/r"}, true).options.practice);
+    p = ParseRecordOptions({"--practice", "--student", "Петров"}, true);
+    EXPECT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.practice);
     EXPECT_EQ(ParseRecordOptions({}, true).error, "");
 }
 
@@ -47,6 +51,8 @@ TEST(RecordOptionsTest, RefusedLines) {
         {"--help=1"},
         {"--csv", "c.csv"},
         {"--check", "f", "--csv"},
+        {"--practice=1"},
+        {"--check", "f", "--practice"},
     };
     for (const auto& line : cases) {
         EXPECT_NE(ParseRecordOptions(line, true).error, "") << line[0];

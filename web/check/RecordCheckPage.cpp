@@ -117,7 +117,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_feed(const char* bytes, unsign
 }
 
 // The end of the check: {holds, summary, sharedNames: [text], table: [{account, student,
-// trainer, attempts, best, last, errors, seconds, time, resumed, allHold, sharedName}], csv}.
+// trainer, mode, attempts, best, last, errors, seconds, time, resumed, allHold, sharedName}], csv}.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
     PageCheck& page = Check();
     records::JsonWriter out;
@@ -134,7 +134,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* check_end() {
     const std::vector<records::ClassRow> rows = page.table.Rows();
     for (const records::ClassRow& row : rows) {
         out.BeginObject().Key("account").String(row.account).Key("student").String(row.student);
-        out.Key("trainer").String(row.trainer).Key("attempts").Integer(row.attempts);
+        out.Key("trainer").String(row.trainer).Key("mode").String(row.mode);
+        out.Key("attempts").Integer(row.attempts);
         out.Key("best").String(row.best ? records::Words(*row.best, kPage) : "");
         out.Key("last").String(records::Words(row.last, kPage)).Key("errors").Integer(row.errors);
         out.Key("seconds").Integer(row.seconds).Key("time").String(records::Duration(row.seconds));

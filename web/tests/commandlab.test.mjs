@@ -152,6 +152,26 @@ describe('a whole exercise through real key events', () => {
         await page.close();
     });
 
+    test('practice: the title says so, the explanation after the banner is said whole, the verdict is marked', async () => {
+        const {page, problems} = await newPage(kStoppedClock);
+        await openTrainer(page, `${site.origin}/commandlab/?practice=1`);
+        assert.equal(await textAt(page, 15, 32, 16), 'Режим тренировки');
+        const announced = () => page.$eval('#screen-announce', (region) => region.textContent);
+        const explanations = [];
+        await typeTaken(page, keyNames(kOneRequestKeys), async () => {
+            if ((await rows(page)).some((row) => row.includes(' ПОДСКАЗКА '))) {
+                explanations.push(await announced());
+                await pressKeyTaken(page, 'Space');
+            }
+        });
+        assert.equal(explanations.length, 1);
+        assert.match(explanations[0], /^Подсказка: .*ПЛ-АБ между ними: \(A-1\)·MA \+ B = .* Правильный ответ: \d+ <PRESS ANY KEY>$/);
+        await page.waitForSelector('#end:not([hidden])');
+        assert.equal(await page.$eval('#end-message', (m) => m.textContent), 'Работа закончена: 1 ошибка.');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     test('the mute switch keeps the tones silent', async () => {
         const {page} = await newPage(kToneLog);
         await openTrainer(page, `${site.origin}/commandlab/`);

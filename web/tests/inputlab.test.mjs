@@ -344,9 +344,11 @@ describe('site', () => {
         await page.goto(`${site.origin}/`);
         const links = await page.$$eval('section', (sections) => Object.fromEntries(sections.map((s) => [
             s.id, [...s.querySelectorAll('a')].map((a) => a.getAttribute('href'))])));
-        assert.deepEqual(links, {inputlab: ['inputlab/', 'inputlab.html'],
-                                 commandlab: ['commandlab/', 'commandlab.html'],
+        assert.deepEqual(links, {inputlab: ['inputlab/', 'inputlab/?practice=1', 'inputlab.html'],
+                                 commandlab: ['commandlab/', 'commandlab/?practice=1', 'commandlab.html'],
                                  check: ['check/', 'check.html']});
+        assert.equal(await page.$eval('a[href="commandlab/?practice=1"]', (a) => a.textContent),
+                     'Тренировка с подсказками');
         await Promise.all([page.waitForNavigation(), page.click('a[href="inputlab/"]')]);
         await page.waitForSelector('.message-box');
         assert.equal((await openBox(page)).text, kLabTitle);
@@ -589,6 +591,36 @@ describe('a screen reader', () => {
         await student.answerTypedQuestion();
         await pressButton(page, 'Button3');
         assert.match(await announced(), /Слово изменения:/);
+        await page.close();
+    });
+
+    test('practice: the caption says so, and a counted wrong answer brings the dialog «Подсказка», read in words', async () => {
+        const {page, problems} = await newPage();
+        await openWindowPage(page, `${site.origin}/inputlab/?practice=1`);
+        await pressBoxButton(page, 'OK');
+        assert.match((await openBox(page)).text, /Режим тренировки/);
+        await pressBoxButton(page, 'OK');
+        assert.equal(await page.$eval('.form-caption span', (title) => title.textContent),
+                     'Лабораторная работа — Режим тренировки');
+        const student = new ScanStudent(page);
+        await student.start(2, 2, 'Орлов');
+        await pressButton(page, 'Button3');
+        await pressBoxButton(page, 'OK');
+        await typeInto(page, 'Edit4', '22');
+        await pressButton(page, 'Button3');
+        const box = await openBox(page);
+        assert.equal(box.caption, 'Подсказка');
+        assert.match(box.text, /записано в MSKTold, строка 1: [01]{2}\.\nПравильный ответ: [01]{2}$/);
+        // A dialog named by its caption and described by its text, as every box.
+        const read = await page.$eval('.message-box', (dialog) => ({
+            role: dialog.getAttribute('role'),
+            name: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
+            description: document.getElementById(dialog.getAttribute('aria-describedby')).textContent}));
+        assert.deepEqual(read, {role: 'dialog', name: 'Подсказка', description: box.text});
+        await pressBoxButton(page, 'OK');
+        const announced = await page.$eval('#window-area [aria-live="polite"]', (region) => region.textContent);
+        assert.match(announced, /Количество ошибок: 1/);
+        assert.deepEqual(problems, []);
         await page.close();
     });
 

@@ -11,11 +11,12 @@
 // set when the program, its WebAssembly and scorm.js came to arrive after the first screen, the
 // scripts were minified and inputlab's grids made their cells only when shown; and then when the
 // pages came to take an interrupted attempt back: the programs read the kept record (nlohmann's
-// reader, about 49 KB of WebAssembly) and replay it to check it first (about 50 KB more).
+// reader, about 49 KB of WebAssembly) and replay it to check it first (about 50 KB more); and
+// commandlab's again when practice brought its explanations (259,409 / 93,024).
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 252_500, gzip: 90_200, lcpMs: 1000},
+        budget: {raw: 272_400, gzip: 97_700, lcpMs: 1000},
         goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000},
     },
     inputlab: {

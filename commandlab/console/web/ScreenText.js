@@ -4,7 +4,9 @@
 // question being asked with the caption on its frame's border and what has been typed, the
 // answer a yes/no chooser has chosen, and any other text that came or went (banners, messages,
 // the verdict). In an array of bits the caret moves along, each move says the element and its
-// value («элемент 5 из 10: 1»); the whole array is said when its edit opens.
+// value («элемент 5 из 10: 1»); the whole array is said when its edit opens. Practice's
+// explanation, the frame captioned «ПОДСКАЗКА», is said whole, in place of everything else that
+// changed.
 
 // Characters that only draw: lines, blocks, shades, squares, the caret's heart.
 const kDrawing = /[\u2500-\u25FF\u2665\u00A0]/g;
@@ -71,6 +73,11 @@ class ScreenText {
             return;
         }
         this.announcedCells.set(this.cells);
+        const note = this.note();
+        if (note) {
+            this.say(note);
+            return;
+        }
         const caret = this.caret();
         const chooser = this.chooser();
         const focus = caret ?? chooser;
@@ -129,6 +136,33 @@ class ScreenText {
             }
         }
         return null;
+    }
+
+    // The words of the explanation's frame, after "Подсказка:"; null when none is shown.
+    note() {
+        for (let row = 1; row < kRows - 1; ++row) {
+            const column = this.rowText(row, 0, kColumns - 1).indexOf(' ПОДСКАЗКА ');
+            if (column < 0 || !kTopCorners.includes(this.glyph(row, this.frameLeft(row + 1, column)))) {
+                continue;
+            }
+            const frame = this.frameAround(row + 1, column + 1);
+            const lines = [];
+            for (let inner = frame.top + 1; inner < frame.bottom; ++inner) {
+                lines.push(words(this.rowText(inner, frame.left + 1, frame.right - 1)));
+            }
+            // A line may go on from the one above: the rows are read as one text.
+            return `Подсказка: ${lines.filter((line) => line !== '').join(' ')}`;
+        }
+        return null;
+    }
+
+    // The column of the frame's left border on `row`, left of `column`.
+    frameLeft(row, column) {
+        let left = column;
+        while (left > 0 && !kVerticalLines.includes(this.glyph(row, left))) {
+            --left;
+        }
+        return left;
     }
 
     // The array of bits "0 1 1 0 ..." (one column apart) whose element the caret is on, if it is

@@ -3,6 +3,7 @@
 // edited key is caught, the key at its own position.
 #include "commandlab/attempts/AttemptReplay.h"
 #include "commandlab/attempts/RecordingConsole.h"
+#include "commandlab/console/services/Keys.h"
 #include "commandlab/attempts/ReplayingConsole.h"
 #include "commandlab/attempts/Resuming.h"
 #include "commandlab/tests/support/SixRequestExercise.h"
@@ -20,15 +21,24 @@ struct Attempt {
     std::map<int, int> wrongAnswers;
     const char* end;
     int errors;
+    // Practice: each wrong answer is explained in a pop-up the student takes away with a key.
+    bool practice = false;
+    std::string dismissKey = " ";
 };
+
+const std::map<int, int> kTenErrors = {{1, 2}, {2, 1}, {4, 1},  {5, 2},
+                                       {7, 1}, {9, 1}, {10, 1}, {12, 1}};
+const std::map<int, int> kNineErrors = {{1, 1}, {2, 1},  {3, 1},  {5, 1}, {6, 1},
+                                        {8, 1}, {11, 1}, {13, 1}, {14, 1}};
 
 const Attempt kAttempts[] = {
     {"perfect", {}, kVerdictEnd, 0},
     {"two errors", {{1, 1}, {9, 1}}, kVerdictEnd, 2},
-    {"error limit",
-     {{1, 2}, {2, 1}, {4, 1}, {5, 2}, {7, 1}, {9, 1}, {10, 1}, {12, 1}},
-     kErrorLimitEnd,
-     10},
+    {"error limit", kTenErrors, kErrorLimitEnd, 10},
+    {"practice, nine errors", kNineErrors, kVerdictEnd, 9, true},
+    // An arrow takes the report and the explanation away whole.
+    {"practice, error limit, arrows", kTenErrors, kErrorLimitEnd, 10, true,
+     key::Extended(key::scan::kRight)},
 };
 
 class AttemptRecordTest : public SixRequestExercise {
@@ -39,8 +49,13 @@ protected:
         RecordingConsole<MemoryConsole> console(recorder, 7u);
         Lab played(console);
         recorder.WatchErrors(played.data.ErrorCount);
+        if (attempt.practice) {
+            recorder.SetPractice();
+            played.practice = true;
+        }
         ScriptedStudent student(WorldOf(lab.data), plans_);
         student.wrongAnswers = attempt.wrongAnswers;
+        student.dismissKey = attempt.dismissKey;
         student.Attach(console);
         bool atAnEnd = false;
         try {
@@ -50,6 +65,7 @@ protected:
         } catch (const ScriptEnded&) {
         }
         typed_ = student.typed;
+        explanations_ = student.seen[Question::Explanation].size();
         return recorder.Finish(atAnEnd, console.Screen());
     }
 
@@ -59,6 +75,7 @@ protected:
     }
 
     std::string typed_;
+    std::size_t explanations_ = 0;
 };
 
 TEST_F(AttemptRecordTest, ARecordReplaysToItsEnd) {
@@ -71,9 +88,32 @@ TEST_F(AttemptRecordTest, ARecordReplaysToItsEnd) {
         EXPECT_EQ(std::string(record.keys.begin(), record.keys.end()), typed_);
         EXPECT_EQ(record.screens.size(), record.keys.size() + 1);
 
+        EXPECT_EQ(explanations_, attempt.practice ? static_cast<std::size_t>(attempt.errors) : 0u);
+        EXPECT_EQ(record.header.Practice(), attempt.practice);
+
         const records::RecordCheck check = Check(RecordLine(record));
         EXPECT_TRUE(check.holds) << check.Report();
         EXPECT_NE(check.Report().find(std::string("holds: ") + attempt.end), std::string::npos)
+            << check.Report();
+        EXPECT_EQ(check.Report().find("; practice") != std::string::npos, attempt.practice)
+            << check.Report();
+    }
+}
+
+// The mode decides what the replay shows and reads: a practice record passed off as the
+// exam (or the other way round) parts from the record at the title screen, which says the mode.
+TEST_F(AttemptRecordTest, AnEditedModeFails) {
+    for (const Attempt& attempt : kAttempts) {
+        if (attempt.errors == 0) {
+            continue;
+        }
+        SCOPED_TRACE(attempt.name);
+        CommandlabRecord record = Record(attempt);
+        record.header.mode = attempt.practice ? "" : records::kPracticeMode;
+        const records::RecordCheck check = Check(RecordLine(record));
+        EXPECT_FALSE(check.holds) << check.Report();
+        EXPECT_NE(check.Report().find("parts from the record before the first key"),
+                  std::string::npos)
             << check.Report();
     }
 }

@@ -68,8 +68,8 @@ done
 as "$student2" cat "$box/class.csv" >/dev/null 2>&1 && fail "student 2 reads the class table"
 # Student 1's row is student 1's attempt alone; student 2's records make a row of their own.
 rows=$(tail -n +2 "$box/class.csv" | tr -d '\r')
-printf '%s\n' "$rows" | grep -q "^\"$student1\",\"Student One\",\"commandlab\",1,.*,да,да$" ||
+printf '%s\n' "$rows" | grep -q "^\"$student1\",\"Student One\",\"commandlab\",1,.*,да,да,экзамен$" ||
     fail "student 1's row is not student 1's alone: $rows"
-printf '%s\n' "$rows" | grep -q "^\"$student2\",\"Student One\",\"commandlab\",4,.*,да$" ||
+printf '%s\n' "$rows" | grep -q "^\"$student2\",\"Student One\",\"commandlab\",4,.*,да,экзамен$" ||
     fail "student 2's records have no row of their own: $rows"
 echo PASS

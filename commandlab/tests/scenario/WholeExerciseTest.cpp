@@ -5,6 +5,7 @@
 #include "commandlab/tests/support/SixRequestExercise.h"
 #include "commandlab/trainer/MainSequence.h"
 
+#include <map>
 #include <set>
 
 namespace commandlab {
@@ -36,6 +37,9 @@ TEST_F(WholeExerciseTest, NineWrongAnswersOverSeveralStepsEndWithTheirCount) {
     const TextScreen& verdict = student.seen[Question::Verdict][0];
     EXPECT_EQ(CellText(verdict, 10, 23, 16), " ЧИСЛО ОШИБОК- 9"_cp866);
     EXPECT_EQ(verdict.Attribute(10, 38), 0x9F);
+    // The exam explains nothing and says no mode.
+    EXPECT_TRUE(student.seen[Question::Explanation].empty());
+    EXPECT_EQ(CellText(verdict, 12, 19, 28), std::string(28, ' '));
 }
 
 TEST_F(WholeExerciseTest, TenthWrongAnswerEndsInTheFailureScreen) {
@@ -65,28 +69,60 @@ TEST_F(WholeExerciseTest, FromTheTitleScreenThroughTheOpeningToTheVerdict) {
     EXPECT_EQ(lab.data.ErrorCount, 2);
     ASSERT_EQ(student.seen[Question::Verdict].size(), 1u);
     EXPECT_EQ(CellText(student.seen[Question::Verdict][0], 10, 23, 16), " ЧИСЛО ОШИБОК- 2"_cp866);
+    EXPECT_EQ(CellText(student.seen[Question::Title][0], 15, 23, 35), std::string(35, ' '));
+}
+
+TEST_F(WholeExerciseTest, PracticeSaysSoOnTheTitleAndTheEndScreens) {
+    lab.practice = true;
+    for (const std::map<int, int>& wrong :
+         {std::map<int, int>{{1, 1}, {9, 1}}, std::map<int, int>{{1, 10}}}) {
+        ScriptedStudent student(WorldOf(lab.data), plans_);
+        student.wrongAnswers = wrong;
+        Attach(student);
+        EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
+        ASSERT_EQ(student.seen[Question::Title].size(), 1u);
+        EXPECT_EQ(CellText(student.seen[Question::Title][0], 15, 32, 16), "Режим тренировки"_cp866);
+        const auto& end =
+            student.seen[lab.data.ErrorCount == 10 ? Question::Failure : Question::Verdict];
+        ASSERT_EQ(end.size(), 1u);
+        EXPECT_EQ(CellText(end[0], 12, 27, 12), " тренировка "_cp866);
+        EXPECT_EQ(student.seen[Question::Explanation].size(),
+                  static_cast<std::size_t>(lab.data.ErrorCount));
+        lab.data = {};
+        SetUp();
+    }
 }
 
 // Every pair of colours the screens of a whole exercise show (from the title screen to the
 // verdict, error banners among them) stands out by the floor on 8 and 16 colours, in xterm's and
 // the VGA's shades: frames, prompts and texts alike.
+// Practice's explanations and marks among them.
 TEST_F(WholeExerciseTest, EveryPairDrawnStandsOutOnEightAndSixteenColours) {
-    ScriptedStudent student(WorldOf(lab.data), plans_);
-    student.wrongAnswers = {{1, 1}, {2, 1},  {3, 1},  {5, 1}, {6, 1},
-                            {8, 1}, {11, 1}, {13, 1}, {14, 1}};
-    Attach(student);
-    EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
     std::set<std::uint8_t> drawn;
-    for (const auto& [question, screens] : student.seen) {
-        for (const TextScreen& screen : screens) {
-            for (int row = 1; row <= kScreenRows; ++row) {
-                for (int column = 1; column <= kScreenColumns; ++column) {
-                    drawn.insert(screen.Attribute(row, column) & 0x7F);
+    for (const bool practice : {false, true}) {
+        lab.data = {};
+        SetUp();
+        lab.practice = practice;
+        ScriptedStudent student(WorldOf(lab.data), plans_);
+        student.wrongAnswers = {{1, 1}, {2, 1},  {3, 1},  {5, 1}, {6, 1},
+                                {8, 1}, {11, 1}, {13, 1}, {14, 1}};
+        Attach(student);
+        EXPECT_EQ(Run([this] { RunCommandLab(lab); }), 0);
+        EXPECT_EQ(student.seen[Question::Explanation].size(), practice ? 9u : 0u);
+        for (const auto& [question, screens] : student.seen) {
+            for (const TextScreen& screen : screens) {
+                for (int row = 1; row <= kScreenRows; ++row) {
+                    for (int column = 1; column <= kScreenColumns; ++column) {
+                        drawn.insert(screen.Attribute(row, column) & 0x7F);
+                    }
                 }
             }
         }
     }
     EXPECT_GE(drawn.size(), 12u);
+    for (const std::uint8_t practiceColour : {0x3F, 0x3E, 0x71}) {
+        EXPECT_TRUE(drawn.contains(practiceColour)) << std::hex << int(practiceColour);
+    }
     for (const std::uint8_t attribute : drawn) {
         for (const ColourModel model : {ColourModel::Eight, ColourModel::Sixteen}) {
             const CellStyle style = StyleOf(attribute, model);

@@ -136,6 +136,11 @@ std::optional<Question> ScriptedStudent::Recognise(const TextScreen& s) const {
     if (TextIs(s, 1, 5, " НЕПРАВИЛЪНО !"_cp866)) {
         return Question::Banner;
     }
+    for (int row = 2; row <= kScreenRows; ++row) {
+        if (CellText(s, row, 1, kScreenColumns).find(" ПОДСКАЗКА "_cp866) != std::string::npos) {
+            return Question::Explanation;
+        }
+    }
     if (TextIs(s, 10, 23, " ОШИБОК НЕ БЫЛО !!! "_cp866) ||
         TextIs(s, 10, 23, " ЧИСЛО ОШИБОК- "_cp866)) {
         return Question::Verdict;
@@ -235,6 +240,7 @@ enum class Kind { Pause, CountedNumber, Number, Bits, Choice };
 Kind KindOf(Question q) {
     switch (q) {
     case Question::Banner:
+    case Question::Explanation:
     case Question::Verdict:
     case Question::Failure:
     case Question::FinalPrompt:
@@ -444,6 +450,7 @@ std::string ScriptedStudent::NumberAnswer(const TextScreen& s, Question q, int r
 std::string ScriptedStudent::Answer(const TextScreen& s, Question q) {
     switch (q) {
     case Question::Banner:
+    case Question::Explanation:
         return dismissKey;
     case Question::Verdict:
     case Question::Failure:

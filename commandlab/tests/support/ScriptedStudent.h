@@ -17,6 +17,7 @@ namespace commandlab {
 
 enum class Question {
     Banner,
+    Explanation,
     Verdict,
     Failure,
     FinalPrompt,

@@ -27,6 +27,13 @@ TEST(LabTables, KindNamesHaveFourCellsWithTheThreeLetterNamesAfterABlank) {
     }
 }
 
+TEST(LabTables, KindWordsAreTheNamesInUtf8WithoutTheirBlank) {
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        std::string name = cp866::ToUtf8(KindNames(kind));
+        EXPECT_EQ(KindWords(kind), name.substr(name.starts_with(' ') ? 1 : 0)) << "kind " << kind;
+    }
+}
+
 // Per stage, the kind, whether commands are formed and their operation code, step by
 // step; a packet has two commands per forming step.
 struct StageSteps {

@@ -45,7 +45,7 @@ sed 's/"Edit4":"11"/"Edit4":"00"/' "$work/other.jsonl" >"$work/other-answer.json
 run 1 "DOES NOT HOLD" --check "$work/other-answer.jsonl"
 sed 's/"seen":"a3c5229c"/"seen":"0badf00d"/' "$record" >"$work/seen.jsonl"
 run 1 "DOES NOT HOLD" --check "$work/seen.jsonl"
-run 2 "usage: inputlab \[--results DIR\] \[--student NAME\] | --check \[--csv FILE\] FILE|DIR..." --bogus
+run 2 "usage: inputlab \[--results DIR\] \[--student NAME\] \[--practice\] | --check \[--csv FILE\] FILE|DIR..." --bogus
 mkdir "$work/class"
 cp "$record" "$work/class/inputlab-a.jsonl"
 cat "$record" "$work/outcome.jsonl" >"$work/class/inputlab-b.jsonl"
@@ -54,8 +54,8 @@ run 1 "4 records, 3 hold" --check "$work/class" --csv "$work/class.csv"
 # The rows as a spreadsheet reads them, after the byte order mark and the header row.
 # The last attempt read is the edited one: its outcome is not taken for one.
 expected=$(printf '%s\r\n' \
-    "\"$me\",\"Иванов И.\",\"commandlab\",1,\"итог, 2 ошибки\",\"итог, 2 ошибки\",2,\"0:00:00\",0,да,нет" \
-    "\"$me\",\"Сидоров Пётр, ЦСК-41\",\"inputlab\",3,\"оценка ОТЛИЧНО, 1 ошибка в 22 ответах\",\"не сходится\",2,\"0:05:33\",0,нет,нет")
+    "\"$me\",\"Иванов И.\",\"commandlab\",1,\"итог, 2 ошибки\",\"итог, 2 ошибки\",2,\"0:00:00\",0,да,нет,экзамен" \
+    "\"$me\",\"Сидоров Пётр, ЦСК-41\",\"inputlab\",3,\"оценка ОТЛИЧНО, 1 ошибка в 22 ответах\",\"не сходится\",2,\"0:05:33\",0,нет,нет,экзамен")
 rows=$(tail -n +2 "$work/class.csv")
 [ "$(tail -c 2 "$work/class.csv" | od -An -tx1 | tr -d ' ')" = 0d0a ] || {
     echo "class table: no line break after the last row"

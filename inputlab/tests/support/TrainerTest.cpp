@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-TrainerTest::TrainerTest()
-    : form(std::make_unique<TForm1>(controls, boxes, random)), student(window()),
-      diligent(student, random, form->data) {
+TrainerTest::TrainerTest(bool practice)
+    : form(std::make_unique<TForm1>(controls, boxes, random, ui::noSettings, practice)),
+      student(window()), diligent(student, random, form->data) {
     window()->show();
     boxes.forget();
     boxes.setResponder(

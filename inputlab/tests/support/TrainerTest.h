@@ -18,7 +18,8 @@ class TrainerTest : public ::testing::Test {
 protected:
     static constexpr char studentName[] = "Иванов Иван, ЦСК-41";
 
-    TrainerTest();
+    // In practice each counted wrong answer brings up the box «Подсказка».
+    explicit TrainerTest(bool practice = false);
 
     // START with the old line states drawn as given, one text of digits per line.
     void start(const std::vector<std::string>& oldRows, const std::string& name = studentName);
