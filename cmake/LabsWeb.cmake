@@ -1,12 +1,19 @@
 # Programs of the browser edition, compiled with Emscripten.
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
-# The pages' scripts are minified with Debian's node-terser (web/tools/minify.mjs).
-find_path(TERSER_MODULES terser/package.json PATHS /usr/share/nodejs /usr/lib/nodejs
-          NO_CMAKE_FIND_ROOT_PATH)
-if(NOT TERSER_MODULES)
-    message(FATAL_ERROR "terser not found: install Debian's node-terser (scripts/install-deps web)")
-endif()
-set(LABS_MINIFY ${CMAKE_COMMAND} -E env NODE_PATH=${TERSER_MODULES} ${NODE_EXECUTABLE}
+# The pages' scripts and stylesheets are minified with Debian's node-terser and node-clean-css
+# (web/tools/minify.mjs).
+set(minifier_modules)
+foreach(package IN ITEMS terser clean-css)
+    find_path(${package}_MODULES ${package}/package.json PATHS /usr/share/nodejs /usr/lib/nodejs
+              NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT ${package}_MODULES)
+        message(FATAL_ERROR "${package} not found: install Debian's node-${package} (scripts/install-deps web)")
+    endif()
+    list(APPEND minifier_modules ${${package}_MODULES})
+endforeach()
+list(REMOVE_DUPLICATES minifier_modules)
+string(REPLACE ";" ":" minifier_modules "${minifier_modules}")
+set(LABS_MINIFY ${CMAKE_COMMAND} -E env NODE_PATH=${minifier_modules} ${NODE_EXECUTABLE}
     ${PROJECT_SOURCE_DIR}/web/tools/minify.mjs)
 
 # The pages go over the network: the smallest code, and the libraries optimised with the

@@ -11,6 +11,7 @@
 #include "records/LessonPage.h"
 #include "records/PageKeptAttempt.h"
 #include "records/RecordOffer.h"
+#include "records/WallClock.h"
 
 #include <cstdio>
 #include <ctime>
@@ -66,7 +67,7 @@ int main() {
         if (resume) {
             // The attempt goes on in its own mode.
             practice = interrupted->header.Practice();
-            recorder.Resume(*interrupted, std::time(nullptr));
+            recorder.Resume(*interrupted, records::Now());
             console.Replay(*interrupted);
         }
         records::TellResumed(kTrainerName, resume);

@@ -13,6 +13,7 @@
 #include "records/RecordFile.h"
 #include "records/RecordOptions.h"
 #include "records/ResultsPlace.h"
+#include "records/WallClock.h"
 
 #include <cstdio>
 #include <ctime>
@@ -83,7 +84,7 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
         if (resume) {
             // The attempt goes on in its own mode.
             practice = interrupted->record.header.Practice();
-            recorder.Resume(interrupted->record, std::time(nullptr));
+            recorder.Resume(interrupted->record, records::Now());
             console.Replay(interrupted->record);
         }
         if (target.folder && resume && !interrupted->kept.recordFile.empty()) {
@@ -95,7 +96,7 @@ int PlayRecorded(Terminal& console, AttemptRecorder& recorder, const RecordTarge
     }
     if (target.folder && !destination) {
         destination = records::NewRecordDestination(*target.folder, kTrainerName, target.student,
-                                                    std::time(nullptr), records::UniqueTag());
+                                                    records::Now(), records::UniqueTag());
     }
     std::string warning =
         MessageLine(StudentMessage::RecordNotSaved, destination ? destination->path : "",

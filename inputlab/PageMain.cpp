@@ -15,6 +15,7 @@
 #include "records/LessonPage.h"
 #include "records/PageKeptAttempt.h"
 #include "records/RecordOffer.h"
+#include "records/WallClock.h"
 
 #include <ctime>
 #include <optional>
@@ -87,7 +88,7 @@ int main() {
     inputlab::ReplayRandom draws(replayed, &random);
     inputlab::RecordedAttempt attempt(application.controls(), boxes, draws);
     if (resumed) {
-        attempt.resumeFrom(resumed->header, replayed.actions.size(), std::time(nullptr));
+        attempt.resumeFrom(resumed->header, replayed.actions.size(), records::Now());
     }
     const std::optional<records::Learner> learner = records::LessonLearner();
     if (learner) {

@@ -1,5 +1,7 @@
 #include "records/RecordFile.h"
 
+#include "records/WallClock.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -79,8 +81,7 @@ bool SaveRecordLine(const RecordDestination& place, std::string_view line, std::
 }
 
 bool FolderWritable(const std::string& folder, std::string& error) {
-    const RecordDestination probe =
-        NewRecordDestination(folder, "probe", "", std::time(nullptr), UniqueTag());
+    const RecordDestination probe = NewRecordDestination(folder, "probe", "", Now(), UniqueTag());
     // About what a short record takes.
     const std::string block(4096, '\n');
     const int failure = WriteNewFile(probe.temporary.c_str(), probe.temporary.c_str(), 0600,

@@ -1,5 +1,7 @@
 #include "commandlab/attempts/AttemptRecorder.h"
 
+#include "records/WallClock.h"
+
 #include <ctime>
 
 namespace commandlab {
@@ -9,7 +11,7 @@ AttemptRecorder::AttemptRecorder(std::string student, std::string login) {
     record_.header.version = LABS_VERSION;
     record_.header.student = std::move(student);
     record_.header.login = std::move(login);
-    record_.header.started = records::LocalTimeStamp(std::time(nullptr));
+    record_.header.started = records::LocalTimeStamp(records::Now());
     record_.header.end = records::kAbandoned;
 }
 
@@ -27,7 +29,7 @@ void AttemptRecorder::SetLearner(std::string id, std::string name) {
 }
 
 void AttemptRecorder::Stamp() {
-    record_.header.ended = records::LocalTimeStamp(std::time(nullptr));
+    record_.header.ended = records::LocalTimeStamp(records::Now());
     record_.errors = errors_ != nullptr ? *errors_ : 0;
 }
 

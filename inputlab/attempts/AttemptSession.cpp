@@ -4,6 +4,7 @@
 #include "inputlab/attempts/Resuming.h"
 #include "inputlab/trainer/ApplicationTitle.h"
 #include "records/KeptAttempt.h"
+#include "records/WallClock.h"
 
 namespace inputlab {
 
@@ -16,7 +17,7 @@ AttemptSession::AttemptSession(const records::ResultsChoice& results, ui::Contro
                                                            : std::nullopt),
       replayBoxes_(replayed_, &boxes), replayRandom_(replayed_, &random),
       attempt_(platform, replayBoxes_, replayRandom_), boxes_(boxes), warn_(std::move(warn)),
-      started_(std::time(nullptr)), unique_(records::UniqueTag()), login_(records::LoginName()),
+      started_(records::Now()), unique_(records::UniqueTag()), login_(records::LoginName()),
       saving_(folder_ ? std::optional(place(record())) : std::nullopt, std::move(keptPath),
               recordNotSavedLine(folder_.value_or(""))) {
     if (!results.notice.empty()) {
@@ -25,7 +26,7 @@ AttemptSession::AttemptSession(const records::ResultsChoice& results, ui::Contro
     if (resumed) {
         // Its window's first boxes are the replay's too.
         replaying_ = true;
-        attempt_.resumeFrom(resumed->record.header, replayed_.actions.size(), std::time(nullptr));
+        attempt_.resumeFrom(resumed->record.header, replayed_.actions.size(), records::Now());
     }
     attempt_.recorder().setListener(this);
     // An attempt taken back is kept as it was until its replay has come as far.

@@ -1,5 +1,7 @@
 #include "inputlab/attempts/RecordedAttempt.h"
 
+#include "records/WallClock.h"
+
 #include <cmath>
 
 namespace inputlab {
@@ -32,7 +34,7 @@ std::string gradeShownIn(const ui::MessageBoxRequest& box) {
 RecordedAttempt::RecordedAttempt(ui::ControlFactory& platform, ui::MessageBoxes& boxes,
                                  ui::RandomSource& random)
     : controls_(platform), recorder_(controls_, boxes, random, roleOf),
-      started_(records::LocalTimeStamp(std::time(nullptr))) {}
+      started_(records::LocalTimeStamp(records::Now())) {}
 
 void RecordedAttempt::resumeFrom(const records::AttemptHeader& kept, std::size_t inputs,
                                  std::time_t now) {
@@ -84,7 +86,7 @@ InputlabRecord RecordedAttempt::record() const {
                      .version = LABS_VERSION,
                      .student = student(),
                      .started = started_,
-                     .ended = records::LocalTimeStamp(std::time(nullptr)),
+                     .ended = records::LocalTimeStamp(records::Now()),
                      .end = record.outcome.end,
                      .learnerId = learnerId_,
                      .learnerName = learnerName_,

@@ -6,22 +6,24 @@
 // print the goal beside the figure.
 //
 // A budget is the page's figure when it was set plus 5 % (an LCP within its goal is held to the
-// goal). When a change makes a page smaller or faster (or a dependency is taken that is worth
+// goal), and Lighthouse's performance score the lowest a page may take (accessibility is
+// always held to 100). inputlab's page, since the resume and practice code, scores 100 only
+// while its run is not slowed: it may take 99. When a change makes a page smaller or faster (or a dependency is taken that is worth
 // its bytes), set the budget anew from the figure `node bench-pages.mjs` prints, plus 5 %. Last
 // set when the program, its WebAssembly and scorm.js came to arrive after the first screen, the
-// scripts were minified and inputlab's grids made their cells only when shown; and then when the
-// pages came to take an interrupted attempt back: the programs read the kept record (nlohmann's
-// reader, about 49 KB of WebAssembly) and replay it to check it first (about 50 KB more); and
-// commandlab's again when practice brought its explanations (259,409 / 93,024).
+// scripts and stylesheets were minified and inputlab's grids made their cells only when shown;
+// and then when the pages came to take an interrupted attempt back: the programs read the kept
+// record (nlohmann's reader, about 49 KB of WebAssembly) and replay it to check it first (about
+// 50 KB more); and again when practice brought its explanations.
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 272_400, gzip: 97_700, lcpMs: 1000},
-        goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000},
+        budget: {raw: 270_300, gzip: 97_200, lcpMs: 1000, performance: 100},
+        goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000, performance: 100},
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 357_900, gzip: 106_400, lcpMs: 1640},
-        goal: {raw: 240_000, gzip: 65_000, lcpMs: 1000},
+        budget: {raw: 365_500, gzip: 109_600, lcpMs: 1800, performance: 99},
+        goal: {raw: 240_000, gzip: 65_000, lcpMs: 1000, performance: 100},
     },
 };

@@ -3,11 +3,12 @@
 // edited key is caught, the key at its own position.
 #include "commandlab/attempts/AttemptReplay.h"
 #include "commandlab/attempts/RecordingConsole.h"
-#include "commandlab/console/services/Keys.h"
 #include "commandlab/attempts/ReplayingConsole.h"
 #include "commandlab/attempts/Resuming.h"
+#include "commandlab/console/services/Keys.h"
 #include "commandlab/tests/support/SixRequestExercise.h"
 #include "commandlab/trainer/MainSequence.h"
+#include "records/WallClock.h"
 
 #include <fstream>
 #include <map>
@@ -289,6 +290,17 @@ TEST_F(AttemptRecordTest, AnAttemptTakenBackGoesOnWhereItWasLeftAsOneRecord) {
 
 // Cut off at the title screen, before the network's buffers were drawn: taken back, the draws to
 // come are the console's own, seeded as at any start, not a sequence every such attempt shares.
+// The record's times are the clock's: when the attempt started, and when it was last noted.
+TEST(AttemptRecorderTest, NotesTheTimesOfTheClock) {
+    std::time_t now = 1710397613;
+    const records::ClockForTest clock([&] { return now; });
+    AttemptRecorder recorder("Иванов");
+    now += 125;
+    const CommandlabRecord& record = recorder.Record();
+    EXPECT_EQ(record.header.started, records::LocalTimeStamp(1710397613));
+    EXPECT_EQ(record.header.ended, records::LocalTimeStamp(1710397613 + 125));
+}
+
 TEST_F(AttemptRecordTest, AnAttemptCutOffBeforeItsDrawsSeedsTheConsolesRandomSource) {
     const CommandlabRecord kept = FirstSitting(Record(kAttempts[0]), 1);
     ASSERT_TRUE(kept.draws.empty());

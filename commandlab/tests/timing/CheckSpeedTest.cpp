@@ -80,8 +80,18 @@ TEST(CheckSpeedTest, RecordsAreReplayedOnEveryCoreInTheirOrder) {
                 "with %.1f cores busy of %u\n",
                 kRecords, one.seconds, 1000 * one.seconds / kRecords, eight.seconds, speedUp,
                 eight.processorSeconds / eight.seconds, std::thread::hardware_concurrency());
-    if (std::thread::hardware_concurrency() >= 8) {
+    // Splitting the work costs no work: every worker's processor time together is about one's.
+    EXPECT_LT(eight.processorSeconds, 1.5 * one.processorSeconds);
+    // Six times as fast needs eight cores free; on a machine others keep busy that is not
+    // this program's to show.
+    double load = 0;
+    const bool eightFree = getloadavg(&load, 1) == 1 &&
+                           load + 8 <= static_cast<double>(std::thread::hardware_concurrency());
+    if (eightFree) {
         EXPECT_GE(speedUp, 6.0);
+    } else {
+        std::printf("the speed-up is not judged: a load of %.1f on %u cores leaves no eight free\n",
+                    load, std::thread::hardware_concurrency());
     }
 }
 

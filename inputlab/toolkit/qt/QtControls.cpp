@@ -125,10 +125,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* edit = static_cast<QLineEdit*>(watched);
-        if (event->type() == QEvent::Show && !edit->isReadOnly()) {
-            question_ = edit;
-            followSoon();
+        // Only edits are watched, but an edit being destroyed is one no more: its type is
+        // trusted only for a show.
+        if (event->type() == QEvent::Show) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            if (!edit->isReadOnly()) {
+                question_ = edit;
+                followSoon();
+            }
         }
         return false;
     }

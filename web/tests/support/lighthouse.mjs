@@ -4,7 +4,8 @@ import lighthouse from 'lighthouse';
 
 // The run's network is simulated from the page's requests, but its CPU from the tasks the
 // browser really ran, four times over: a loaded machine only makes them longer. So the run is
-// made up to `tries` times, until one meets `good` (the figures of the fastest are returned).
+// made up to `tries` times, until one meets `good`: its figures are returned, or where none
+// does, those of the run with the earliest LCP.
 export async function lighthouseFigures(browser, url, {tries = 1, good = () => true} = {}) {
     let best = null;
     for (let attempt = 0; attempt < tries && !(best && good(best)); ++attempt) {
@@ -27,7 +28,7 @@ export async function lighthouseFigures(browser, url, {tries = 1, good = () => t
                 domElements: audits['dom-size']?.numericValue,
                 runtimeError: lhr.runtimeError?.message,
             };
-            if (!best || figures.lcpMs < best.lcpMs) {
+            if (!best || good(figures) || figures.lcpMs < best.lcpMs) {
                 best = figures;
             }
         } finally {
