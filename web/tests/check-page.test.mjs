@@ -101,6 +101,20 @@ describe('the check page', () => {
         await page.close();
     });
 
+    test('a practice record says so in its line and has its own row, marked in the column «Режим»', async () => {
+        const page = await openCheckPage();
+        const practice = kCommandlabRecord.replace('"end":', '"mode":"practice","end":');
+        await choose(page, [['one.jsonl', kCommandlabRecord + practice]]);
+        await page.waitForSelector('body[data-checked]');
+        const lines = await reports(page);
+        assert.equal(lines.length, 2);
+        assert.doesNotMatch(lines[0], /тренировка/);
+        assert.match(lines[1], /; тренировка$/);
+        const modes = await page.$$eval('#class-rows td[data-key="mode"]', (cells) => cells.map((c) => c.textContent));
+        assert.deepEqual(modes, ['экзамен', 'тренировка']);
+        await page.close();
+    });
+
     test('the class table holds both trainers by account, sorts by a column and saves as CSV', async () => {
         const page = await openCheckPage();
         const edited = kInputlabRecord.replace('"errors":1,', '"errors":0,');

@@ -573,4 +573,12 @@ describe('single-file page', () => {
         assert.deepEqual(problems, []);
         await page.close();
     });
+
+    test('opened from disk with ?practice=1, it says «Режим тренировки»', async () => {
+        const {page, problems} = await newPage();
+        await openTrainer(page, `${pathToFileURL(join(siteDir, 'commandlab.html')).href}?practice=1`);
+        assert.equal(await textAt(page, 15, 32, 16), 'Режим тренировки');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
 });

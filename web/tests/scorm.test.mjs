@@ -11,7 +11,7 @@ import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {browserForTests, siteDir} from './support/browser.mjs';
-import {keyNames, pressKey, typeTaken} from './support/cell-screen.mjs';
+import {keyNames, pressKey, textAt, typeTaken} from './support/cell-screen.mjs';
 import {frameAsPage, serveLms, sessionSeconds} from './support/lms.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
 import {openBox, passOpeningBoxes, pressBoxButton, pressButton, taskQuestions, typeInto} from './support/window-page.mjs';
@@ -179,7 +179,8 @@ function manifestProblems(page, xml, standard, files, trainer) {
 }
 
 // The lesson in the launch page's frame, shown and ready.
-async function launch(lms, version, trainer, {opener = false, strict = false, relaunch = false} = {}) {
+async function launch(lms, version, trainer,
+                      {opener = false, strict = false, relaunch = false, practice = false} = {}) {
     const page = await chromium.browser.newPage();
     const problems = [];
     page.on('pageerror', (error) => problems.push(String(error)));
@@ -193,7 +194,7 @@ async function launch(lms, version, trainer, {opener = false, strict = false, re
     await page.evaluateOnNewDocument(kProgressSeen);
     await page.evaluateOnNewDocument(kKeptSeen);
     await page.evaluateOnNewDocument(kClockAhead);
-    const lesson = `/package/${trainer}.html`;
+    const lesson = `/package/${trainer}.html${practice ? '?practice=1' : ''}`;
     const query = new URLSearchParams({standard: version, ...kLearner, lesson: opener ? '' : lesson});
     for (const [option, wanted] of Object.entries({strict, relaunch})) {
         if (wanted) {
@@ -513,6 +514,23 @@ for (const trainer of Object.keys(kTrainers)) {
                 const stored = await storedWhen(lms, (v) => s.outcome(v).status === 'incomplete', 'incomplete');
                 assert.equal(s.outcome(stored).exit, 'suspend');
                 await lesson.close();
+                assert.deepEqual(problems, []);
+                await page.close();
+            });
+
+            test('a lesson is always the exam: ?practice=1 in its address changes nothing', async () => {
+                const lms = await freshLms();
+                const {page, frame, problems} = await launch(lms, version, trainer, {practice: true});
+                assert.ok(await frame.evaluate(() => globalThis.lessonLearner !== undefined));
+                if (trainer === 'commandlab') {
+                    assert.equal(await textAt(frame, 13, 27, 27), 'Цифровые системы коммутации');
+                    assert.equal(await textAt(frame, 15, 32, 16), ' '.repeat(16));
+                } else {
+                    assert.doesNotMatch((await openBox(frame)).text, /Режим тренировки/);
+                    await passOpeningBoxes(frame);
+                    assert.equal(await frame.$eval('.form-caption span', (title) => title.textContent),
+                                 'Лабораторная работа');
+                }
                 assert.deepEqual(problems, []);
                 await page.close();
             });
