@@ -28,17 +28,16 @@ const kProgressSeen = "document.addEventListener('trainer-progress', (e) => { wi
 
 // Six requests with nine wrong answers, to the verdict: the longest exercise that ends there.
 const kSixRequests = readFileSync(join(here, 'fixtures/commandlab-six-requests.jsonl'), 'utf8').trimEnd();
-// Paints of commandlab's screen, counted.
-const kPaintsCounted = `window.paints = 0;
-    new PerformanceObserver((list) => { window.paints += list.getEntriesByName('screen-painted').length; })
-        .observe({entryTypes: ['mark']});`;
-
-// The times inputlab's page yielded to the browser (it waits for a press, or a box is open),
-// counted: the window is painted only then.
-const kYieldsCounted = `window.yields = 0;
-    new PerformanceObserver((list) => {
-        window.yields += list.getEntries().filter((e) => ['window-ready', 'box-shown'].includes(e.name)).length;
-    }).observe({entryTypes: ['mark']});`;
+// Marks of the page, counted by name as they come (window.marksSince(names): those counted since
+// the last call, the ones not yet handed to the observer too).
+const kMarksCounted = `window.marksSeen = [];
+    const observer = new PerformanceObserver((list) => { window.marksSeen.push(...list.getEntries()); });
+    observer.observe({entryTypes: ['mark']});
+    window.marksSince = (names) => {
+        const seen = [...window.marksSeen, ...observer.takeRecords()];
+        window.marksSeen = [];
+        return seen.filter((entry) => names.includes(entry.name)).length;
+    };`;
 
 const {chromium, site, scratch} = browserForTests({scratch: 'labs-resume-'});
 
@@ -48,7 +47,7 @@ async function newPage(context = null) {
     const problems = [];
     page.on('pageerror', (error) => problems.push(String(error)));
     page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-    for (const script of [kStoppedClock, kKeepingTimed, kProgressSeen, kPaintsCounted, kYieldsCounted]) {
+    for (const script of [kStoppedClock, kKeepingTimed, kProgressSeen, kMarksCounted]) {
         await page.evaluateOnNewDocument(script);
     }
     return {page, problems};
@@ -137,11 +136,11 @@ async function answer(page, yes) {
     if (!yes) {
         await pressKey(page, 'ArrowRight');
     }
-    const before = await page.evaluate(() => { window.paints = 0; return performance.now(); });
+    const before = await page.evaluate(() => { window.marksSince([]); return performance.now(); });
     await pressKey(page, 'Enter');
     await page.waitForFunction((t) => performance.getEntriesByName('key-awaited')[0]?.startTime > t, {}, before);
     return page.evaluate((t) => ({ms: performance.getEntriesByName('key-awaited')[0].startTime - t,
-                                  paints: window.paints}), before);
+                                  paints: window.marksSince(['screen-painted'])}), before);
 }
 
 describe('commandlab taken back', () => {
@@ -262,16 +261,18 @@ async function playUntilCut(page, rows, columns, questions) {
 const kInputlabAsked = 'Продолжить прерванную работу?';
 
 // Waits for the question and answers it: the milliseconds to the window's next wait, and how
-// often the page yielded on the way.
+// often the page yielded to the browser on the way (it waits for a press, or a box is open): the
+// window is painted only then.
 async function answerBox(page, label) {
     await page.waitForFunction((t) => document.querySelector('.message-box .box-text')?.textContent === t,
                                {}, kInputlabAsked);
     assert.deepEqual((await openBox(page)).buttons, ['Да', 'Нет']);
-    await page.evaluate(() => { window.yields = 0; window.answeredAt = performance.now(); });
+    await page.evaluate(() => { window.marksSince([]); window.answeredAt = performance.now(); });
     await pressBoxButton(page, label);
     return page.evaluate(() => {
         const marks = ['window-ready', 'box-shown'].flatMap((name) => performance.getEntriesByName(name));
-        return {ms: Math.max(...marks.map((m) => m.startTime)) - window.answeredAt, yields: window.yields};
+        return {ms: Math.max(...marks.map((m) => m.startTime)) - window.answeredAt,
+                yields: window.marksSince(['window-ready', 'box-shown'])};
     });
 }
 

@@ -12,9 +12,9 @@ import {fileURLToPath} from 'node:url';
 
 import {browserForTests, siteDir} from './support/browser.mjs';
 import {keyNames, pressKey, textAt, typeTaken} from './support/cell-screen.mjs';
-import {frameAsPage, serveLms} from './support/lms.mjs';
+import {frameAsPage, serveLms, sessionSeconds} from './support/lms.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
-import {openBox, passOpeningBoxes, pressButton, taskQuestions, typeInto} from './support/window-page.mjs';
+import {openBox, passOpeningBoxes, pressBoxButton, pressButton, taskQuestions, typeInto} from './support/window-page.mjs';
 import {readZip} from './support/zip.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -272,6 +272,26 @@ const kTrainers = {
                                         {}, keyBytes(names));
         },
         oneMoreInput: (frame) => pressKey(frame, 'Digit1'),
+        // The first input of an exercise started afresh: past the title screen.
+        firstInput: (frame) => pressKey(frame, 'Space'),
+        // What the first screen of a start shows: the question to go on, or the title screen.
+        firstScreen: (frame) => frame.waitForFunction(() => {
+            const text = [...document.querySelectorAll('#screen-text > div')].map((row) => row.textContent).join('\n');
+            return text.includes('Продолжить прерванную работу?') ? 'asked'
+                : text.includes('Цифровые системы коммутации') ? 'title' : false;
+        }).then((handle) => handle.jsonValue()),
+        // Да (chosen first) or Нет to the question.
+        async answer(frame, yes) {
+            if (!yes) {
+                await pressKey(frame, 'ArrowRight');
+            }
+            await typeTaken(frame, ['Enter', 'Enter']);
+        },
+        // From where started() left it to the verdict.
+        async finish(frame) {
+            await typeTaken(frame, kOneRequestKeys.slice(60));
+            return offeredRecord(frame);
+        },
         student: kLearner.name,
         wholeOutcome: (record) => ({end: 'verdict', errors: 1, score: '90', passed: true, record}),
         failedOutcome: () => ({end: 'error-limit', errors: 10, score: '0', passed: false}),
@@ -324,6 +344,19 @@ const kTrainers = {
             });
         },
         oneMoreInput: (frame) => frame.click('#Button3'),
+        firstScreen: async (frame) => {
+            await frame.waitForSelector('.message-box');
+            return (await openBox(frame)).text === 'Продолжить прерванную работу?' ? 'asked' : 'title';
+        },
+        answer: (frame, yes) => pressBoxButton(frame, yes ? 'Да' : 'Нет'),
+        firstInput: (frame) => pressBoxButton(frame, 'OK'),
+        async finish(frame) {
+            const student = new ScanStudent(frame);
+            student.columns = 2;
+            await student.answerTypedQuestion();
+            await student.playToGrade();
+            return offeredRecord(frame);
+        },
         student: kTypedName,
         wholeOutcome: (record) => ({end: 'grade', errors: 1, passed: true, grade: record.grade,
                                     score: String(Math.floor((100 * (record.answers - 1)) / record.answers))}),
@@ -562,6 +595,77 @@ for (const trainer of Object.keys(kTrainers)) {
                 assert.equal(s.outcome(stored).status, 'incomplete');
                 assert.deepEqual(problems, []);
                 await page.close();
+            });
+
+            // The attempt left mid-way (started()), then the lesson launched again into it.
+            const relaunched = async (lms, options = {}) => {
+                const first = await launch(lms, version, trainer);
+                await t.started(first.frame);
+                const left = (await first.frame.evaluate(() => window.progressSeen)).trimEnd();
+                await leave(first.page, lms);
+                await first.page.close();
+                const startedAt = Date.now();
+                return {...await launch(lms, version, trainer, {relaunch: true, ...options}), left, startedAt};
+            };
+
+            test('a relaunch asks to go on; Да takes the attempt back, and the times stay right', async () => {
+                const lms = await freshLms();
+                const {page, frame, problems, left, startedAt} = await relaunched(lms);
+                assert.equal(await t.firstScreen(frame), 'asked');
+                // The system's total so far is the first session's time; this one counts anew.
+                const total = await page.evaluate(() => (window.API ? API.LMSGetValue('cmi.core.total_time')
+                    : API_1484_11.GetValue('cmi.total_time')));
+                await t.answer(frame, true);
+                const offered = (await t.finish(frame)).trimEnd();
+                const record = JSON.parse(offered);
+                assert.deepEqual({end: record.end, errors: record.errors, interruptions: record.interruptions?.length,
+                                  started: record.started},
+                                 {end: t.wholeOutcome(record).end, errors: 1, interruptions: 1,
+                                  started: JSON.parse(left).started});
+                const stored = await leave(page, lms);
+                const secondSession = (Date.now() - startedAt) / 1000;
+                assert.deepEqual({status: s.outcome(stored).status, record: s.outcome(stored).record},
+                                 {status: 'passed', record: offered});
+                const [first, second] = lms.sessions.map((values) => sessionSeconds(version, values));
+                assert.ok(first > 0 && second > 0 && second <= secondSession, `${first} s, then ${second} of ${secondSession} s`);
+                assert.equal(sessionSeconds(version, {[version === '1.2' ? 'cmi.core.session_time' : 'cmi.session_time']: total}),
+                             Math.round(first * 100) / 100);
+                assert.deepEqual(problems, []);
+                await page.close();
+            });
+
+            test('Нет starts afresh; the interrupted record stays in cmi.suspend_data after the new one', async () => {
+                const lms = await freshLms();
+                const {page, frame, problems, left} = await relaunched(lms);
+                assert.equal(await t.firstScreen(frame), 'asked');
+                await t.answer(frame, false);
+                await frame.evaluate(() => { window.progressSeen = null; });
+                await t.firstInput(frame);
+                await frame.waitForFunction(() => window.progressSeen);
+                const fresh = (await frame.evaluate(() => window.progressSeen)).trimEnd();
+                assert.ok(!JSON.parse(fresh).interruptions);
+                assert.equal(s.outcome(await leave(page, lms)).record, `${fresh}\n${left}`);
+                assert.deepEqual(problems, []);
+                await page.close();
+            });
+
+            test('a package whose launch data says resume=no starts afresh and keeps the interrupted record', async () => {
+                const lms = await freshLms();
+                files.set('imsmanifest.xml', Buffer.from(files.get('imsmanifest.xml').toString('utf8')
+                    .replace('>resume=yes<', '>resume=no<')));
+                try {
+                    const {page, frame, problems, left} = await relaunched(lms);
+                    assert.equal(await t.firstScreen(frame), 'title');
+                    await frame.evaluate(() => { window.progressSeen = null; });
+                    await t.firstInput(frame);
+                    await frame.waitForFunction(() => window.progressSeen);
+                    const fresh = (await frame.evaluate(() => window.progressSeen)).trimEnd();
+                    assert.equal(s.outcome(await leave(page, lms)).record, `${fresh}\n${left}`);
+                    assert.deepEqual(problems, []);
+                    await page.close();
+                } finally {
+                    files = readZip(readFileSync(join(packagesDir, `${trainer}-scorm${s.file}.zip`)));
+                }
             });
 
             test('an exercise left mid-way stays incomplete, with the record as it stood', async () => {
