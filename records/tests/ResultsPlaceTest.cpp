@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/resource.h>
@@ -246,23 +247,31 @@ TEST_F(ResultsPlaceTest, AnUnwritableFolderSaysWhyAndWritesNothing) {
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
-// A write cut short (as on a nearly full disk, here by a file size limit) and a write that
-// fails outright both leave no file, not even an empty one.
-TEST_F(ResultsPlaceTest, AWriteCutShortLeavesNothingBehind) {
-    const std::string folder = root_.string();
+// Whether `holds` is true when run in a child whose files can take no more than 10 bytes, as on
+// a nearly full disk.
+bool HoldsUnderAFileSizeLimit(const std::function<bool()>& holds) {
     const pid_t child = fork();
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{10, 10};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const auto destination =
-            records::NewRecordDestination(folder, "inputlab", "ivanov", 0, "cut");
-        const std::string problem = SaveProblem(destination, std::string(100, 'x'));
-        _exit(problem.find("File too large") != std::string::npos ? 0 : 1);
+        _exit(holds() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no failure reported";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A write cut short (as on a nearly full disk, here by a file size limit) and a write that
+// fails outright both leave no file, not even an empty one.
+TEST_F(ResultsPlaceTest, AWriteCutShortLeavesNothingBehind) {
+    const std::string folder = root_.string();
+    EXPECT_TRUE(HoldsUnderAFileSizeLimit([&] {
+        const auto destination =
+            records::NewRecordDestination(folder, "inputlab", "ivanov", 0, "cut");
+        return SaveProblem(destination, std::string(100, 'x')).find("File too large") !=
+               std::string::npos;
+    })) << "no failure reported";
     EXPECT_TRUE(fs::is_empty(root_)) << Names(root_).front();
 }
 
@@ -270,16 +279,9 @@ TEST_F(ResultsPlaceTest, AWriteCutShortLeavesNothingBehind) {
 // limit) cannot take a record: the start-up probe says so with why, and leaves nothing.
 TEST_F(ResultsPlaceTest, TheProbeWritesDataNotAnEmptyFile) {
     const std::string folder = root_.string();
-    const pid_t child = fork();
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{10, 10};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(FolderProblem(folder).find(folder + ": File too large") == 0 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the probe passed";
+    EXPECT_TRUE(HoldsUnderAFileSizeLimit([&] {
+        return FolderProblem(folder).find(folder + ": File too large") == 0;
+    })) << "the probe passed";
     EXPECT_TRUE(fs::is_empty(root_));
 }
 
