@@ -5,27 +5,8 @@
 # as root only. Usage: drop_box.sh WRITER
 set -u
 writer=$1
-if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null; then
-    echo "not root (or no useradd): the drop box needs accounts of its own; skipping"
-    exit 77
-fi
-tag=$$
-student1=labs-s1-$tag student2=labs-s2-$tag teacher=labs-t-$tag group=labs-i-$tag
-work=$(mktemp -d /tmp/labs-drop-box-XXXXXX)
-chmod 755 "$work"
-clean_up() {
-    for user in "$student1" "$student2" "$teacher"; do userdel "$user" 2>/dev/null; done
-    groupdel "$group" 2>/dev/null
-    rm -rf "$work"
-}
-trap clean_up EXIT
-groupadd "$group" && useradd -M -N "$student1" && useradd -M -N "$student2" &&
-    useradd -M -N -G "$group" "$teacher" || { echo "cannot make the accounts; skipping"; exit 77; }
+. "$(dirname "$0")/drop-box-accounts.sh"
 cp "$writer" "$work/writer" && chmod 755 "$work/writer"
-box="$work/results"
-# The instructor owns it; the group is the instructors', which every record takes.
-mkdir "$box" && chown "$teacher:$group" "$box" && chmod 3733 "$box"
-as() { user=$1; shift; setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups -- "$@"; }
 fail() { echo "FAIL: $1"; exit 1; }
 
 first=$(as "$student1" "$work/writer" "$box" "$student1") || fail "student 1 could not save"

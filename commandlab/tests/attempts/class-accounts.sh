@@ -6,26 +6,8 @@
 # accounts). Usage: class-accounts.sh COMMANDLAB FIXTURE
 set -u
 program=$1 fixture=$2
-if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null; then
-    echo "not root (or no useradd): the accounts cannot be made; skipping"
-    exit 77
-fi
-tag=$$
-student1=labs-c1-$tag student2=labs-c2-$tag teacher=labs-ct-$tag group=labs-ci-$tag
-work=$(mktemp -d /tmp/labs-class-XXXXXX)
-chmod 755 "$work"
-clean_up() {
-    for user in "$student1" "$student2" "$teacher"; do userdel "$user" 2>/dev/null; done
-    groupdel "$group" 2>/dev/null
-    rm -rf "$work"
-}
-trap clean_up EXIT
-groupadd "$group" && useradd -M -N "$student1" && useradd -M -N "$student2" &&
-    useradd -M -N -G "$group" "$teacher" || { echo "cannot make the accounts; skipping"; exit 77; }
+. "$(dirname "$0")/../../../records/tests/drop-box-accounts.sh"
 cp "$program" "$work/commandlab" && chmod 755 "$work/commandlab"
-box=$work/results
-mkdir "$box" && chown "$teacher:$group" "$box" && chmod 3733 "$box"
-as() { user=$1; shift; setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups -- "$@"; }
 fail() { echo "FAIL: $1"; exit 1; }
 # The fixture's record as made under LOGIN ("-" for none) and dropped by USER as FILE.
 drop() { # user login file
