@@ -163,8 +163,10 @@
     if (new URLSearchParams(get('cmi.launch_data')).get('resume') !== 'no') {
         globalThis.lessonInterrupted = keptLines[0] ?? '';
     }
-    // The errors go after the interactions of earlier sessions.
-    const interaction = Number(api[standard.calls.get]('cmi.interactions._count')) || 0;
+    // The errors go after the interactions of earlier sessions; an attempt taken back keeps
+    // its own where the system lets them be read (SCORM 2004; 1.2's are written only, a journal).
+    const interactions = Number(get('cmi.interactions._count')) || 0;
+    let interaction = interactions;
     let lastRecord = null;
     let ended = false;
     let terminated = false;
@@ -213,6 +215,11 @@
     document.addEventListener('attempt-resumed', (event) => {
         if (event.detail.resumed) {
             earlierRecords = keptLines.slice(1);
+            for (let n = 0; n < interactions; ++n) {
+                if (get(`cmi.interactions.${n}.id`) === 'errors') {
+                    interaction = n;
+                }
+            }
         }
     });
     document.addEventListener('trainer-progress', (event) => {

@@ -626,6 +626,15 @@ for (const trainer of Object.keys(kTrainers)) {
                 const secondSession = (Date.now() - startedAt) / 1000;
                 assert.deepEqual({status: s.outcome(stored).status, record: s.outcome(stored).record},
                                  {status: 'passed', record: offered});
+                // The attempt's one interaction holds its errors (1.2's interactions are a journal:
+                // each session writes its own).
+                if (version === '2004') {
+                    assert.deepEqual(s.interaction(stored), {id: 'errors', type: 'numeric', response: '1', result: s.wrong});
+                    assert.equal(stored['cmi.interactions.1.id'], undefined);
+                } else {
+                    assert.deepEqual([stored['cmi.interactions.1.student_response'], stored['cmi.interactions.1.result']],
+                                     ['1', s.wrong]);
+                }
                 const [first, second] = lms.sessions.map((values) => sessionSeconds(version, values));
                 assert.ok(first > 0 && second > 0 && second <= secondSession, `${first} s, then ${second} of ${secondSession} s`);
                 assert.equal(sessionSeconds(version, {[version === '1.2' ? 'cmi.core.session_time' : 'cmi.session_time']: total}),

@@ -17,7 +17,7 @@ const kRuntimes = {
             // What the system gives back on a relaunch of an attempt left with exit "suspend".
             resumed: (kept, totalSeconds) => ({
                 core: {entry: 'resume', total_time: timespanOf(totalSeconds), lesson_status: kept['cmi.core.lesson_status']},
-                suspend_data: kept['cmi.suspend_data'],
+                suspend_data: kept['cmi.suspend_data'], interactions: interactionsOf(kept),
             }),
             sessionSeconds: (kept) => secondsOfTimespan(kept['cmi.core.session_time']),
             launchData: /<adlcp:datafromlms>([^<]*)<\/adlcp:datafromlms>/},
@@ -25,11 +25,33 @@ const kRuntimes = {
              learner: (id, name) => ({learner_id: id, learner_name: name}),
              resumed: (kept, totalSeconds) => ({
                  entry: 'resume', total_time: `PT${Math.round(totalSeconds * 100) / 100}S`, suspend_data: kept['cmi.suspend_data'],
-                 completion_status: kept['cmi.completion_status'],
+                 completion_status: kept['cmi.completion_status'], interactions: interactionsOf(kept),
              }),
              sessionSeconds: (kept) => secondsOfDuration(kept['cmi.session_time']),
              launchData: /<adlcp:dataFromLMS>([^<]*)<\/adlcp:dataFromLMS>/},
 };
+
+// The interactions the attempt holds, as the runtime loads them: from "cmi.interactions.0.id" and
+// the like to [{id, ...}].
+function interactionsOf(kept) {
+    const interactions = [];
+    for (const [element, value] of Object.entries(kept)) {
+        const path = /^cmi\.interactions\.(\d+)\.(.+)$/.exec(element);
+        if (!path) {
+            continue;
+        }
+        let at = (interactions[Number(path[1])] ??= {});
+        const names = path[2].split('.');
+        for (const [i, name] of names.entries()) {
+            if (i === names.length - 1) {
+                at[name] = value;
+            } else {
+                at = (at[name] ??= /^\d+$/.test(names[i + 1]) ? [] : {});
+            }
+        }
+    }
+    return interactions;
+}
 
 // SCORM 1.2's "HHHH:MM:SS.SS" and 2004's "PT1H2M3.5S", in seconds.
 function secondsOfTimespan(text = '0:0:0') {
