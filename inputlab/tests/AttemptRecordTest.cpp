@@ -513,6 +513,21 @@ TEST_F(AttemptRecordTest, AnAttemptNotTakenBackKeepsItsAbandonedRecord) {
     EXPECT_EQ(asked.shown().size(), 1u) << "asked about an attempt that cannot come back";
 }
 
+// Opened and closed with only the opening boxes answered: there is no work to go on with, so
+// the next start asks nothing.
+TEST_F(AttemptRecordTest, AnAttemptWithNoStepIsNotOffered) {
+    const std::string keptPath = (folder / ".inputlab-student.attempt").string();
+    {
+        RecordedWindow first(folder.string(), {}, keptPath);
+        first.session.finish();
+    }
+    ASSERT_TRUE(fs::exists(keptPath)) << "the opening boxes' answers were not kept";
+    ScriptedMessageBoxes asked;
+    asked.setResponder([](const std::string&) { return true; });
+    EXPECT_FALSE(inputlab::offerKeptAttempt(keptPath, folder.string(), asked));
+    EXPECT_TRUE(asked.shown().empty());
+}
+
 TEST_F(AttemptRecordTest, WithoutAFolderNothingIsWritten) {
     RecordedWindow run(std::nullopt);
     perfectRun(run);
