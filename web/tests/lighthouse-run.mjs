@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {browserForTests} from './support/browser.mjs';
-import {lighthouseFigures, lighthouseLine} from './support/lighthouse.mjs';
+import {kSlowHostBenchmarkIndex, lighthouseFigures, lighthouseLine} from './support/lighthouse.mjs';
 import {kPageBudgets} from './page-budgets.mjs';
 
 const {chromium, site} = browserForTests({site: {gzip: true}});
@@ -19,6 +19,10 @@ for (const [name, {page, budget}] of Object.entries(kPageBudgets)) {
         const line = `${name}: ${lighthouseLine(figures)}`;
         assert.equal(figures.runtimeError, undefined, line);
         assert.equal(figures.accessibility, 100, `${line}; failed: ${figures.failedAccessibility.join(', ')}`);
+        if (figures.benchmarkIndex <= kSlowHostBenchmarkIndex) {
+            console.log(`${line}: performance and LCP not judged on a host this slow`);
+            return;
+        }
         assert.ok(figures.performance >= budget.performance, line);
         assert.ok(figures.lcpMs <= budget.lcpMs, line);
     });

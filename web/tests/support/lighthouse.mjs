@@ -27,6 +27,7 @@ export async function lighthouseFigures(browser, url, {tries = 1, good = () => t
                     .map((ref) => ref.id),
                 domElements: audits['dom-size']?.numericValue,
                 runtimeError: lhr.runtimeError?.message,
+                benchmarkIndex: lhr.environment.benchmarkIndex,
             };
             if (!best || good(figures) || figures.lcpMs < best.lcpMs) {
                 best = figures;
@@ -39,4 +40,9 @@ export async function lighthouseFigures(browser, url, {tries = 1, good = () => t
 }
 
 export const lighthouseLine = (f) => `LCP ${(f.lcpMs / 1000).toFixed(2)} s, FCP ${(f.fcpMs / 1000).toFixed(2)} s, `
-    + `TBT ${Math.round(f.tbtMs)} ms, speed index ${(f.speedIndexMs / 1000).toFixed(2)} s, performance ${f.performance}, accessibility ${f.accessibility}, ${f.domElements} DOM elements`;
+    + `TBT ${Math.round(f.tbtMs)} ms, speed index ${(f.speedIndexMs / 1000).toFixed(2)} s, performance ${f.performance}, accessibility ${f.accessibility}, ${f.domElements} DOM elements, `
+    + `host benchmark index ${Math.round(f.benchmarkIndex)}`;
+
+// Lighthouse warns at or below this index that the host's CPU is too slow for its four-fold
+// slowdown to stand for a phone: its CPU figures then say more of the host than of the page.
+export const kSlowHostBenchmarkIndex = 1000;
