@@ -11,21 +11,7 @@ namespace commandlab {
 namespace screen_text {
 
 std::string Utf8(std::string_view cp866) {
-    std::string out;
-    for (const char byte : cp866) {
-        const char32_t c = cp866::kToUnicode[static_cast<std::uint8_t>(byte)];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+    return cp866::ToUtf8(cp866);
 }
 
 ::testing::AssertionResult TextAt(const TextScreen& screen, int row, int column,
