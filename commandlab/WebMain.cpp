@@ -83,7 +83,10 @@ int main() {
         console.End(exit.code != 0);
         return exit.code;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "commandlab: %s\n", failure.what());
+        // Piece by piece rather than by printf: the page's console puts the line together.
+        std::fputs("commandlab: ", stderr);
+        std::fputs(failure.what(), stderr);
+        std::fputs("\n", stderr);
         console.End(true);
         return 1;
     }
