@@ -221,20 +221,29 @@ if (byId('end')) {
 // whose first screen is the program's own (data-start-at-once) fetches them from its head and
 // starts them at once. scorm.js is taken only where a learning-management system can be: in a
 // frame, or in a window that another one opened.
+// The program starts afresh unless an attempt of the trainer (the template's data-trainer) is
+// kept in this browser, or a learning-management system can be, which keeps one of its own:
+// then the program that can take it back comes instead (a part's data-resuming), with the
+// record's reader and the replay, which a fresh start does without.
 function startProgram() {
+    const template = byId('program');
     const lessonPossible = window.parent !== window || Boolean(window.opener);
-    for (const part of byId('program').content.children) {
+    const resuming = lessonPossible || storage('getItem', keptKey(template.dataset.trainer)) !== null;
+    const source = (part, name) => (resuming && part.dataset.resuming) || part.getAttribute(name);
+    for (const part of template.content.children) {
         if (part.hasAttribute('data-lesson-only') && !lessonPossible) {
             continue;
         }
         if (part.tagName === 'LINK') {
-            document.head.append(document.importNode(part));
+            const link = document.importNode(part);
+            link.href = source(part, 'href');
+            document.head.append(link);
             continue;
         }
         // A script from the template does not run: a new one does, in order with the others.
         const script = document.createElement('script');
         if (part.hasAttribute('src')) {
-            script.src = part.getAttribute('src');
+            script.src = source(part, 'src');
             script.async = false;
         } else {
             script.text = part.text;
