@@ -218,13 +218,16 @@ if (byId('end')) {
 // the bar and the page's texts at once instead of after the WebAssembly. The page holds them in
 // <template id="program">: the WebAssembly's preload, fetched beside the program's script rather
 // than after it, scorm.js (data-lesson-only) and the program itself, run in that order. A page
-// whose first screen is the program's own (data-start-at-once) fetches them from its head and
-// starts them at once. scorm.js is taken only where a learning-management system can be: in a
-// frame, or in a window that another one opened.
+// whose first screen is the program's own (data-start-at-once) starts them at once, unless the
+// page draws that screen itself (globalThis.drawFirstScreen), which it does where the program
+// surely opens with it: where no learning-management system can be and no attempt of the
+// page's trainer (data-trainer) is kept to go on with. scorm.js is taken only where a
+// learning-management system can be: in a frame, or in a window that another one opened.
+const lessonPossible = () => window.parent !== window || Boolean(window.opener);
+
 function startProgram() {
-    const lessonPossible = window.parent !== window || Boolean(window.opener);
     for (const part of byId('program').content.children) {
-        if (part.hasAttribute('data-lesson-only') && !lessonPossible) {
+        if (part.hasAttribute('data-lesson-only') && !lessonPossible()) {
             continue;
         }
         if (part.tagName === 'LINK') {
@@ -243,9 +246,19 @@ function startProgram() {
     }
 }
 
+// Whether the page has drawn the program's first screen itself.
+function drewFirstScreen(program) {
+    const draw = globalThis.drawFirstScreen;
+    if (!draw || lessonPossible() || globalThis.interruptedAttempt(program.dataset.trainer) !== '') {
+        return false;
+    }
+    draw();
+    return true;
+}
+
 // Once the first screen is on the display (the browser reports its first contentful paint only
-// then), or after the first frame where the browser reports no paints; at once in a page that is
-// not shown, which paints none.
+// then; a screen the page drew, after the frame that shows it), or after the first frame where
+// the browser reports no paints; at once in a page that is not shown, which paints none.
 if (byId('program')) {
     let started = false;
     const start = () => {
@@ -254,17 +267,19 @@ if (byId('program')) {
             startProgram();
         }
     };
-    if (document.visibilityState === 'hidden' || byId('program').hasAttribute('data-start-at-once')) {
+    const program = byId('program');
+    const drawn = drewFirstScreen(program);
+    if (document.visibilityState === 'hidden' || (program.hasAttribute('data-start-at-once') && !drawn)) {
         start();
-    } else if (PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    } else if (drawn || !PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+        requestAnimationFrame(() => setTimeout(start));
+        document.addEventListener('visibilitychange', start, {once: true});
+    } else {
         new PerformanceObserver((paints) => {
             if (paints.getEntriesByName('first-contentful-paint').length > 0) {
                 start();
             }
         }).observe({type: 'paint', buffered: true});
-        document.addEventListener('visibilitychange', start, {once: true});
-    } else {
-        requestAnimationFrame(() => setTimeout(start));
         document.addEventListener('visibilitychange', start, {once: true});
     }
 }
