@@ -220,24 +220,34 @@ if (byId('end')) {
 // than after it, scorm.js (data-lesson-only) and the program itself, run in that order. A page
 // whose first screen is the program's own (data-start-at-once) starts them at once, unless the
 // page draws that screen itself (globalThis.drawFirstScreen), which it does where the program
-// surely opens with it: where no learning-management system can be and no attempt of the
-// page's trainer (data-trainer) is kept to go on with. scorm.js is taken only where a
-// learning-management system can be: in a frame, or in a window that another one opened.
+// starts afresh. scorm.js is taken only where a learning-management system can be: in a frame,
+// or in a window that another one opened.
+// The program starts afresh unless an attempt of the trainer (the template's data-trainer) is
+// kept in this browser, or a learning-management system can be, which keeps one of its own:
+// then the program that can take it back comes instead (a part's data-resuming), with the
+// record's reader and the replay, which a fresh start does without; it may open with the
+// question whether to go on.
 const lessonPossible = () => window.parent !== window || Boolean(window.opener);
+const resuming = (template) => lessonPossible() || storage('getItem', keptKey(template.dataset.trainer)) !== null;
 
 function startProgram() {
-    for (const part of byId('program').content.children) {
+    const template = byId('program');
+    const takesBack = resuming(template);
+    const source = (part, name) => (takesBack && part.dataset.resuming) || part.getAttribute(name);
+    for (const part of template.content.children) {
         if (part.hasAttribute('data-lesson-only') && !lessonPossible()) {
             continue;
         }
         if (part.tagName === 'LINK') {
-            document.head.append(document.importNode(part));
+            const link = document.importNode(part);
+            link.href = source(part, 'href');
+            document.head.append(link);
             continue;
         }
         // A script from the template does not run: a new one does, in order with the others.
         const script = document.createElement('script');
         if (part.hasAttribute('src')) {
-            script.src = part.getAttribute('src');
+            script.src = source(part, 'src');
             script.async = false;
         } else {
             script.text = part.text;
@@ -247,9 +257,9 @@ function startProgram() {
 }
 
 // Whether the page has drawn the program's first screen itself.
-function drewFirstScreen(program) {
+function drewFirstScreen(template) {
     const draw = globalThis.drawFirstScreen;
-    if (!draw || lessonPossible() || globalThis.interruptedAttempt(program.dataset.trainer) !== '') {
+    if (!draw || resuming(template)) {
         return false;
     }
     draw();
@@ -267,9 +277,9 @@ if (byId('program')) {
             startProgram();
         }
     };
-    const program = byId('program');
-    const drawn = drewFirstScreen(program);
-    if (document.visibilityState === 'hidden' || (program.hasAttribute('data-start-at-once') && !drawn)) {
+    const template = byId('program');
+    const drawn = drewFirstScreen(template);
+    if (document.visibilityState === 'hidden' || (template.hasAttribute('data-start-at-once') && !drawn)) {
         start();
     } else if (drawn || !PerformanceObserver.supportedEntryTypes?.includes('paint')) {
         requestAnimationFrame(() => setTimeout(start));
