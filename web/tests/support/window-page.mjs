@@ -19,14 +19,14 @@ export async function openWindowPage(page, url) {
     await page.waitForFunction(() => performance.getEntriesByName('box-shown').length > 0, {timeout: 5000});
 }
 
-// Holds the program's script back until the function returned is called: the page as it stands
-// while the program is on its way.
+// Holds the program's script (either form of it) back until the function returned is called: the
+// page as it stands while the program is on its way.
 export async function holdProgram(page) {
     let release;
     const released = new Promise((done) => { release = done; });
     await page.setRequestInterception(true);
     page.on('request', async (request) => {
-        if (new URL(request.url()).pathname.endsWith('/inputlab.js')) {
+        if (/\/inputlab(-resuming)?\.js$/.test(new URL(request.url()).pathname)) {
             await released;
         }
         await request.continue();
