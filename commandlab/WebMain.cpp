@@ -3,6 +3,8 @@
 // start again, and the record of the attempt to save. The page hears the record after every
 // key and keeps it, and the next start offers to go on with an attempt that was cut off; in a
 // lesson of a learning-management system the record names the learner.
+// Built twice (LABS_PAGE_TAKES_BACK 0 or 1): the served page fetches the program that can take
+// an attempt back, the record's reader and the replay with it, only when one is kept.
 #include "commandlab/attempts/RecordingConsole.h"
 #include "commandlab/attempts/ReplayingConsole.h"
 #include "commandlab/attempts/Resuming.h"
@@ -24,6 +26,8 @@
 using namespace commandlab;
 
 namespace {
+
+constexpr bool kTakesBack = LABS_PAGE_TAKES_BACK;
 
 // The student's name from the page's address (?student=NAME), "" without one.
 EM_JS(int, page_student_name, (char* buffer, int size), {
@@ -59,18 +63,20 @@ int main() {
     ReplayingConsole<RecordingConsole<WebConsole>> console(recorder);
     // An attempt the page kept when it was cut off (a reload, a closed tab) is offered first;
     // taken back, it is replayed to where it was left and goes on as the same attempt.
-    if (const std::optional<CommandlabRecord> interrupted =
-            ResumableAttempt(records::InterruptedAttempt(kTrainerName), "")) {
-        console.SetRecording(false);
-        const bool resume = AskToResume(console);
-        console.SetRecording(true);
-        if (resume) {
-            // The attempt goes on in its own mode.
-            practice = interrupted->header.Practice();
-            recorder.Resume(*interrupted, records::Now());
-            console.Replay(*interrupted);
+    if constexpr (kTakesBack) {
+        if (const std::optional<CommandlabRecord> interrupted =
+                ResumableAttempt(records::InterruptedAttempt(kTrainerName), "")) {
+            console.SetRecording(false);
+            const bool resume = AskToResume(console);
+            console.SetRecording(true);
+            if (resume) {
+                // The attempt goes on in its own mode.
+                practice = interrupted->header.Practice();
+                recorder.Resume(*interrupted, records::Now());
+                console.Replay(*interrupted);
+            }
+            records::TellResumed(kTrainerName, resume);
         }
-        records::TellResumed(kTrainerName, resume);
     }
     Lab lab(console);
     lab.practice = practice;
@@ -83,7 +89,10 @@ int main() {
         console.End(exit.code != 0);
         return exit.code;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "commandlab: %s\n", failure.what());
+        // Piece by piece rather than by printf: the page's console puts the line together.
+        std::fputs("commandlab: ", stderr);
+        std::fputs(failure.what(), stderr);
+        std::fputs("\n", stderr);
         console.End(true);
         return 1;
     }

@@ -4,7 +4,8 @@
 // the grade offers its record as abandoned, before the page hears of the end. The page hears
 // the record after every action and keeps it, and the next start offers to go on with an
 // attempt that was cut off; in a lesson of a learning-management system the record names the
-// learner.
+// learner. Built twice (LABS_PAGE_TAKES_BACK 0 or 1): the served page fetches the program that
+// can take an attempt back, the record's reader and the replay with it, only when one is kept.
 #include "inputlab/attempts/InputlabReplay.h"
 #include "inputlab/attempts/RecordedAttempt.h"
 #include "inputlab/attempts/Resuming.h"
@@ -21,6 +22,8 @@
 #include <optional>
 
 namespace {
+
+constexpr bool kTakesBack = LABS_PAGE_TAKES_BACK;
 
 class RecordOnThePage : private ui::recording::RecorderListener {
 public:
@@ -81,7 +84,8 @@ std::optional<inputlab::InputlabRecord> attemptTakenBack(ui::MessageBoxes& boxes
 int main() {
     ui::page::PageApplication application(applicationTitle);
     ui::ClockRandomSource random;
-    const std::optional<inputlab::InputlabRecord> resumed = attemptTakenBack(application.boxes());
+    const std::optional<inputlab::InputlabRecord> resumed =
+        kTakesBack ? attemptTakenBack(application.boxes()) : std::nullopt;
     // Its boxes and draws come from its log first (the window's first boxes too), then live.
     const ui::recording::ActionLog replayed = resumed ? resumed->log : ui::recording::ActionLog{};
     inputlab::ReplayBoxes boxes(replayed, &application.boxes());

@@ -1,6 +1,7 @@
 #include "records/AttemptHeader.h"
 
-#include <cstdio>
+#include "records/NumberFields.h"
+
 #include <cstdlib>
 
 namespace records {
@@ -182,13 +183,13 @@ std::string LocalTimeStamp(std::time_t when) {
     if (localtime_r(&when, &local) == nullptr) {
         return {};
     }
-    char text[64];
     // Offsets lie within a day.
     const int offset = static_cast<int>(std::labs(local.tm_gmtoff) / 60 % (24 * 60));
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d",
-                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                  local.tm_min, local.tm_sec, local.tm_gmtoff < 0 ? '-' : '+', offset / 60,
-                  offset % 60);
+    std::string text = DateAndTime(local, "--T::");
+    text += local.tm_gmtoff < 0 ? '-' : '+';
+    AppendDecimal(text, offset / 60, 2);
+    text += ':';
+    AppendDecimal(text, offset % 60, 2);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "records/ClassTable.h"
 
+#include "records/NumberFields.h"
 #include "records/VisibleText.h"
 
 #include <algorithm>
@@ -134,9 +135,12 @@ std::optional<long long> TimeStampSeconds(std::string_view stamp) {
 }
 
 std::string Duration(long long seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
-                  seconds % 60);
+    std::string text;
+    AppendDecimal(text, seconds / 3600);
+    text += ':';
+    AppendDecimal(text, seconds / 60 % 60, 2);
+    text += ':';
+    AppendDecimal(text, seconds % 60, 2);
     return text;
 }
 

@@ -1,8 +1,8 @@
 #include "records/ResultsPlace.h"
 
+#include "records/NumberFields.h"
 #include "records/VisibleText.h"
 
-#include <cstdio>
 #include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -46,10 +46,8 @@ std::string FileNameOfStudent(std::string_view student) {
         const std::size_t plain = PlainCharacterLength(student);
         std::string unit(student.substr(0, plain));
         if (plain == 0) {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X",
-                          static_cast<unsigned char>(student[0]));
-            unit = escaped;
+            unit = "%";
+            AppendHex(unit, static_cast<unsigned char>(student[0]), 2, HexCase::Upper);
         }
         if (name.size() + unit.size() > kMaxStudentBytes) {
             break;
@@ -65,10 +63,7 @@ std::string FileNameTime(std::time_t when) {
     if (localtime_r(&when, &local) == nullptr) {
         return "0000-00-00_00-00-00";
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
+    return DateAndTime(local, "--_--");
 }
 
 // The file `name` in `folder`, and the dot-name it is written under first.
@@ -182,9 +177,7 @@ std::string UniqueTag() {
     }
     std::string tag;
     for (const unsigned char b : bytes) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02x", b);
-        tag += hex;
+        AppendHex(tag, b, 2, HexCase::Lower);
     }
     return tag;
 }

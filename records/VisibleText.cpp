@@ -1,8 +1,7 @@
 #include "records/VisibleText.h"
 
+#include "records/NumberFields.h"
 #include "records/Utf8.h"
-
-#include <cstdio>
 
 namespace records {
 
@@ -18,15 +17,12 @@ std::string VisibleText(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;
         const auto code = DecodeUtf8(text, pos);
-        char escape[12];
         if (!code) {
-            std::snprintf(escape, sizeof escape, "\\x%02x",
-                          static_cast<unsigned char>(text[start]));
-            out += escape;
+            out += "\\x";
+            AppendHex(out, static_cast<unsigned char>(text[start]), 2, HexCase::Lower);
         } else if (HiddenCharacter(*code)) {
-            std::snprintf(escape, sizeof escape, *code < 0x100 ? "\\x%02x" : "\\u%04x",
-                          static_cast<unsigned>(*code));
-            out += escape;
+            out += *code < 0x100 ? "\\x" : "\\u";
+            AppendHex(out, *code, *code < 0x100 ? 2 : 4, HexCase::Lower);
         } else {
             out.append(text.substr(start, pos - start));
         }

@@ -218,23 +218,36 @@ if (byId('end')) {
 // the bar and the page's texts at once instead of after the WebAssembly. The page holds them in
 // <template id="program">: the WebAssembly's preload, fetched beside the program's script rather
 // than after it, scorm.js (data-lesson-only) and the program itself, run in that order. A page
-// whose first screen is the program's own (data-start-at-once) fetches them from its head and
-// starts them at once. scorm.js is taken only where a learning-management system can be: in a
-// frame, or in a window that another one opened.
+// whose first screen is the program's own (data-start-at-once) starts them at once, unless the
+// page draws that screen itself (globalThis.drawFirstScreen), which it does where the program
+// starts afresh. scorm.js is taken only where a learning-management system can be: in a frame,
+// or in a window that another one opened.
+// The program starts afresh unless an attempt of the trainer (the template's data-trainer) is
+// kept in this browser, or a learning-management system can be, which keeps one of its own:
+// then the program that can take it back comes instead (a part's data-resuming), with the
+// record's reader and the replay, which a fresh start does without; it may open with the
+// question whether to go on.
+const lessonPossible = () => window.parent !== window || Boolean(window.opener);
+const resuming = (template) => lessonPossible() || storage('getItem', keptKey(template.dataset.trainer)) !== null;
+
 function startProgram() {
-    const lessonPossible = window.parent !== window || Boolean(window.opener);
-    for (const part of byId('program').content.children) {
-        if (part.hasAttribute('data-lesson-only') && !lessonPossible) {
+    const template = byId('program');
+    const takesBack = resuming(template);
+    const source = (part, name) => (takesBack && part.dataset.resuming) || part.getAttribute(name);
+    for (const part of template.content.children) {
+        if (part.hasAttribute('data-lesson-only') && !lessonPossible()) {
             continue;
         }
         if (part.tagName === 'LINK') {
-            document.head.append(document.importNode(part));
+            const link = document.importNode(part);
+            link.href = source(part, 'href');
+            document.head.append(link);
             continue;
         }
         // A script from the template does not run: a new one does, in order with the others.
         const script = document.createElement('script');
         if (part.hasAttribute('src')) {
-            script.src = part.getAttribute('src');
+            script.src = source(part, 'src');
             script.async = false;
         } else {
             script.text = part.text;
@@ -243,9 +256,19 @@ function startProgram() {
     }
 }
 
+// Whether the page has drawn the program's first screen itself.
+function drewFirstScreen(template) {
+    const draw = globalThis.drawFirstScreen;
+    if (!draw || resuming(template)) {
+        return false;
+    }
+    draw();
+    return true;
+}
+
 // Once the first screen is on the display (the browser reports its first contentful paint only
-// then), or after the first frame where the browser reports no paints; at once in a page that is
-// not shown, which paints none.
+// then; a screen the page drew, after the frame that shows it), or after the first frame where
+// the browser reports no paints; at once in a page that is not shown, which paints none.
 if (byId('program')) {
     let started = false;
     const start = () => {
@@ -254,17 +277,19 @@ if (byId('program')) {
             startProgram();
         }
     };
-    if (document.visibilityState === 'hidden' || byId('program').hasAttribute('data-start-at-once')) {
+    const template = byId('program');
+    const drawn = drewFirstScreen(template);
+    if (document.visibilityState === 'hidden' || (template.hasAttribute('data-start-at-once') && !drawn)) {
         start();
-    } else if (PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    } else if (drawn || !PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+        requestAnimationFrame(() => setTimeout(start));
+        document.addEventListener('visibilitychange', start, {once: true});
+    } else {
         new PerformanceObserver((paints) => {
             if (paints.getEntriesByName('first-contentful-paint').length > 0) {
                 start();
             }
         }).observe({type: 'paint', buffered: true});
-        document.addEventListener('visibilitychange', start, {once: true});
-    } else {
-        requestAnimationFrame(() => setTimeout(start));
         document.addEventListener('visibilitychange', start, {once: true});
     }
 }

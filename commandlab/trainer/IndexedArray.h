@@ -3,16 +3,27 @@
 // stops it at once rather than touching a neighbouring field.
 #pragma once
 
+#include "records/NumberFields.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <string>
 
 namespace commandlab {
 
 [[noreturn]] inline void IndexOutOfRange(int index, int low, int high) {
-    std::fprintf(stderr, "index %d outside %d..%d\n", index, low, high);
+    // Without printf, which the browser edition would otherwise carry for this one line.
+    std::string line = "index ";
+    records::AppendDecimal(line, index);
+    line += " outside ";
+    records::AppendDecimal(line, low);
+    line += "..";
+    records::AppendDecimal(line, high);
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
     std::abort();
 }
 

@@ -5,6 +5,8 @@
 
 #include "records/CheckWords.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,32 @@ TEST(AttemptHeaderTest, ResumingCountsTheStopFromTheLastRecordedMoment) {
     EXPECT_EQ(header.interruptions[0].stopped, "2025-03-14T09:40:00+03:00");
     EXPECT_EQ(header.interruptions[0].resumed, records::LocalTimeStamp(0));
     EXPECT_EQ(header.interruptions[0].inputs, 40);
+}
+
+// Local time with its offset from UTC, east and west, whole hours and half ones.
+TEST(AttemptHeaderTest, TimeStampsAreLocalTimeWithTheirOffset) {
+    const char* const saved = std::getenv("TZ");
+    const std::string zone = saved ? saved : "";
+    const struct {
+        const char* zone;
+        std::time_t when;
+        const char* stamp;
+    } cases[] = {
+        {"UTC", 1710397613, "2024-03-14T06:26:53+00:00"},
+        {"<+0530>-5:30", 1710397613, "2024-03-14T11:56:53+05:30"},
+        {"<-0330>3:30", 1710397613, "2024-03-14T02:56:53-03:30"},
+        {"<-12>12", 1710397613, "2024-03-13T18:26:53-12:00"},
+        {"<+14>-14", 1710397613, "2024-03-14T20:26:53+14:00"},
+        {"UTC", 0, "1970-01-01T00:00:00+00:00"},
+        {"UTC", -62135596800, "0001-01-01T00:00:00+00:00"},
+    };
+    for (const auto& c : cases) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        EXPECT_EQ(records::LocalTimeStamp(c.when), c.stamp) << c.zone;
+    }
+    saved ? setenv("TZ", zone.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST(AttemptHeaderTest, InterruptionsThatAreNoListOfStopsAreRefused) {

@@ -177,6 +177,7 @@ TEST_F(ResultsPlaceTest, NamesStayInTheFolderAndDistinctNamesStayDistinct) {
 TEST_F(ResultsPlaceTest, EveryAttemptGetsANewFileThatOnlyItsOwnerCanRead) {
     const std::string first = records::UniqueTag();
     EXPECT_EQ(first.size(), 16u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
     EXPECT_NE(first, records::UniqueTag());
     const auto one = In(root_, "one");
     const auto two = In(root_, "two");

@@ -1,4 +1,5 @@
-// axe-core over the states a student passes through in both pages: the first screens, a box,
+// axe-core over the states a student passes through in both pages: the first screens (inputlab's
+// also as the page draws it before the program has come), a box,
 // the window in the middle of the exercise, and the end offer. No serious or critical finding.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
@@ -10,7 +11,8 @@ import {fileURLToPath} from 'node:url';
 import {browserForTests, denyDownloads} from './support/browser.mjs';
 import {keyNames, openTrainer, typeTaken} from './support/cell-screen.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
-import {openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton} from './support/window-page.mjs';
+import {firstScreenDrawn, holdProgram, openBox, openWindowPage, passOpeningBoxes, pressBoxButton,
+        pressButton} from './support/window-page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -43,6 +45,11 @@ describe('axe-core', () => {
     test('inputlab: the opening box, the input layout, a box, the window mid-exercise, the end offer', async () => {
         const page = await newPage();
         const findings = {};
+        const release = await holdProgram(page);
+        await page.goto(`${site.origin}/inputlab/`);
+        await firstScreenDrawn(page);
+        findings['opening box before the program'] = await seriousFindings(page);
+        release();
         await openWindowPage(page, `${site.origin}/inputlab/`);
         findings['opening box'] = await seriousFindings(page);
         await passOpeningBoxes(page);

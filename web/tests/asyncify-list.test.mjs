@@ -45,19 +45,22 @@ const kFunctions = [
                        0x42, 0x80, 0x7f, 0x1a, 0x44, 0, 0, 0, 0, 0, 0, 0, 0, 0x1a, ...call(2)]],
 ];
 
-function program(functions = kFunctions, {named = true} = {}) {
+// `table` is placed from slot `offset`; `data` is one data segment's bytes.
+function program(functions = kFunctions, {named = true, table = [3, 7], offset = 0, data = null} = {}) {
     const names = [...kImports.map(([name]) => name), ...functions.map(([name]) => name)];
     return Uint8Array.from([
         0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
         ...section(1, vector(kTypes.map(([params, results]) => [0x60, ...vector(params), ...vector(results)]))),
         ...section(2, vector(kImports.map(([name, type]) => [...text('env'), ...text(name), 0x00, type]))),
         ...section(3, vector(functions.map(([, type]) => [type]))),
-        ...section(4, vector([[0x70, 0x00, 2]])),
-        ...section(9, vector([[0x00, 0x41, 0x00, 0x0b, ...vector([[3], [7]])]])),
+        ...section(4, vector([[0x70, 0x00, offset + table.length]])),
+        ...(data ? section(5, vector([[0x00, 1]])) : []),
+        ...section(9, vector([[0x00, 0x41, offset, 0x0b, ...vector(table.map((f) => [f]))]])),
         ...section(10, vector(functions.map(([, , body]) => {
             const code = [0x00, ...body, 0x0b];
             return [...unsigned(code.length), ...code];
         }))),
+        ...(data ? section(11, vector([[0x00, 0x41, 0x10, 0x0b, ...vector(data.map((b) => [b]))]])) : []),
         ...(named ? section(0, [...text('name'), ...section(1, vector(names.map((name, index) => [index, ...text(name)])))]) : []),
     ]);
 }
@@ -92,6 +95,52 @@ test('an indirect call reaches only the functions of its type in the table', () 
     // Draw reaches Log through the table; Ask's indirect call is of another type.
     const {names} = list(program(), 'log');
     assert.deepEqual(names.sort(), ['Count(int)', 'Draw(float)', 'Log(float)']);
+});
+
+// After the three imports: 3 ReadKey, 4 Other; the table holds Other in slot 1 and ReadKey
+// in slot 2. Each case adds callers and whether ReadKey's address is passed on.
+const kTwoOfAType = [['ReadKey()', 1, [...call(0)]], ['Other()', 1, [0x41, 7]]];
+const unknownCallee = [0x20, 0, 0x20, 0, ...callIndirect(1)];
+const storesReadKey = ['Keep()', 1, [0x20, 0, 0x41, 2, 0x36, 2, 0, 0x41, 0]];
+const listOf = (functions, options = {}) =>
+    list(program([...kTwoOfAType, ...functions], {table: [4, 3], offset: 1, ...options}), 'wait').names.sort();
+
+test('an invoke_ or call_indirect whose callee is a constant slot reaches that function only', () => {
+    assert.deepEqual(listOf([
+        ['Guarded(int)', 1, [0x41, 1, 0x20, 0, ...call(1)]],
+        ['GuardedRead(int)', 1, [0x41, 2, 0x20, 0, ...call(1)]],
+        // The slot comes out of a block that branches: it is still known.
+        ['Picked(int)', 1, [0x20, 0, 0x02, 0x7f, 0x41, 2, 0x20, 0, 0x0d, 0, 0x1a, 0x41, 1, 0x0b, ...callIndirect(1)]],
+        ['Direct(int)', 1, [0x20, 0, 0x41, 2, ...callIndirect(1)]],
+    ]), ['Direct(int)', 'GuardedRead(int)', 'ReadKey()']);
+});
+
+test('a call through an unknown slot reaches only the functions whose address is passed on', () => {
+    // ReadKey is in the table only as an invoke_'s callee: nothing else can call it.
+    const caller = ['Ask(int)', 1, unknownCallee];
+    assert.deepEqual(listOf([caller]), ['ReadKey()']);
+    // Its slot stored, or held in the data as a vtable holds it.
+    assert.deepEqual(listOf([caller, storesReadKey]), ['Ask(int)', 'ReadKey()']);
+    assert.deepEqual(listOf([caller], {data: [9, 9, 9, 9, 2, 0, 0, 0]}), ['Ask(int)', 'ReadKey()']);
+    // Returned, or carried out of a block by a branch and then stored.
+    assert.deepEqual(listOf([caller, ['Address()', 1, [0x41, 2]]]), ['Ask(int)', 'ReadKey()']);
+    const carried = ['Carried(int)', 1, [0x20, 0, 0x02, 0x7f, 0x41, 2, 0x20, 0, 0x0d, 0, 0x1a, 0x41, 1, 0x0b,
+                                         0x36, 2, 0, 0x41, 0]];
+    assert.deepEqual(listOf([caller, carried]), ['Ask(int)', 'ReadKey()']);
+    // Its slot only added to, compared or used as an address: not passed on.
+    const arithmetic = ['Sum(int)', 1, [0x41, 2, 0x20, 0, 0x6a, 0x41, 2, 0x46, 0x28, 2, 0, 0x1a, 0x41, 0]];
+    assert.deepEqual(listOf([caller, arithmetic]), ['ReadKey()']);
+});
+
+test('the runtime calls the program through pointers only from std::function', () => {
+    assert.deepEqual(listOf([
+        storesReadKey,
+        ['std::__2::__sort<int*>(int*)', 1, unknownCallee],
+        ['printf_core', 1, unknownCallee],
+        ['std::__2::function<int (int)>::operator()(int) const', 1, unknownCallee],
+        ['void std::__2::__invoke<records::Ask&>(records::Ask&)', 1, unknownCallee],
+    ]), ['ReadKey()', 'std::__2::function<int (int)>::operator()(int) const',
+         'void std::__2::__invoke<records::Ask&>(records::Ask&)']);
 });
 
 test('refuses a program it cannot read whole, and one without names or without the import', () => {

@@ -1,6 +1,7 @@
 // Figures of inputlab's browser edition, for the record (not a test): the page's bytes raw
-// and gzipped, navigation to the first box shown, and a CONTINUE press to the next question
-// shown (presses that open no box), in headless chromium on the loopback.
+// and gzipped, navigation to the first box shown (by the page, and with the program there to
+// answer it), and a CONTINUE press to the next question shown (presses that open no box), in
+// headless chromium on the loopback.
 //   node bench-inputlab.mjs [loads]
 import {kPageBudgets} from './page-budgets.mjs';
 import {serveSite, startBrowser} from './support/browser.mjs';
@@ -18,12 +19,17 @@ try {
     const served = await servedPageBytes(chromium.browser, site.origin, kPageBudgets.inputlab.page);
     console.log(`served page (${served.files.join(', ')}): ${budgetLine(served, kPageBudgets.inputlab)}`);
     const page = await chromium.browser.newPage();
+    const drawn = [];
     const shown = [];
     for (let i = 0; i < loads; ++i) {
         await openWindowPage(page, `${site.origin}/inputlab/?load=${i}`);
-        shown.push(await page.evaluate(() => performance.getEntriesByName('box-shown')[0].startTime));
+        const [first, program] = await page.evaluate(() => ['first-screen', 'box-shown']
+            .map((mark) => performance.getEntriesByName(mark)[0].startTime));
+        drawn.push(first);
+        shown.push(program);
     }
-    report('navigation to the first box shown', shown);
+    report('navigation to the first box shown by the page', drawn);
+    report('navigation to the first box with the program there', shown);
 
     await passOpeningBoxes(page);
     await page.evaluate(() => document.getElementById('Button3').addEventListener('click', (e) => {

@@ -1,7 +1,8 @@
 // inputlab's browser edition in headless chromium: the opening boxes, START with bad boxes,
 // a whole exercise played from what the page shows, the Yes/No question's only way out, the
 // keyboard, texts that fit at the largest size, fitting a small browser window, the end
-// screen, and the single-file page opened from disk.
+// screen, the first box the page shows before the program has come, and the single-file page
+// opened from disk.
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
 import {describe, test} from 'node:test';
@@ -10,8 +11,8 @@ import {pathToFileURL} from 'node:url';
 import {asksBeforeLeaving, denyDownloads, browserForTests, misdecodedAccessibleTexts, siteDir} from './support/browser.mjs';
 import {holdKey} from './support/key-events.mjs';
 import {ScanStudent} from './support/scan-student.mjs';
-import {act, boxSettled, openBox, openWindowPage, passOpeningBoxes, pressBoxButton, pressButton, shown,
-        textOf, typeInto, unreadableTexts} from './support/window-page.mjs';
+import {act, boxSettled, firstScreenDrawn, holdProgram, kBoxSettleMs, openBox, openWindowPage, passOpeningBoxes,
+        pressBoxButton, pressButton, shown, textOf, typeInto, unreadableTexts} from './support/window-page.mjs';
 
 const kLabTitle = '\t      Лабораторная работа №1\n\t\tпо курсу\n\t      ЦИФРОВЫЕ CИСТЕМЫ\n\n'
     + 'Тема:Программная организация процесса ввода';
@@ -67,6 +68,109 @@ describe('start-up', () => {
         const visible = await page.$$eval('.form-client .ctl', (nodes) => nodes.filter((n) => n.checkVisibility()).map((n) => n.id));
         assert.deepEqual(visible.sort(), [...kInputLayout].sort());
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+});
+
+// The box as it stands: where it lies, what it says, and what a screen reader is handed.
+const boxAsShown = async (page) => ({
+    ...await openBox(page),
+    place: await page.$eval('.message-box', (box) => {
+        const {left, top, width, height} = box.getBoundingClientRect();
+        const area = document.getElementById('window-area');
+        return {left, top, width, height, scrolled: [area.scrollLeft, area.scrollTop]};
+    }),
+    boxes: await page.$$eval('.message-box', (boxes) => boxes.length),
+    readerTree: JSON.parse(JSON.stringify(await page.accessibility.snapshot())),
+});
+
+describe('the first screen before the program', () => {
+    const kViewports = {
+        desktop: {width: 1280, height: 800},
+        '400 % zoom': {width: 320, height: 225, deviceScaleFactor: 4},
+        'phone upright': {width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+        'phone sideways': {width: 740, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+    };
+    for (const [name, viewport] of Object.entries(kViewports)) {
+        test(`${name}: the page shows the title box, and the program takes that same box over where it lies`, async () => {
+            const {page, problems} = await newPage(viewport);
+            const release = await holdProgram(page);
+            await page.goto(`${site.origin}/inputlab/`);
+            await firstScreenDrawn(page);
+            await page.evaluate(() => { window.boxDrawn = document.querySelector('.message-box'); });
+            const before = await boxAsShown(page);
+            assert.deepEqual({...before, place: undefined, readerTree: undefined},
+                             {caption: 'Лабораторная работа', text: kLabTitle, icon: '', buttons: ['OK'],
+                              focused: 'OK', place: undefined, boxes: 1, readerTree: undefined});
+            assert.equal(await page.$('.form-window'), null, 'the program is not there yet');
+            release();
+            await page.waitForFunction(() => performance.getEntriesByName('box-shown').length > 0);
+            assert.equal(await page.evaluate(() => document.querySelector('.message-box') === window.boxDrawn), true);
+            assert.deepEqual(await boxAsShown(page), before);
+            assert.equal(await windowShown(page), false);
+            await act(page, () => page.keyboard.press('Enter'));
+            assert.equal((await openBox(page)).caption, 'Инструкция');
+            assert.deepEqual(problems, []);
+            await page.close();
+        });
+    }
+
+    // A key or a click given to the title box before the program is there is its answer: the
+    // program, once there, goes on with the instruction.
+    for (const [how, answer] of [['Enter', (page) => page.keyboard.press('Enter')],
+                                 ['Esc', (page) => page.keyboard.press('Escape')],
+                                 ['a click on OK', async (page) => {
+                                     await new Promise((done) => setTimeout(done, kBoxSettleMs));
+                                     await page.click('.message-box button');
+                                 }]]) {
+        test(`${how} before the program has come answers the title box`, async () => {
+            const {page, problems} = await newPage();
+            const release = await holdProgram(page);
+            await page.goto(`${site.origin}/inputlab/`);
+            await firstScreenDrawn(page);
+            await answer(page);
+            assert.equal(await openBox(page), null);
+            release();
+            await page.waitForFunction(() => performance.getEntriesByName('box-shown').length > 0);
+            assert.deepEqual(await openBox(page), {caption: 'Инструкция', text: kInstruction, icon: '',
+                                                   buttons: ['OK'], focused: 'OK'});
+            await pressBoxButton(page, 'OK');
+            assert.equal(await windowShown(page), true);
+            assert.equal(await page.evaluate(() => performance.getEntriesByName('box-shown').length), 1);
+            assert.deepEqual(problems, []);
+            await page.close();
+        });
+    }
+
+    test('a key pressed while the page loaded does not answer the title box', async () => {
+        const {page, problems} = await newPage();
+        // The browser hands the page such a key only once it is ready, long after it was pressed.
+        await page.evaluateOnNewDocument(() => {
+            const early = new KeyboardEvent('keydown', {key: 'Enter', code: 'Enter', bubbles: true, cancelable: true});
+            new PerformanceObserver(() => document.activeElement.dispatchEvent(early))
+                .observe({type: 'mark', buffered: true});
+        });
+        await openWindowPage(page, `${site.origin}/inputlab/`);
+        assert.equal((await openBox(page)).text, kLabTitle);
+        assert.equal(await page.evaluate(() => performance.getEntriesByName('first-screen').length), 1);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    test('where an attempt is kept to go on with, the page shows no box of its own: the program opens first', async () => {
+        const {page, problems} = await newPage();
+        await page.goto(`${site.origin}/inputlab/`);
+        await page.evaluate(() => localStorage.setItem(`switching-labs:inputlab:${location.pathname}`, '{}'));
+        const release = await holdProgram(page);
+        await page.reload({waitUntil: 'domcontentloaded'});
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 100))));
+        assert.equal(await page.$('.message-box'), null);
+        release();
+        await page.waitForFunction(() => performance.getEntriesByName('box-shown').length > 0);
+        // That record is no attempt to go on with.
+        assert.equal((await openBox(page)).text, kLabTitle);
+        assert.equal(await page.evaluate(() => performance.getEntriesByName('first-screen').length), 0);
         assert.deepEqual(problems, []);
         await page.close();
     });

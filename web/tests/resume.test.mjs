@@ -338,3 +338,57 @@ describe('inputlab taken back', () => {
         await page.close();
     });
 });
+
+describe('a served page fetches the program that can take an attempt back only where one can be', () => {
+    // The trainer's program files the page fetches from now on (a frame's too).
+    const programsFetched = (page) => {
+        const names = new Set();
+        page.on('request', (request) => {
+            const name = new URL(request.url()).pathname.split('/').pop();
+            if (/\.(js|wasm)$/.test(name) && /^(commandlab|inputlab)/.test(name)) {
+                names.add(name);
+            }
+        });
+        return names;
+    };
+    const trainers = [
+        ['commandlab', (page, url) => openTrainer(page, url), async (page) => {
+            await typeTaken(page, kOneRequestKeys.slice(0, 5));
+            await page.waitForFunction(() => window.progressSeen);
+        }, (page) => screenHolds(page, kAsked)],
+        ['inputlab', (page, url) => openWindowPage(page, url), (page) => playUntilCut(page, 2, 2, 1),
+         (page) => page.waitForSelector('.message-box')],
+    ];
+    for (const [trainer, open, step, asked] of trainers) {
+        test(`${trainer}: afresh without a kept attempt, the one that takes back with one`, async () => {
+            const url = pageUrl(trainer, 'served');
+            const {page} = await newPage();
+            const fetched = programsFetched(page);
+            await open(page, url);
+            assert.ok(fetched.has(`${trainer}.wasm`), [...fetched].join(' '));
+            assert.ok(![...fetched].some((name) => name.includes('resuming')), [...fetched].join(' '));
+            await step(page);
+            fetched.clear();
+            await comeBack(page, 'reload', url);
+            await asked(page);
+            assert.ok(fetched.has(`${trainer}-resuming.js`) && fetched.has(`${trainer}-resuming.wasm`),
+                      [...fetched].join(' '));
+            await page.close();
+        });
+    }
+
+    test('in a frame, where a learning-management system can keep one, the one that takes back', async () => {
+        const {page} = await newPage();
+        const fetched = programsFetched(page);
+        await page.goto(`${site.origin}/`);
+        await page.evaluate(() => new Promise((resolve) => {
+            const frame = Object.assign(document.createElement('iframe'), {src: 'commandlab/'});
+            frame.addEventListener('load', resolve);
+            document.body.append(frame);
+        }));
+        await page.waitForFunction(() => document.querySelector('iframe').contentWindow.performance
+            .getEntriesByType('resource').some((entry) => entry.name.endsWith('commandlab-resuming.wasm')));
+        assert.ok(!fetched.has('commandlab.wasm'), [...fetched].join(' '));
+        await page.close();
+    });
+});

@@ -52,7 +52,8 @@ for (const element of [...elements(page)]) {
     if (element.tagName === 'link' && attribute(element, 'rel')?.split(/\s+/).includes('stylesheet')) {
         replacement = inlined('style', read(attribute(element, 'href')), element, ['rel', 'href']);
     } else if (element.tagName === 'script' && attribute(element, 'src') !== undefined) {
-        replacement = inlined('script', read(attribute(element, 'src')), element, ['src']);
+        // The single file carries one program, the one that takes attempts back.
+        replacement = inlined('script', read(attribute(element, 'src')), element, ['src', 'data-resuming']);
     }
     if (replacement) {
         tree.insertBefore(element.parentNode, replacement, element);

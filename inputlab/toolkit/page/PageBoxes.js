@@ -2,7 +2,9 @@
 // with their button, Enter or Esc; a Yes/No question only by its buttons ("Да", "Нет"); Tab
 // stays among the box's buttons and Enter presses the focused one. For kDoublePressMs after a
 // box appears its buttons take no click: one that comes up under the pointer must not be
-// answered by the rest of the click that brought it. Keys are taken at once.
+// answered by the rest of the click that brought it. Keys are taken at once. The box the program
+// opens first may be shown by the page before the program has come (showAhead): the program then
+// takes it over as it stands, or the answer given to it meanwhile.
 const kDoublePressMs = 300;
 const kWidestBox = 860;
 const kBoxIconNames = {1: 'Вопрос', 2: 'Ошибка'};
@@ -22,11 +24,45 @@ class PageBoxes {
         this.fontFamily = fontFamily;
         this.window = null;
         this.open = null;
+        this.ahead = null;
     }
 
     // request: {caption, text, icon (0 none, 1 question, 2 error), yesNo}; `done` gets 1 for Yes,
-    // 0 for No or OK.
+    // 0 for No or OK. False when the box was answered before the program asked for it: `done` has
+    // had the answer, and nothing is shown.
     show(request, done) {
+        const ahead = this.ahead;
+        this.ahead = null;
+        if (ahead && sameBox(ahead.request, request)) {
+            if (ahead.answered) {
+                done(ahead.answer);
+                return false;
+            }
+            this.open.done = done;
+            // Where the program puts it, as for a box it opens.
+            if (!this.open.buttons.includes(document.activeElement)) {
+                this.open.buttons[0].focus({preventScroll: true});
+            }
+            return true;
+        }
+        // Not the box the page showed: it gives way to the program's.
+        if (ahead && !ahead.answered) {
+            this.take();
+        }
+        this.display(request, done);
+        return true;
+    }
+
+    // Shows `request` before the program has come, for its first request (see show). Keys pressed
+    // before it was on view waited while the page loaded: they are not for it.
+    showAhead(request) {
+        const ahead = {request, answered: false, answer: 0};
+        this.display(request, (answer) => Object.assign(ahead, {answered: true, answer}));
+        this.open.keysFrom = this.open.shownAt;
+        this.ahead = ahead;
+    }
+
+    display(request, done) {
         const layer = document.createElement('div');
         layer.className = 'box-layer';
         const box = document.createElement('div');
@@ -82,7 +118,7 @@ class PageBoxes {
         });
 
         const keys = (event) => this.key(event);
-        this.open = {layer, buttons, yesNo: request.yesNo, done, keys,
+        this.open = {layer, buttons, yesNo: request.yesNo, done, keys, shownAt, keysFrom: -Infinity,
                      previous: document.activeElement};
         document.addEventListener('keydown', keys, true);
         if (this.window) {
@@ -108,9 +144,12 @@ class PageBoxes {
     }
 
     key(event) {
-        const {buttons, yesNo} = this.open;
+        const {buttons, yesNo, keysFrom} = this.open;
         const focused = buttons.indexOf(document.activeElement);
-        if (event.key === 'Escape') {
+        if (event.timeStamp < keysFrom) {
+            event.preventDefault();
+            event.stopPropagation();
+        } else if (event.key === 'Escape') {
             event.preventDefault();
             event.stopPropagation();
             if (!yesNo) {
@@ -128,7 +167,14 @@ class PageBoxes {
     }
 
     answer(value) {
-        const {layer, done, keys, previous} = this.open;
+        const {done} = this.open;
+        this.take();
+        done(value);
+    }
+
+    // Takes the open box away, the focus back where it was.
+    take() {
+        const {layer, keys, previous} = this.open;
         this.open = null;
         document.removeEventListener('keydown', keys, true);
         layer.remove();
@@ -138,6 +184,9 @@ class PageBoxes {
         if (previous && previous.isConnected) {
             previous.focus();
         }
-        done(value);
     }
+}
+
+function sameBox(a, b) {
+    return a.caption === b.caption && a.text === b.text && a.icon === b.icon && a.yesNo === b.yesNo;
 }

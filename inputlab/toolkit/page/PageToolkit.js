@@ -1,13 +1,14 @@
 // The page's side of the toolkit backend (see PageBridge.h), as an Emscripten JS library. It
-// expects the page to hold the area #window-area, in which it places the window; at the end
-// it sends the event "trainer-end" to the page.
+// expects the page to hold the area #window-area and the window's scripts (PageWindow.js), with
+// which it places the window there, or takes over the one the page made; at the end it sends
+// the event "trainer-end" to the page.
 
 mergeInto(LibraryManager.library, {
     $Page: {},
 
     page_open__deps: ['$Page'],
     page_open: function () {
-        Page.window = new PageWindow(document.getElementById('window-area'));
+        Page.window = PageWindow.of(document.getElementById('window-area'));
     },
 
     page_create__deps: ['$Page'],

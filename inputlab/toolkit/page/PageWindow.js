@@ -8,6 +8,10 @@
 // the program asks for the next one; the second click of a double click presses nothing, nor
 // does a held key's repeat. A press, or what is typed in an edit, is a step of the attempt,
 // told to the page as the event "attempt-step". Whenever the program waits, the texts that changed are announced politely.
+// Until the window is shown (its opening boxes, the question before it) a box stands alone, at its
+// designed size in the middle of the area. The page makes the window (PageWindow.of) and may show
+// the program's first box before the program has come (drawFirstScreen below); the program takes
+// both over.
 const kWindowFont = '"MS Sans Serif", "Microsoft Sans Serif", Tahoma, Arial, "Liberation Sans", '
     + '"DejaVu Sans", sans-serif';
 // Room that a button's frame and a group box's caption margins take from their texts.
@@ -31,6 +35,7 @@ class PageWindow {
         this.fit = new TextFit(kWindowFont);
         this.boxes = new PageBoxes(this.desktop, kWindowFont);
         this.elements = [null];
+        this.form = null;
         this.tabOrder = [];
         this.dirty = new Set();
         this.unbuiltGrids = new Set();
@@ -57,6 +62,13 @@ class PageWindow {
                 event.stopImmediatePropagation();
             }
         }, true);
+        this.rescale();
+    }
+
+    // The window of `area`: the one the page made before the program came, or a new one.
+    static of(area) {
+        area.pageWindow ??= new PageWindow(area);
+        return area.pageWindow;
     }
 
     // The element record `id` as the program made it.
@@ -105,10 +117,13 @@ class PageWindow {
         frame.setAttribute('role', 'region');
         frame.setAttribute('aria-label', caption);
         frame.append(bar, client);
-        this.desktop.append(frame);
+        // Under a box the page may have shown already.
+        this.desktop.prepend(frame);
         record.node = frame;
         record.content = client;
+        this.form = record;
         this.boxes.window = frame;
+        frame.inert = this.boxes.showing;
         this.size = {width: record.bounds.width + 2 * kFrameBorder,
                      height: record.bounds.height + kCaptionHeight + 2 * kFrameBorder};
         this.rescale();
@@ -203,6 +218,9 @@ class PageWindow {
         record.visible = visible;
         record.node.hidden = !visible;
         this.changed(record);
+        if (record === this.form) {
+            this.rescale();
+        }
         if (record.kind === 'form' && visible) {
             this.focusFirst(record);
         }
@@ -419,15 +437,19 @@ class PageWindow {
     }
 
     rescale() {
-        if (!this.size) {
+        if (!this.form?.visible) {
+            this.placeDesktop(this.area.clientWidth, this.area.clientHeight, 1);
             return;
         }
         const {width, height} = this.size;
-        this.desktop.style.width = `${width}px`;
-        this.desktop.style.height = `${height}px`;
         const fitting = Math.min(this.area.clientWidth / width, this.area.clientHeight / height);
         const readable = kSmallestText / this.smallestPixels;
-        const scale = Math.min(1, Math.max(fitting, readable));
+        this.placeDesktop(width, height, Math.min(1, Math.max(fitting, readable)));
+    }
+
+    placeDesktop(width, height, scale) {
+        this.desktop.style.width = `${width}px`;
+        this.desktop.style.height = `${height}px`;
         this.desktop.style.transform = scale < 1 ? `scale(${scale})` : '';
         this.stage.style.width = `${width * scale}px`;
         this.stage.style.height = `${height * scale}px`;
@@ -486,8 +508,9 @@ class PageWindow {
     showBox(request, wakeUp) {
         this.buildShownGrids();
         this.fitTexts();
-        this.boxes.show(request, wakeUp);
-        performance.mark('box-shown');
+        if (this.boxes.show(request, wakeUp)) {
+            performance.mark('box-shown');
+        }
     }
 
     end(failed) {
@@ -505,3 +528,12 @@ function sameRow(a, b) {
 function readsBefore(a, b) {
     return sameRow(a, b) ? a.bounds.left < b.bounds.left : a.bounds.top < b.bounds.top;
 }
+
+// The window's first box drawn by the page before the program has come, where the page is sure the
+// program opens with it (site.js): the page holds it as the program will ask for it, in
+// <script type="application/json" id="first-box"> ({caption, text, icon, yesNo}).
+globalThis.drawFirstScreen = () => {
+    const request = JSON.parse(document.getElementById('first-box').textContent);
+    PageWindow.of(document.getElementById('window-area')).boxes.showAhead(request);
+    performance.mark('first-screen');
+};

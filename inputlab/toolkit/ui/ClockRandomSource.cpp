@@ -1,6 +1,6 @@
 #include "inputlab/toolkit/ui/ClockRandomSource.h"
 
-#include <chrono>
+#include <ctime>
 
 namespace ui {
 
@@ -9,9 +9,9 @@ ClockRandomSource::ClockRandomSource() {
 }
 
 void ClockRandomSource::reseedFromClock() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    engine_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::duration_cast<std::chrono::seconds>(now).count()));
+    // time() rather than std::chrono's clock, whose error path would bring printf into the
+    // page.
+    engine_.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
 }
 
 int ClockRandomSource::next() {

@@ -12,11 +12,30 @@ export async function act(page, action) {
     await page.waitForFunction(`${kYields} > ${before}`, {timeout: 5000});
 }
 
-// Opens the page and waits for its first box.
+// Opens the page and waits for its first box, with the program there to answer it (the page may
+// show the box before the program has come).
 export async function openWindowPage(page, url) {
     await page.goto(url);
-    await page.waitForSelector('.message-box', {timeout: 5000});
+    await page.waitForFunction(() => performance.getEntriesByName('box-shown').length > 0, {timeout: 5000});
 }
+
+// Holds the program's script (either form of it) back until the function returned is called: the
+// page as it stands while the program is on its way.
+export async function holdProgram(page) {
+    let release;
+    const released = new Promise((done) => { release = done; });
+    await page.setRequestInterception(true);
+    page.on('request', async (request) => {
+        if (/\/inputlab(-resuming)?\.js$/.test(new URL(request.url()).pathname)) {
+            await released;
+        }
+        await request.continue();
+    });
+    return release;
+}
+
+export const firstScreenDrawn = (page) =>
+    page.waitForFunction(() => performance.getEntriesByName('first-screen').length > 0, {timeout: 5000});
 
 // The open box: caption, text, icon ('question', 'error' or ''), button labels; null if none.
 export function openBox(page) {
