@@ -1,8 +1,8 @@
-// JSON as the attempt records use it: one object a line. The reader is nlohmann's strict
-// parser (RFC 8259, UTF-8 only) with our own bounds on top, because the files it reads come
-// from students: nesting is limited and no object names a member twice. The writer is our
-// own, as small as the browser pages need; it escapes every control character and writes
-// numbers so that they read back exactly, whatever the program's locale.
+// JSON as the attempt records use it: one object a line. The reader is strict (RFC 8259,
+// UTF-8 only) and bounded, because the files it reads come from students: nesting is limited
+// and no object names a member twice. Reader and writer are as small as the browser pages
+// need; the writer escapes every control character, and numbers go both ways exactly,
+// whatever the program's locale (JsonNumber.h).
 //
 // Failures in this layer (records/) are reported one way: a function that can fail returns an
 // std::optional, or false where it has no value to give (nullptr for a lookup), and says why in

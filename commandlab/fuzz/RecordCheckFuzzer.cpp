@@ -1,10 +1,11 @@
 // The check of records as `--check` runs it on files that students hand in: the bytes are cut
 // into lines as a file is read (in pieces of a size the input chooses), and each line is read
 // as JSON, as a record, and replayed. Checks what must hold whatever the file holds: a report
-// is one line with nothing a terminal would act on, and what holds replays to the record's
-// own outcome.
+// is one line with nothing a terminal would act on, what holds replays to the record's own
+// outcome, and each line is read as nlohmann's reader read it.
 #include "commandlab/attempts/AttemptReplay.h"
 #include "records/RecordCheck.h"
+#include "records/tests/support/NlohmannReading.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int index = 0;
     records::RecordLineSplitter splitter([&](const records::RecordLine& line) {
         CheckReport(records::CheckLine(line, ++index, check));
+        if (const std::string difference = records::DifferenceFromNlohmann(line.text);
+            !difference.empty()) {
+            Violation("the reading parts from nlohmann's", difference);
+        }
         records::Message error;
         if (const auto json = records::ParseJson(line.text, error)) {
             records::ReadHeader(*json, error);
