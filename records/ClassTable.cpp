@@ -4,7 +4,6 @@
 #include "records/VisibleText.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 namespace records {
@@ -19,6 +18,36 @@ long long DaysFromCivil(long long year, unsigned month, unsigned day) {
     const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + static_cast<long long>(dayOfEra) - 719468;
+}
+
+// The time stamps' numbers are read as scanf's "%<width>d" reads them, without scanf (whose
+// machinery the check page would otherwise carry): blanks skipped, then within `width`
+// characters a sign and at least one digit.
+bool ReadNumber(std::string_view text, std::size_t& at, std::size_t width, int& value) {
+    while (at < text.size() && std::string_view(" \t\n\v\f\r").find(text[at]) != text.npos) {
+        ++at;
+    }
+    const std::size_t end = std::min(text.size(), at + width);
+    const bool negative = at < end && text[at] == '-';
+    if (at < end && (text[at] == '+' || negative)) {
+        ++at;
+    }
+    const std::size_t digits = at;
+    int magnitude = 0;
+    for (; at < end && text[at] >= '0' && text[at] <= '9'; ++at) {
+        magnitude = magnitude * 10 + (text[at] - '0');
+    }
+    value = negative ? -magnitude : magnitude;
+    return at > digits;
+}
+
+// The character at `at` is `expected`, and is passed.
+bool Pass(std::string_view text, std::size_t& at, char expected) {
+    if (at >= text.size() || text[at] != expected) {
+        return false;
+    }
+    ++at;
+    return true;
 }
 
 std::string CsvField(std::string_view text) {
@@ -118,15 +147,21 @@ Message SharedNameMessage(const SharedName& name) {
 }
 
 std::optional<long long> TimeStampSeconds(std::string_view stamp) {
-    int year, month, day, hour, minute, second, offsetHours, offsetMinutes;
-    char sign;
-    int used = 0;
-    const std::string text(stamp);
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%2d:%2d%n", &year, &month, &day, &hour,
-                    &minute, &second, &sign, &offsetHours, &offsetMinutes, &used) != 9 ||
-        static_cast<std::size_t>(used) != text.size() || (sign != '+' && sign != '-') ||
-        month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 ||
-        offsetHours > 23 || offsetMinutes > 59) {
+    // "YYYY-MM-DDThh:mm:ss+hh:mm"
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, offsetHours = 0,
+        offsetMinutes = 0;
+    std::size_t at = 0;
+    const bool read = ReadNumber(stamp, at, 4, year) && Pass(stamp, at, '-') &&
+                      ReadNumber(stamp, at, 2, month) && Pass(stamp, at, '-') &&
+                      ReadNumber(stamp, at, 2, day) && Pass(stamp, at, 'T') &&
+                      ReadNumber(stamp, at, 2, hour) && Pass(stamp, at, ':') &&
+                      ReadNumber(stamp, at, 2, minute) && Pass(stamp, at, ':') &&
+                      ReadNumber(stamp, at, 2, second) && at < stamp.size();
+    const char sign = read ? stamp[at++] : '\0';
+    if (!read || !ReadNumber(stamp, at, 2, offsetHours) || !Pass(stamp, at, ':') ||
+        !ReadNumber(stamp, at, 2, offsetMinutes) || at != stamp.size() ||
+        (sign != '+' && sign != '-') || month < 1 || month > 12 || day < 1 || day > 31 ||
+        hour > 23 || minute > 59 || second > 60 || offsetHours > 23 || offsetMinutes > 59) {
         return std::nullopt;
     }
     const long long offset = (sign == '-' ? -1 : 1) * (offsetHours * 3600LL + offsetMinutes * 60);
