@@ -267,8 +267,8 @@ function drewFirstScreen(template) {
 }
 
 // Once the first screen is on the display (the browser reports its first contentful paint only
-// then; a screen the page drew, after the frame that shows it), or after the first frame where
-// the browser reports no paints; at once in a page that is not shown, which paints none.
+// then), or after the first frame where the browser reports no paints; at once in a page that is
+// not shown, which paints none.
 if (byId('program')) {
     let started = false;
     const start = () => {
@@ -281,15 +281,15 @@ if (byId('program')) {
     const drawn = drewFirstScreen(template);
     if (document.visibilityState === 'hidden' || (template.hasAttribute('data-start-at-once') && !drawn)) {
         start();
-    } else if (drawn || !PerformanceObserver.supportedEntryTypes?.includes('paint')) {
-        requestAnimationFrame(() => setTimeout(start));
-        document.addEventListener('visibilitychange', start, {once: true});
-    } else {
+    } else if (PerformanceObserver.supportedEntryTypes?.includes('paint')) {
         new PerformanceObserver((paints) => {
             if (paints.getEntriesByName('first-contentful-paint').length > 0) {
                 start();
             }
         }).observe({type: 'paint', buffered: true});
+        document.addEventListener('visibilitychange', start, {once: true});
+    } else {
+        requestAnimationFrame(() => setTimeout(start));
         document.addEventListener('visibilitychange', start, {once: true});
     }
 }

@@ -79,15 +79,16 @@ const kBuilder = join(dirname(fileURLToPath(import.meta.url)), '../tools/single-
 // Where Debian's node packages, node-parse5 among them, are installed.
 const kDebianNodeModules = '/usr/share/nodejs';
 
-// Writes `files` (name: text) into a new folder and runs the builder on its page.html.
-function build(files) {
+// Writes `files` (name: text) into a new folder and runs the builder on its page.html (with
+// `options` before it, as --served).
+function build(files, ...options) {
     const folder = mkdtempSync(join(scratch, 'page-'));
     for (const [name, text] of Object.entries(files)) {
         mkdirSync(dirname(join(folder, name)), {recursive: true});
         writeFileSync(join(folder, name), text);
     }
     const out = join(folder, 'single.html');
-    const run = spawnSync(process.execPath, [kBuilder, join(folder, 'page.html'), out], {
+    const run = spawnSync(process.execPath, [kBuilder, ...options, join(folder, 'page.html'), out], {
         encoding: 'utf8', env: {...process.env, NODE_PATH: process.env.NODE_PATH ?? kDebianNodeModules},
     });
     return {folder, out, status: run.status, stderr: run.stderr};
@@ -123,6 +124,38 @@ describe('the single-file builder', () => {
                                 colour: 'rgb(1, 2, 3)', served: 0});
         assert.deepEqual(requested, []);
         assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    // As served, the page runs its own scripts and styles from inside it, and the program, left in
+    // its template, comes from beside it as it does on the site.
+    test('the served form holds the page\'s own stylesheets and scripts, and leaves the program and the served-only parts', async () => {
+        const {folder, out, status, stderr} = build({
+            'page.html': `<!DOCTYPE html><html><head><meta charset="utf-8">
+<link rel="stylesheet" href="style/look.css"></head><body><p id="text">text</p>
+<nav data-served-only><a href="../">up</a></nav>
+<template id="program"><link rel="preload" href="program.wasm" as="fetch" data-served-only>
+<script src="program.js"></script></template>
+<script src="first.js"></script>
+<script>document.body.append(document.getElementById('program').content.cloneNode(true));</script>
+</body></html>`,
+            'style/look.css': '#text { color: rgb(1, 2, 3); }\n',
+            'first.js': "window.order = ['first'];\n",
+            'program.js': "window.order.push('program');\n",
+        }, '--served');
+        assert.equal(status, 0, stderr);
+        const page = await chromium.browser.newPage();
+        const requested = [];
+        page.on('request', (request) => requested.push(new URL(request.url()).pathname.split('/').pop()));
+        await page.goto(pathToFileURL(out).href);
+        await page.waitForFunction(() => window.order?.length === 2);
+        const seen = await page.evaluate(() => ({
+            colour: getComputedStyle(document.getElementById('text')).color,
+            served: document.querySelectorAll('nav, link[rel=preload]').length,
+        }));
+        assert.deepEqual(seen, {colour: 'rgb(1, 2, 3)', served: 2});
+        assert.deepEqual(requested.sort(), ['program.js', 'program.wasm', 'single.html']);
+        assert.ok(existsSync(join(folder, 'program.js')));
         await page.close();
     });
 

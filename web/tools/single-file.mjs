@@ -3,7 +3,11 @@
 // rest of the site) are left out, so that the file works opened from disk. The page is
 // read with an HTML parser, and the file written is read back: it must hold each inlined
 // text whole and refer to no file beside it, or nothing is written.
-//   node single-file.mjs <page.html> <out.html> [name=path ...]
+// With --served it makes the page as the site serves it instead: its stylesheets and the
+// scripts it runs itself are written into it, so that its first screen takes no request after
+// the page's own, while the program in its <template> (and whatever else the template holds)
+// and the served-only elements stay as they are, referring to the files beside the page.
+//   node single-file.mjs [--served] <page.html> <out.html> [name=path ...]
 // A name given as name=path is read from path instead of beside the page. parse5 is
 // Debian's node-parse5, found through NODE_PATH.
 import {readFileSync, writeFileSync} from 'node:fs';
@@ -12,23 +16,32 @@ import {dirname, resolve} from 'node:path';
 
 const {defaultTreeAdapter: tree, parse, serialize} = createRequire(import.meta.url)('parse5');
 
-const [pagePath, outPath, ...replacements] = process.argv.slice(2);
+const served = process.argv[2] === '--served';
+const [pagePath, outPath, ...replacements] = process.argv.slice(served ? 3 : 2);
 if (!pagePath || !outPath) {
-    console.error('usage: single-file.mjs <page.html> <out.html> [name=path ...]');
+    console.error('usage: single-file.mjs [--served] <page.html> <out.html> [name=path ...]');
     process.exit(2);
 }
 const sources = new Map(replacements.map((pair) => pair.split(/=(.*)/s).slice(0, 2)));
 const read = (name) => readFileSync(sources.get(name) ?? resolve(dirname(pagePath), name), 'utf8');
 
 const attribute = (element, name) => element.attrs?.find((a) => a.name === name)?.value;
-const elements = function* (node) {
+// The elements under `node`, the templates' contents among them, but those to `skip` and all
+// they hold.
+const elements = function* (node, skip = () => false) {
     for (const child of node.childNodes ?? []) {
         if (tree.isElementNode(child)) {
+            if (skip(child)) {
+                continue;
+            }
             yield child;
         }
-        yield* elements(tree.getTemplateContent?.(child) ?? child);
+        yield* elements(tree.getTemplateContent?.(child) ?? child, skip);
     }
 };
+// Served, the program's template and the served-only parts stay as they are.
+const passed = (element) => served
+    && (element.tagName === 'template' || attribute(element, 'data-served-only') !== undefined);
 
 // Text inside <script> or <style> must not end the element early.
 const guarded = (text, tag) => text.replace(new RegExp(`</${tag}`, 'gi'), `<\\/${tag}`);
@@ -43,7 +56,7 @@ function inlined(tag, text, from, dropped) {
 
 const page = parse(readFileSync(pagePath, 'utf8'));
 const expectedTexts = [];
-for (const element of [...elements(page)]) {
+for (const element of [...elements(page, passed)]) {
     if (attribute(element, 'data-served-only') !== undefined) {
         tree.detachNode(element);
         continue;
@@ -63,9 +76,9 @@ for (const element of [...elements(page)]) {
 }
 const single = serialize(page);
 
-// The file as a browser reads it.
+// The file as a browser reads it (served, what it runs itself).
 const problems = [];
-const written = [...elements(parse(single))];
+const written = [...elements(parse(single), passed)];
 const textOf = (element) => element.childNodes.map((text) => tree.getTextNodeContent(text)).join('');
 const texts = written.filter((e) => e.tagName === 'script' || e.tagName === 'style').map(textOf);
 for (const text of expectedTexts.filter((t) => !texts.includes(t))) {
@@ -87,7 +100,7 @@ for (const element of written) {
     }
 }
 if (problems.length > 0) {
-    console.error(`${pagePath}: the single file would not work alone:\n  ${problems.join('\n  ')}`);
+    console.error(`${pagePath}: the ${served ? 'served page' : 'single file'} would not work alone:\n  ${problems.join('\n  ')}`);
     process.exit(1);
 }
 writeFileSync(outPath, single);
