@@ -158,6 +158,32 @@ describe('the first screen before the program', () => {
         await page.close();
     });
 
+    // A page whose box has come apart from the program's texts (a fault of the build) is corrected
+    // by the program: its own box takes the page's place, and the student answers that one.
+    test('a box of the page that is not the program\'s first gives way to the program\'s', async () => {
+        const {page, problems} = await newPage();
+        await page.evaluateOnNewDocument(() => new MutationObserver((changes, observer) => {
+            const held = document.getElementById('first-box');
+            if (held?.textContent) {
+                held.textContent = JSON.stringify({...JSON.parse(held.textContent), text: 'Не тот текст'});
+                observer.disconnect();
+            }
+        }).observe(document, {childList: true, subtree: true}));
+        const release = await holdProgram(page);
+        await page.goto(`${site.origin}/inputlab/`);
+        await firstScreenDrawn(page);
+        assert.equal((await openBox(page)).text, 'Не тот текст');
+        release();
+        await page.waitForFunction(() => performance.getEntriesByName('box-shown').length > 0);
+        assert.deepEqual(await openBox(page), {caption: 'Лабораторная работа', text: kLabTitle, icon: '',
+                                               buttons: ['OK'], focused: 'OK'});
+        assert.equal(await page.$$eval('.message-box', (boxes) => boxes.length), 1);
+        await act(page, () => page.keyboard.press('Enter'));
+        assert.equal((await openBox(page)).caption, 'Инструкция');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     test('where an attempt is kept to go on with, the page shows no box of its own: the program opens first', async () => {
         const {page, problems} = await newPage();
         await page.goto(`${site.origin}/inputlab/`);
