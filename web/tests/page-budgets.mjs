@@ -22,7 +22,7 @@ export const kPageBudgets = {
     },
     inputlab: {
         page: 'inputlab/',
-        budget: {raw: 212_800, gzip: 64_300, lcpMs: 1000, performance: 100},
+        budget: {raw: 212_700, gzip: 63_500, lcpMs: 1000, performance: 100},
         goal: {raw: 240_000, gzip: 65_000, lcpMs: 1000, performance: 100},
     },
 };
