@@ -33,8 +33,13 @@ std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_vi
             options.student = takeValue();
         } else if (name == "--check") {
             checking = true;
-            if (auto file = takeValue()) {
-                options.checkFiles.push_back(*file);
+            // Its files may come after the other options, as the usage line shows them.
+            const bool optionNext =
+                !value && i + 1 < arguments.size() && arguments[i + 1].starts_with("-");
+            if (!optionNext) {
+                if (auto file = takeValue()) {
+                    options.checkFiles.push_back(*file);
+                }
             }
         } else if (name == "--csv") {
             options.csv = takeValue();
@@ -47,6 +52,9 @@ std::optional<RecordOptions> ParseRecordOptions(const std::vector<std::string_vi
         } else {
             error = "unknown option " + std::string(arguments[i]);
         }
+    }
+    if (error.empty() && checking && options.checkFiles.empty()) {
+        error = "--check needs a value";
     }
     if (error.empty() && checking && (options.results || options.student || options.practice)) {
         error = "--check takes no other option than --csv";

@@ -30,6 +30,15 @@ TEST(RecordOptionsTest, UnderstoodForms) {
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(p.options.checkFiles, (std::vector<std::string>{"dir"}));
     EXPECT_EQ(p.options.csv, "class.csv");
+    // In the usage line's own order, and with --csv first.
+    for (const auto& line : std::vector<std::vector<std::string_view>>{
+             {"--check", "--csv", "class.csv", "a.jsonl", "dir"},
+             {"--csv", "class.csv", "--check", "a.jsonl", "dir"}}) {
+        p = ParseRecordOptions(line, true);
+        EXPECT_EQ(p.error, "");
+        EXPECT_EQ(p.options.checkFiles, (std::vector<std::string>{"a.jsonl", "dir"}));
+        EXPECT_EQ(p.options.csv, "class.csv");
+    }
     EXPECT_TRUE(ParseRecordOptions({"--help"}, true).options.help);
     EXPECT_FALSE(ParseRecordOptions({"--results", "/r"}, true).options.practice);
     p = ParseRecordOptions({"--practice", "--student", "Петров"}, true);
@@ -51,6 +60,7 @@ TEST(RecordOptionsTest, RefusedLines) {
         {"--help=1"},
         {"--csv", "c.csv"},
         {"--check", "f", "--csv"},
+        {"--check", "--csv", "c.csv"},
         {"--practice=1"},
         {"--check", "f", "--practice"},
     };
