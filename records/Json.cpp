@@ -1,10 +1,10 @@
 #include "records/Json.h"
 
 #include "records/JsonNumber.h"
+#include "records/NumberFields.h"
 #include "records/Utf8.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -485,37 +485,35 @@ void JsonWriter::BeforeValue() {
         afterKey_ = false;
         return;
     }
-    if (!filled_.empty()) {
-        if (filled_.back()) {
-            out_ += ',';
-        }
-        filled_.back() = true;
+    // The open array or object holds an element already unless its bracket was written last.
+    if (openContainers_ > 0 && out_.back() != '[' && out_.back() != '{') {
+        out_ += ',';
     }
 }
 
 JsonWriter& JsonWriter::BeginObject() {
     BeforeValue();
     out_ += '{';
-    filled_.push_back(false);
+    ++openContainers_;
     return *this;
 }
 
 JsonWriter& JsonWriter::EndObject() {
     out_ += '}';
-    filled_.pop_back();
+    --openContainers_;
     return *this;
 }
 
 JsonWriter& JsonWriter::BeginArray() {
     BeforeValue();
     out_ += '[';
-    filled_.push_back(false);
+    ++openContainers_;
     return *this;
 }
 
 JsonWriter& JsonWriter::EndArray() {
     out_ += ']';
-    filled_.pop_back();
+    --openContainers_;
     return *this;
 }
 
@@ -570,8 +568,7 @@ JsonWriter& JsonWriter::Number(double value) {
 
 JsonWriter& JsonWriter::Integer(std::int64_t value) {
     BeforeValue();
-    char text[24];
-    out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    AppendDecimal(out_, value);
     return *this;
 }
 

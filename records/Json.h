@@ -74,8 +74,8 @@ private:
     void BeforeValue();
 
     std::string out_;
-    // Per open array or object: whether it already holds an element.
-    std::vector<bool> filled_;
+    // Arrays and objects begun and not yet ended.
+    int openContainers_ = 0;
     bool afterKey_ = false;
 };
 
