@@ -10,6 +10,7 @@
 #include "inputlab/attempts/RecordedAttempt.h"
 #include "inputlab/attempts/Resuming.h"
 #include "inputlab/toolkit/page/PageApplication.h"
+#include "inputlab/toolkit/recording/Recorder.h"
 #include "inputlab/toolkit/ui/ClockRandomSource.h"
 #include "inputlab/trainer/ApplicationTitle.h"
 #include "inputlab/trainer/Unit1.h"
@@ -48,8 +49,11 @@ public:
     }
 
 private:
+    // An attempt is kept from its first action: one kept with none would make the next start
+    // fetch the program that takes attempts back, for nothing.
     void logChanged() override {
-        if (!replaying_ && !attempt_.recorder().ended()) {
+        const ui::recording::Recorder& recorder = attempt_.recorder();
+        if (!replaying_ && !recorder.ended() && !recorder.log().actions.empty()) {
             records::ShowProgress(inputlab::kTrainerName,
                                   [this] { return inputlab::recordLine(attempt_.record()); });
         }

@@ -158,6 +158,20 @@ describe('the first screen before the program', () => {
         await page.close();
     });
 
+    test('a page left before any answer keeps nothing: the next start is afresh, its title box drawn by the page', async () => {
+        const {page, problems} = await newPage();
+        const programs = [];
+        page.on('request', (request) => /\.js$/.test(request.url()) && programs.push(request.url().split('/').pop()));
+        await openWindowPage(page, `${site.origin}/inputlab/`);
+        assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), []);
+        await page.reload();
+        await page.waitForFunction(() => performance.getEntriesByName('box-shown').length > 0);
+        assert.equal(await page.evaluate(() => performance.getEntriesByName('first-screen').length), 1);
+        assert.deepEqual(programs, ['inputlab.js', 'inputlab.js']);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     // A page whose box has come apart from the program's texts (a fault of the build) is corrected
     // by the program: its own box takes the page's place, and the student answers that one.
     test('a box of the page that is not the program\'s first gives way to the program\'s', async () => {
