@@ -37,8 +37,12 @@ EM_JS(int, page_student_name, (char* buffer, int size), {
 
 class ProgressOnThePage : public AttemptProgress {
 public:
+    // An attempt is kept from its first key: one kept with none would make the next start
+    // fetch the program that takes attempts back, for nothing.
     void Update(const CommandlabRecord& record) override {
-        records::ShowProgress(kTrainerName, [&record] { return RecordLine(record); });
+        if (!record.keys.empty()) {
+            records::ShowProgress(kTrainerName, [&record] { return RecordLine(record); });
+        }
     }
 };
 

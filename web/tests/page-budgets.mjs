@@ -12,12 +12,13 @@
 // plus 5 %. Last set when a fresh start came to fetch a program without the record's reader
 // and the replay (the one that takes an attempt back comes only where one is kept), Asyncify
 // came to instrument only what can be on the stack at a wait, the records came to read and
-// write JSON and their numbers without nlohmann's reader or printf, and inputlab's page came
-// to draw its first box itself before the program arrives.
+// write JSON and their numbers without nlohmann's reader or printf, inputlab's page came to
+// draw its first box itself before the program arrives, and both pages to carry their
+// stylesheets and first scripts inside them.
 export const kPageBudgets = {
     commandlab: {
         page: 'commandlab/',
-        budget: {raw: 129_900, gzip: 52_200, lcpMs: 1000, performance: 100},
+        budget: {raw: 129_900, gzip: 52_100, lcpMs: 1000, performance: 100},
         goal: {raw: 150_000, gzip: 50_000, lcpMs: 1000, performance: 100},
     },
     inputlab: {

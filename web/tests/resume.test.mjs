@@ -365,8 +365,19 @@ describe('a served page fetches the program that can take an attempt back only w
             const {page} = await newPage();
             const fetched = programsFetched(page);
             await open(page, url);
-            assert.ok(fetched.has(`${trainer}.wasm`), [...fetched].join(' '));
-            assert.ok(![...fetched].some((name) => name.includes('resuming')), [...fetched].join(' '));
+            const fresh = () => {
+                assert.ok(fetched.has(`${trainer}.wasm`), [...fetched].join(' '));
+                assert.ok(![...fetched].some((name) => name.includes('resuming')), [...fetched].join(' '));
+            };
+            fresh();
+            // Nothing is kept before the attempt's first step: a reload starts afresh again.
+            await page.waitForFunction(() => performance.getEntriesByName('key-awaited').length > 0
+                || document.querySelector('.message-box'));
+            assert.deepEqual(await keptRecords(page), []);
+            fetched.clear();
+            await page.reload();
+            await open(page, url);
+            fresh();
             await step(page);
             fetched.clear();
             await comeBack(page, 'reload', url);
