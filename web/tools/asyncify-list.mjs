@@ -24,7 +24,8 @@ class Reader {
     byte() {
         return this.bytes[this.at++];
     }
-    unsigned() {
+    // A LEB128 number: exact for the 32-bit immediates, a signed 64-bit one only skipped.
+    leb128(signed) {
         let value = 0;
         let shift = 0;
         let byte;
@@ -33,19 +34,13 @@ class Reader {
             value += (byte & 0x7f) * 2 ** shift;
             shift += 7;
         } while (byte & 0x80);
-        return value;
+        return signed && byte & 0x40 ? value - 2 ** shift : value;
     }
-    // Exact for the 32-bit immediates; a 64-bit one is only skipped.
+    unsigned() {
+        return this.leb128(false);
+    }
     signed() {
-        let value = 0;
-        let shift = 0;
-        let byte;
-        do {
-            byte = this.byte();
-            value += (byte & 0x7f) * 2 ** shift;
-            shift += 7;
-        } while (byte & 0x80);
-        return byte & 0x40 ? value - 2 ** shift : value;
+        return this.leb128(true);
     }
     name() {
         const length = this.unsigned();
