@@ -109,10 +109,16 @@ test('an invoke_ or call_indirect whose callee is a constant slot reaches that f
     assert.deepEqual(listOf([
         ['Guarded(int)', 1, [0x41, 1, 0x20, 0, ...call(1)]],
         ['GuardedRead(int)', 1, [0x41, 2, 0x20, 0, ...call(1)]],
-        // The slot comes out of a block that branches: it is still known.
-        ['Picked(int)', 1, [0x20, 0, 0x02, 0x7f, 0x41, 2, 0x20, 0, 0x0d, 0, 0x1a, 0x41, 1, 0x0b, ...callIndirect(1)]],
         ['Direct(int)', 1, [0x20, 0, 0x41, 2, ...callIndirect(1)]],
     ]), ['Direct(int)', 'GuardedRead(int)', 'ReadKey()']);
+    // Out of a block the slot may come by a branch (ReadKey's, when local 0 is not 0) or by
+    // either arm of an if: it is not known, and both are passed on.
+    for (const picked of [
+        [0x20, 0, 0x02, 0x7f, 0x41, 2, 0x20, 0, 0x0d, 0, 0x1a, 0x41, 1, 0x0b, ...callIndirect(1)],
+        [0x20, 0, 0x20, 0, 0x04, 0x7f, 0x41, 2, 0x05, 0x41, 1, 0x0b, ...callIndirect(1)],
+    ]) {
+        assert.deepEqual(listOf([['Picked(int)', 1, picked]]), ['Picked(int)', 'ReadKey()']);
+    }
 });
 
 test('a call through an unknown slot reaches only the functions whose address is passed on', () => {
@@ -127,6 +133,9 @@ test('a call through an unknown slot reaches only the functions whose address is
     const carried = ['Carried(int)', 1, [0x20, 0, 0x02, 0x7f, 0x41, 2, 0x20, 0, 0x0d, 0, 0x1a, 0x41, 1, 0x0b,
                                          0x36, 2, 0, 0x41, 0]];
     assert.deepEqual(listOf([caller, carried]), ['Ask(int)', 'ReadKey()']);
+    // Returned by a branch out of the function itself, the fall-through dropping it.
+    const returnedByBranch = ['Returned(int)', 1, [0x41, 2, 0x20, 0, 0x0d, 0, 0x1a, 0x41, 0]];
+    assert.deepEqual(listOf([caller, returnedByBranch]), ['Ask(int)', 'ReadKey()']);
     // Its slot only added to, compared or used as an address: not passed on.
     const arithmetic = ['Sum(int)', 1, [0x41, 2, 0x20, 0, 0x6a, 0x41, 2, 0x46, 0x28, 2, 0, 0x1a, 0x41, 0]];
     assert.deepEqual(listOf([caller, arithmetic]), ['ReadKey()']);

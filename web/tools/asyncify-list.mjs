@@ -84,8 +84,8 @@ const kPrefixed = {
 // the slot known where an i32.const put it on the stack as the callee (otherwise null); and
 // every i32 constant the body passes on otherwise, any of which may be a function's
 // address. `types` are [params, results] counts, `functionTypes` type indices, `invokes`
-// the type each invoke_ import calls, by function index.
-function callsOf(reader, {types, functionTypes, invokes}) {
+// the type each invoke_ import calls, by function index, `results` what the function returns.
+function callsOf(reader, {types, functionTypes, invokes, results}) {
     const direct = [];
     const indirect = [];
     const constants = new Set();
@@ -95,7 +95,7 @@ function callsOf(reader, {types, functionTypes, invokes}) {
     const spend = (values) => values.forEach((value) => value !== null && constants.add(value));
     // Each open block: the stack's height under it, the values it takes and leaves, and
     // whether the rest of it is unreachable (after a branch it may take any value).
-    const blocks = [{height: 0, params: 0, results: 0, loop: false, unreachable: false}];
+    const blocks = [{height: 0, params: 0, results, loop: false, unreachable: false}];
     const innermost = () => blocks[blocks.length - 1];
     const cut = (height) => spend(stack.splice(height));
     const take = (count) => {
@@ -132,10 +132,12 @@ function callsOf(reader, {types, functionTypes, invokes}) {
         }
         return types[reader.signed()];
     };
-    const open = ([params, results], loop = false) => {
-        const inputs = take(params);
-        blocks.push({height: stack.length, params, results, loop, unreachable: false});
-        stack.push(...inputs);
+    // What comes into a block or out of it may also come by a branch or the other arm of an
+    // if: it is passed on, and no longer known.
+    const open = ([params, blockResults], loop = false) => {
+        spend(take(params));
+        blocks.push({height: stack.length, params, results: blockResults, loop, unreachable: false});
+        leave(params);
     };
     // A branch taken carries the values its target takes: they leave as its results.
     const carry = (depth) => {
@@ -171,10 +173,10 @@ function callsOf(reader, {types, functionTypes, invokes}) {
             block.unreachable = false;
         } else if (op === 0x0b) { // end
             const block = innermost();
-            const results = take(block.results);
+            spend(take(block.results));
             cut(block.height);
             blocks.pop();
-            stack.push(...results);
+            leave(block.results);
         } else if (op === 0x0c) { // br
             immediate('u');
             branchAway();
@@ -245,7 +247,6 @@ function callsOf(reader, {types, functionTypes, invokes}) {
             throw new Error(`instruction 0x${op.toString(16)} is not read here`);
         }
     }
-    spend(stack); // what the function returns
     return {direct, indirect, constants};
 }
 
@@ -264,12 +265,21 @@ const signature = (params, results) => `${params.join(' ')}->${results.join(' ')
 // The constant of an offset or initial value expression, i32.const N end; null for another.
 const constantExpression = (section) => {
     const op = section.byte();
-    const value = op === 0x41 ? section.signed() : null;
-    if (op !== 0x41) {
-        while (section.byte() !== 0x0b) {
-            // an expression of another kind
-        }
-    } else if (section.byte() !== 0x0b) {
+    let value = null;
+    if (op === 0x41) { // i32.const
+        value = section.signed();
+    } else if (op === 0x42) { // i64.const
+        section.signed();
+    } else if (op === 0x43 || op === 0x44) { // f32.const, f64.const
+        section.at += op === 0x43 ? 4 : 8;
+    } else if (op === 0x23 || op === 0xd2) { // global.get, ref.func
+        section.unsigned();
+    } else if (op === 0xd0) { // ref.null
+        section.byte();
+    } else {
+        throw new Error(`a constant expression of instruction 0x${op.toString(16)} is not read here`);
+    }
+    if (section.byte() !== 0x0b) {
         throw new Error('a constant expression of more than one instruction is not read here');
     }
     return value;
@@ -378,7 +388,8 @@ for (let f = 0; f < imports; ++f) {
     }
 }
 
-const calls = bodies.map((body) => callsOf(body, {types, functionTypes, invokes}));
+const calls = bodies.map((body, k) => callsOf(body, {types, functionTypes, invokes,
+                                                    results: types[functionTypes[imports + k]][1]}));
 // A function can be called through the table with a slot not known here only if its
 // address is used somewhere other than as an invoke_'s callee.
 const taken = new Set([...heldValues, ...calls.flatMap(({constants}) => [...constants])]);
@@ -389,12 +400,15 @@ for (const [slot, f] of tableSlots) {
         takenByType.set(type, [...(takenByType.get(type) ?? []), f]);
     }
 }
-// The C and C++ runtime (musl, libc++, libc++abi) and nlohmann's reader know the program only
-// through templates over its types, whose names then carry the program's own namespaces,
-// and through std::function: an indirect call from any other runtime function reaches only
-// runtime functions. That keeps printf's and the reader's calls through pointers of the
-// commonest types from reaching every virtual function and lambda of the same type.
-const kRuntimeRoots = new Set(['std', 'nlohmann', '__cxxabiv1']);
+// The C and C++ runtime (musl, libc++, libc++abi) knows the program only through templates
+// over its types, whose names then carry the program's own namespaces, and through
+// std::function: an indirect call from any other runtime function reaches only runtime
+// functions. That keeps the runtime's calls through pointers of the commonest types (a
+// stream's write, an exception's destructor) from reaching every virtual function and lambda
+// of the same type. The runtime calls the program back in a few more ways (shared_ptr's
+// deleters, call_once, qsort's comparator, atexit's handlers): a program may not wait in
+// those.
+const kRuntimeRoots = new Set(['std', '__cxxabiv1']);
 const isRuntime = (index) => {
     const name = nameOf(index).replace(/^byn\$mgfn-shared\$/, '');
     if (name === 'main' || /^std::__2::(__)?function\b/.test(name)) {
