@@ -117,7 +117,7 @@ private:
         case -1:
             return Token::End;
         default:
-            return c == '-' || (c >= '0' && c <= '9') ? ScanNumber(c) : Fail("invalid literal");
+            return c == '-' || IsDigit(c) ? ScanNumber(c) : Fail("invalid literal");
         }
     }
 
@@ -310,8 +310,8 @@ private:
             "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
             "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
             "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        const std::string code = {'0', '0', kHex[c >> 4], kHex[c & 0xF]};
+        std::string code;
+        AppendHex(code, static_cast<unsigned>(c), 4, HexCase::Upper);
         why_ = "invalid string: control character U+" + code + " (" + std::string(kNames[c]) +
                ") must be escaped to \\u" + code;
         static constexpr std::string_view kShort = "\bb\tt\nn\ff\rr";
@@ -548,10 +548,8 @@ JsonWriter& JsonWriter::String(std::string_view value) {
             out_ += '\\';
             out_ += static_cast<char>(*code);
         } else if (*code < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out_ += "\\u00";
-            out_ += kHex[*code >> 4];
-            out_ += kHex[*code & 0xF];
+            out_ += "\\u";
+            AppendHex(out_, *code, 4, HexCase::Lower);
         } else {
             out_.append(value.substr(start, pos - start));
         }

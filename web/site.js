@@ -230,9 +230,9 @@ if (byId('end')) {
 const lessonPossible = () => window.parent !== window || Boolean(window.opener);
 const resuming = (template) => lessonPossible() || storage('getItem', keptKey(template.dataset.trainer)) !== null;
 
-function startProgram() {
-    const template = byId('program');
-    const takesBack = resuming(template);
+// `takesBack`: the choice made once, as the page opened, so that the first screen the page drew
+// and the program that comes agree.
+function startProgram(template, takesBack) {
     const source = (part, name) => (takesBack && part.dataset.resuming) || part.getAttribute(name);
     for (const part of template.content.children) {
         if (part.hasAttribute('data-lesson-only') && !lessonPossible()) {
@@ -257,9 +257,9 @@ function startProgram() {
 }
 
 // Whether the page has drawn the program's first screen itself.
-function drewFirstScreen(template) {
+function drewFirstScreen(takesBack) {
     const draw = globalThis.drawFirstScreen;
-    if (!draw || resuming(template)) {
+    if (!draw || takesBack) {
         return false;
     }
     draw();
@@ -270,15 +270,16 @@ function drewFirstScreen(template) {
 // then), or after the first frame where the browser reports no paints; at once in a page that is
 // not shown, which paints none.
 if (byId('program')) {
+    const template = byId('program');
+    const takesBack = resuming(template);
     let started = false;
     const start = () => {
         if (!started) {
             started = true;
-            startProgram();
+            startProgram(template, takesBack);
         }
     };
-    const template = byId('program');
-    const drawn = drewFirstScreen(template);
+    const drawn = drewFirstScreen(takesBack);
     if (document.visibilityState === 'hidden' || (template.hasAttribute('data-start-at-once') && !drawn)) {
         start();
     } else if (PerformanceObserver.supportedEntryTypes?.includes('paint')) {
