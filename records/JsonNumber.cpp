@@ -95,17 +95,22 @@ public:
             return std::nullopt;
         }
         // Into [1/2, 1) by powers of two, as large as keep the digits few: 2^kScale[n] is
-        // below 10^n.
+        // below 10^n. Far from it (10^18 and more, or under 10^-19) by the largest shift there
+        // is, which cannot pass it: 10^18 is above 2^59, and 10^-19 x 2^60 below 1/2.
         static constexpr int kScale[] = {1, 3, 6, 9, 13, 16, 19, 23, 26};
         constexpr int kScales = sizeof kScale / sizeof kScale[0];
+        constexpr int kFar = 19;
+        const auto scale = [](int point) {
+            return point >= kFar ? kMaxShift : point >= kScales ? 27 : kScale[point];
+        };
         int exponent = 0;
         while (point_ > 0) {
-            const int bits = point_ >= kScales ? 27 : kScale[point_];
+            const int bits = scale(point_);
             Shift(-bits);
             exponent += bits;
         }
         while (point_ < 0 || (point_ == 0 && digits_[0] < 5)) {
-            const int bits = -point_ >= kScales ? 27 : kScale[-point_];
+            const int bits = scale(-point_);
             Shift(bits);
             exponent -= bits;
         }
